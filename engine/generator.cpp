@@ -1,0 +1,50 @@
+// SPDX-License-Identifier: MIT
+#include "generator.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace lumikado {
+
+namespace {
+
+// floor(n r) for 0 <= r < 1, kept within 0 .. n-1. Scaling before adding the
+// offset matters: 8 r + 1 rounds up to 9 for the largest r below 1.
+int scaledDraw(double r, int n)
+{
+    const auto k = static_cast<int>(std::floor(r * n));
+    return std::clamp(k, 0, n - 1);
+}
+
+Cell drawEmptySquare(const Grid &board, const RandomSource &random)
+{
+    for (;;) {
+        const int x = randomSquareCoordinate(random());
+        const int y = randomSquareCoordinate(random());
+        if (board(x, y) == code::empty)
+            return {x, y};
+    }
+}
+
+}  // namespace
+
+int randomSquareCoordinate(double r) { return scaledDraw(r, squaresPerSide) + 1; }
+
+Code randomMirrorKind(double r) { return static_cast<Code>(scaledDraw(r, 2) + code::slash); }
+
+void makePuzzle(Grid &board, const RandomSource &random, CellTexts &texts)
+{
+    board.clear();
+    for (int i = 0; i < puzzleMirrors; ++i) {
+        const Cell c = drawEmptySquare(board, random);
+        const Code m = randomMirrorKind(random());
+        board(c.x, c.y) = m;
+        texts.setCellText(cellIndex(c.x, c.y), glyphs[m]);
+    }
+    for (Code p = code::personA; p <= code::personE; ++p) {
+        const Cell c = drawEmptySquare(board, random);
+        board(c.x, c.y) = p;
+    }
+}
+
+}  // namespace lumikado

@@ -1,0 +1,23 @@
+// SPDX-License-Identifier: MIT
+// Random computer puzzles: 8 mirrors and the 5 persons on distinct squares.
+#pragma once
+
+#include "board.h"
+#include "cell_texts.h"
+#include "random_source.h"
+
+namespace lumikado {
+
+inline constexpr int puzzleMirrors = 8;
+
+// 0 <= r < 1 gives 1 to 8.
+int randomSquareCoordinate(double r);
+// 0 <= r < 1 gives 6 or 7.
+Code randomMirrorKind(double r);
+
+// Empties the board, then draws and places the mirrors (shown through texts)
+// and the persons (not shown). For every try the column is drawn before the
+// row; a mirror's kind is drawn once its square is found.
+void makePuzzle(Grid &board, const RandomSource &random, CellTexts &texts);
+
+}  // namespace lumikado

@@ -1,0 +1,78 @@
+// SPDX-License-Identifier: MIT
+// The play of one run: the grids, the flags and counters, and the handlers of
+// the menu commands, the symbol buttons and the board cells.
+#pragma once
+
+#include <cstdint>
+
+#include "board.h"
+#include "cell_texts.h"
+#include "message_boxes.h"
+#include "random_source.h"
+#include "screen.h"
+#include "status_line.h"
+
+namespace lumikado {
+
+// Mouse buttons as the board cells report them; any other value is another button.
+namespace mouse {
+inline constexpr int left = 1;
+inline constexpr int right = 2;
+inline constexpr int middle = 4;
+}  // namespace mouse
+
+class Game final : private CellTexts {
+public:
+    using Counter = std::int16_t;
+
+    // The game keeps a reference to boxes for the whole run.
+    Game(RandomSource random, MessageBoxes &boxes);
+
+    void solveCommand();  // "問題を解く"
+    void makeCommand();   // "作って解かせる"
+    void checkCommand();  // "答え合わせ"
+    // 0 <= index <= 7; index 7 ("終") also tries to finish a made puzzle.
+    void kigouClick(int index);
+    // index = 10 x + y of the cell pressed.
+    void boMouseDown(int index, int button);
+
+    const Screen &screen() const { return m_screen; }
+    const Grid &board() const { return m_board; }
+    const Grid &answer() const { return m_answer; }
+    bool making() const { return m_making == 1; }
+    bool solved() const { return m_solved == 1; }
+    Code current() const { return m_current; }
+    Counter puzzles() const { return m_puzzles; }
+    Counter attempt() const { return m_attempt; }
+    Counter rights() const { return m_rights; }
+    Counter wrongs() const { return m_wrongs; }
+
+private:
+    void setCellText(int index, std::string_view text) override;
+
+    void clearMarks();
+    void placeSymbol(int x, int y);
+    void finishStep();
+    void highlightRow(int k);
+    void selectPersonA();
+    void setStatus(StatusForm form);
+    // Where symbol `symbol` was last placed, read back from its coordinate labels.
+    Cell lastPlaced(Code symbol) const;
+    void showCoordinates(Code symbol, int x, int y);
+
+    RandomSource m_random;
+    MessageBoxes &m_boxes;
+    Screen m_screen;
+    Grid m_board;
+    Grid m_answer;
+
+    Counter m_making = 0;
+    Counter m_solved = 0;
+    Code m_current = code::personA;
+    Counter m_puzzles = 0;
+    Counter m_attempt = 0;
+    Counter m_rights = 0;
+    Counter m_wrongs = 0;
+};
+
+}  // namespace lumikado

@@ -1,0 +1,22 @@
+// SPDX-License-Identifier: MIT
+#include <QApplication>
+
+#include "main_window.h"
+
+#ifndef LUMIKADO_SECOND_BUILD
+#error "LUMIKADO_SECOND_BUILD must be 0 or 1"
+#endif
+
+int main(int, char **)
+{
+    // The program takes no command line. Qt would act on options such as
+    // -stylesheet or -platformpluginpath, so it sees the program name only.
+    static char programName[] = "lumikado";
+    static char *qtArgv[] = {programName, nullptr};
+    static int qtArgc = 1;
+    QApplication app(qtArgc, qtArgv);
+
+    lumikado::Form1 form1(LUMIKADO_SECOND_BUILD ? lumikado::secondBuild : lumikado::firstBuild);
+    form1.show();
+    return QApplication::exec();
+}
