@@ -16,6 +16,9 @@ using Code = std::int16_t;
 namespace code {
 inline constexpr Code empty = 0;
 inline constexpr Code personA = 1;
+inline constexpr Code personB = 2;
+inline constexpr Code personC = 3;
+inline constexpr Code personD = 4;
 inline constexpr Code personE = 5;
 inline constexpr Code slash = 6;      // "／", lower left to upper right
 inline constexpr Code backslash = 7;  // "＼", upper left to lower right

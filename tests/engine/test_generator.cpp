@@ -1,0 +1,141 @@
+// SPDX-License-Identifier: MIT
+#include <QtTest>
+
+#include <cmath>
+#include <set>
+
+#include "board_fixture.h"
+#include "generator.h"
+#include "scripted_random.h"
+
+using namespace lumikado;
+using testing::coordinateDraw;
+using testing::mirrorDraw;
+using testing::ScriptedRandom;
+
+namespace {
+
+class CountedTexts final : public CellTexts {
+public:
+    void setCellText(int index, std::string_view text) override
+    {
+        written.emplace_back(index, std::string(text));
+    }
+    std::vector<std::pair<int, std::string>> written;
+};
+
+void square(std::vector<double> &draws, int x, int y)
+{
+    draws.push_back(coordinateDraw(x));
+    draws.push_back(coordinateDraw(y));
+}
+
+}  // namespace
+
+class TestGenerator : public QObject {
+    Q_OBJECT
+
+private slots:
+    void coordinateBounds_data()
+    {
+        QTest::addColumn<double>("r");
+        QTest::addColumn<int>("coordinate");
+        QTest::addColumn<int>("mirror");
+        QTest::newRow("zero") << 0.0 << 1 << 6;
+        QTest::newRow("smallest above zero") << std::nextafter(0.0, 1.0) << 1 << 6;
+        QTest::newRow("just below an eighth") << std::nextafter(0.125, 0.0) << 1 << 6;
+        QTest::newRow("an eighth") << 0.125 << 2 << 6;
+        QTest::newRow("just below a half") << std::nextafter(0.5, 0.0) << 4 << 6;
+        QTest::newRow("a half") << 0.5 << 5 << 7;
+        QTest::newRow("seven eighths") << 0.875 << 8 << 7;
+        // 8 r + 1 rounds to 9 here in double arithmetic.
+        QTest::newRow("largest below one") << std::nextafter(1.0, 0.0) << 8 << 7;
+    }
+    void coordinateBounds()
+    {
+        QFETCH(double, r);
+        QFETCH(int, coordinate);
+        QFETCH(int, mirror);
+        QCOMPARE(randomSquareCoordinate(r), coordinate);
+        QCOMPARE(int(randomMirrorKind(r)), mirror);
+    }
+
+    void scriptedPuzzleWithRetries()
+    {
+        std::vector<double> draws;
+        // Mirrors: squares in turn, each followed by its kind; the third and
+        // the eighth first hit taken squares and draw again.
+        const int mirrors[8][3] = {{1, 1, 6}, {8, 8, 7}, {4, 5, 6}, {2, 7, 7},
+                                   {6, 3, 6}, {3, 2, 7}, {7, 6, 6}, {5, 4, 7}};
+        for (int i = 0; i < 8; ++i) {
+            if (i == 2)
+                square(draws, 1, 1);
+            if (i == 7) {
+                square(draws, 4, 5);
+                square(draws, 7, 6);
+            }
+            square(draws, mirrors[i][0], mirrors[i][1]);
+            draws.push_back(mirrorDraw(mirrors[i][2]));
+        }
+        // Persons: Ｂ first lands on a mirror, Ｄ on Ａ.
+        square(draws, 2, 2);  // Ａ
+        square(draws, 8, 8);  // Ｂ, taken
+        square(draws, 1, 8);  // Ｂ
+        square(draws, 5, 5);  // Ｃ
+        square(draws, 2, 2);  // Ｄ, taken
+        square(draws, 8, 1);  // Ｄ
+        square(draws, 3, 6);  // Ｅ
+        ScriptedRandom random(draws);
+
+        Grid board;
+        board(4, 4) = code::personA;  // whatever was there goes
+        CountedTexts texts;
+        makePuzzle(board, random.source(), texts);
+
+        QCOMPARE(random.used(), random.size());
+        const std::vector<std::string> expected = {
+            "Ｂ......＼", ".＼......", "..Ｅ...／.", "...／Ｃ...",
+            "....＼...", ".....／..", ".Ａ＼.....", "／......Ｄ",
+        };
+        QCOMPARE(testing::squareRows(board), expected);
+        QCOMPARE(texts.written.size(), std::size_t(8));
+        QCOMPARE(texts.written[0], std::make_pair(cellIndex(1, 1), std::string("／")));
+        QCOMPARE(texts.written[1], std::make_pair(cellIndex(8, 8), std::string("＼")));
+        QCOMPARE(texts.written[7], std::make_pair(cellIndex(5, 4), std::string("＼")));
+    }
+
+    void realSourceGivesThirteenDistinctSquares()
+    {
+        const RandomSource random = clockSeededRandom();
+        for (int run = 0; run < 200; ++run) {
+            Grid board;
+            NoCellTexts none;
+            makePuzzle(board, random, none);
+            int mirrors = 0;
+            std::set<Code> persons;
+            for (int x = 0; x < gridSize; ++x) {
+                for (int y = 0; y < gridSize; ++y) {
+                    const Code c = board(x, y);
+                    QVERIFY(c == 0 || isInterior(x, y));
+                    mirrors += isMirror(c);
+                    if (isPerson(c))
+                        QVERIFY(persons.insert(c).second);
+                }
+            }
+            QCOMPARE(mirrors, 8);
+            QCOMPARE(persons.size(), std::size_t(5));
+        }
+    }
+
+    void realSourceStaysWithinZeroAndOne()
+    {
+        const RandomSource random = clockSeededRandom();
+        for (int i = 0; i < 100000; ++i) {
+            const double r = random();
+            QVERIFY(r >= 0.0 && r < 1.0);
+        }
+    }
+};
+
+QTEST_APPLESS_MAIN(TestGenerator)
+#include "test_generator.moc"

@@ -1,0 +1,73 @@
+// SPDX-License-Identifier: MIT
+#include "board_fixture.h"
+
+#include <stdexcept>
+
+namespace lumikado::testing {
+
+namespace {
+
+Code codeAt(std::string_view row, std::size_t &pos)
+{
+    if (row[pos] == '.') {
+        ++pos;
+        return code::empty;
+    }
+    for (Code c = 1; c <= code::last; ++c) {
+        if (row.substr(pos).starts_with(glyphs[c])) {
+            pos += glyphs[c].size();
+            return c;
+        }
+    }
+    throw std::invalid_argument("unknown symbol in board row: " + std::string(row));
+}
+
+std::string lookoutLetter(Code c) { return c == code::empty ? "-" : std::string(glyphs[c]); }
+
+}  // namespace
+
+Grid squares(const std::vector<std::string_view> &rows)
+{
+    if (rows.size() != squaresPerSide)
+        throw std::invalid_argument("a board has 8 rows");
+    Grid grid;
+    for (int r = 0; r < squaresPerSide; ++r) {
+        const int y = squaresPerSide - r;
+        std::size_t pos = 0;
+        for (int x = 1; x <= squaresPerSide; ++x)
+            grid(x, y) = codeAt(rows[r], pos);
+        if (pos != rows[r].size())
+            throw std::invalid_argument("a board row has 8 squares");
+    }
+    return grid;
+}
+
+std::string lookouts(const Grid &grid)
+{
+    std::string out;
+    const auto side = [&](auto at) {
+        if (!out.empty())
+            out += ' ';
+        for (int i = 1; i <= squaresPerSide; ++i)
+            out += lookoutLetter(at(i));
+    };
+    side([&](int i) { return grid(0, i); });
+    side([&](int i) { return grid(9, i); });
+    side([&](int j) { return grid(j, 0); });
+    side([&](int j) { return grid(j, 9); });
+    return out;
+}
+
+std::vector<std::string> squareRows(const Grid &grid)
+{
+    std::vector<std::string> rows;
+    for (int y = squaresPerSide; y >= 1; --y) {
+        std::string row;
+        for (int x = 1; x <= squaresPerSide; ++x)
+            row += grid(x, y) == code::empty ? "." : std::string(glyphs[grid(x, y)]);
+        rows.push_back(row);
+    }
+    return rows;
+}
+
+}  // namespace lumikado::testing

@@ -1,0 +1,73 @@
+// SPDX-License-Identifier: MIT
+// A random source that gives exactly the draws a test lists, and fails loudly
+// when the code under test asks for one more.
+#pragma once
+
+#include <memory>
+#include <stdexcept>
+#include <vector>
+
+#include "random_source.h"
+
+namespace lumikado::testing {
+
+// The draw that gives square coordinate c (1 to 8).
+constexpr double coordinateDraw(int c) { return (c - 0.5) / 8.0; }
+// The draw that gives mirror kind 6 ("／") or 7 ("＼").
+constexpr double mirrorDraw(int kind) { return kind == 6 ? 0.25 : 0.75; }
+
+class ScriptedRandom {
+public:
+    explicit ScriptedRandom(std::vector<double> draws)
+        : m_state(std::make_shared<State>(State{std::move(draws), 0}))
+    {
+    }
+
+    RandomSource source() const
+    {
+        return [state = m_state] {
+            if (state->next >= state->draws.size())
+                throw std::out_of_range("more random draws than scripted");
+            return state->draws[state->next++];
+        };
+    }
+    std::size_t used() const { return m_state->next; }
+    std::size_t size() const { return m_state->draws.size(); }
+
+private:
+    struct State {
+        std::vector<double> draws;
+        std::size_t next;
+    };
+    std::shared_ptr<State> m_state;
+};
+
+}  // namespace lumikado::testing
+
+namespace lumikado::testing {
+
+struct Placed {
+    int x;
+    int y;
+    int code;  // a mirror kind for the mirrors; ignored for persons
+};
+
+// The draws of a computer puzzle that hits no taken square: eight mirrors,
+// then the persons Ａ to Ｅ in that order.
+inline std::vector<double> puzzleDraws(const std::vector<Placed> &mirrors,
+                                       const std::vector<Placed> &persons)
+{
+    std::vector<double> draws;
+    for (const Placed &m : mirrors) {
+        draws.push_back(coordinateDraw(m.x));
+        draws.push_back(coordinateDraw(m.y));
+        draws.push_back(mirrorDraw(m.code));
+    }
+    for (const Placed &p : persons) {
+        draws.push_back(coordinateDraw(p.x));
+        draws.push_back(coordinateDraw(p.y));
+    }
+    return draws;
+}
+
+}  // namespace lumikado::testing
