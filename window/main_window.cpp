@@ -204,6 +204,8 @@ void Form1::render()
         m_kiy[k]->setText(qText(s.kiyText[k]));
     }
     m_label8->setText(qText(s.status));
+    // Five-digit counts run past the status line's design width.
+    toolkit::widenToText(*m_label8, design::label8);
 }
 
 void Form1::showMessage(const Message &message)

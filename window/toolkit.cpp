@@ -4,6 +4,7 @@
 #include <QMessageBox>
 #include <QStringList>
 
+#include <algorithm>
 #include <cmath>
 
 namespace lumikado::toolkit {
@@ -64,6 +65,13 @@ void makePlain(QLabel &label)
     label.setFrameShape(QFrame::NoFrame);
     label.setAutoFillBackground(true);
     label.setWordWrap(false);
+}
+
+void widenToText(QLabel &label, const Box &design)
+{
+    QRect box = snapEdges(design);
+    box.setWidth(std::max(box.width(), label.sizeHint().width()));
+    label.setGeometry(box);
 }
 
 void showMessageBox(QWidget *parent, const Message &message)

@@ -56,6 +56,9 @@ void setForeground(QWidget &widget, Colour c);
 // A plain label: left-aligned text, opaque background, no border.
 void makePlain(QLabel &label);
 
+// Puts the label at its design box, widened to the right when its text is longer.
+void widenToText(QLabel &label, const Box &design);
+
 // Modal, with one OK button; returns when it is closed.
 void showMessageBox(QWidget *parent, const Message &message);
 

@@ -1,0 +1,100 @@
+// SPDX-License-Identifier: MIT
+#include <QtTest>
+
+#include <cmath>
+
+#include "toolkit.h"
+
+using namespace lumikado;
+using namespace lumikado::toolkit;
+
+class TestToolkit : public QObject {
+    Q_OBJECT
+
+private slots:
+    // At the board's fractional pitch every cell keeps a one-pixel gap.
+    void snappedEdgesKeepTheGap_data()
+    {
+        QTest::addColumn<double>("pixelsPerTwip");
+        QTest::newRow("96 dpi") << 1 / 15.0;
+        QTest::newRow("120 dpi") << 1 / 12.0;
+        QTest::newRow("144 dpi") << 1 / 10.0;
+        QTest::newRow("odd scale") << 1.37 / 15.0;
+    }
+    void snappedEdgesKeepTheGap()
+    {
+        QFETCH(double, pixelsPerTwip);
+        const double size = 492 * pixelsPerTwip;
+        const double pitch = size + 1;
+        const double origin = 720 * pixelsPerTwip;
+        for (int i = 0; i < 9; ++i) {
+            const QRect a = snapEdges({origin + i * pitch, 10, size, size});
+            const QRect b = snapEdges({origin + (i + 1) * pitch, 10, size, size});
+            QCOMPARE(b.left() - (a.left() + a.width()), 1);
+            QVERIFY(std::abs(a.width() - size) <= 1);
+        }
+    }
+
+    void designUnits()
+    {
+        const Box b = fromTwips(720, 5160, 492, 492);
+        QCOMPARE(b.left, 48.0);
+        QCOMPARE(b.top, 344.0);
+        QVERIFY(std::abs(b.width - 32.8) < 1e-9);
+        QCOMPARE(snapEdges(b), QRect(48, 344, 33, 33));
+    }
+
+    void paletteColours()
+    {
+        QCOMPARE(qColour(Colour::blue), QColor(0, 0, 128));
+        QCOMPARE(qColour(Colour::green), QColor(0, 128, 0));
+        QCOMPARE(qColour(Colour::lightBlue), QColor(0, 0, 255));
+        QCOMPARE(qColour(Colour::lightGreen), QColor(0, 255, 0));
+        QCOMPARE(qColour(Colour::lightCyan), QColor(0, 255, 255));
+        QCOMPARE(qColour(Colour::lightMagenta), QColor(255, 0, 255));
+        QCOMPARE(qColour(Colour::yellow), QColor(255, 255, 0));
+        QCOMPARE(qColour(Colour::brightWhite), QColor(255, 255, 255));
+    }
+
+    void copiesKeepTheTemplatesLook()
+    {
+        QWidget parent;
+        auto *label0 = new QLabel(&parent);
+        makePlain(*label0);
+        setGothicFont(*label0, 17);
+        setBackground(*label0, Colour::lightBlue);
+        setForeground(*label0, Colour::brightWhite);
+        label0->setText(" 1");
+        ControlArray<QLabel> array(label0, fromTwips(120, 4680, 372, 372), 8);
+        QLabel *copy = array.create(3);
+        QCOMPARE(copy->font(), label0->font());
+        QCOMPARE(copy->palette().color(QPalette::Window), QColor(0, 0, 255));
+        QCOMPARE(copy->palette().color(QPalette::WindowText), QColor(255, 255, 255));
+        QCOMPARE(copy->text(), QString(" 1"));
+        QCOMPARE(copy->size(), label0->size());
+        QVERIFY(copy->isHidden());
+        QCOMPARE(array[2], nullptr);
+        array.move(3, 8, 100.6);
+        QCOMPARE(copy->geometry(), QRect(8, 101, 25, 24));  // edges 100.6 and 125.4
+    }
+
+    void longTextsWidenTheirLabel()
+    {
+        QWidget parent;
+        QLabel label(&parent);
+        makePlain(label);
+        setGothicFont(label, 9);
+        const Box design = fromTwips(1680, 120, 2892, 252);
+        label.setText(" 1問目(1) 0回正答 0回誤答");
+        widenToText(label, design);
+        QCOMPARE(label.geometry(), snapEdges(design));
+        label.setText(" 1問目(32767) 0回正答 32767回誤答");
+        widenToText(label, design);
+        QCOMPARE(label.x(), snapEdges(design).x());
+        QVERIFY(label.width() >= label.fontMetrics().horizontalAdvance(label.text()));
+        QVERIFY(label.width() > snapEdges(design).width());
+    }
+};
+
+QTEST_MAIN(TestToolkit)
+#include "test_toolkit.moc"
