@@ -7,8 +7,11 @@ packages=(
   g++
   make
   cmake
-  qt6-base-dev
-  fonts-ipafont-gothic
+  qt6-base-dev        # Qt 6 Widgets and Qt Test
+  qt6-qpa-plugins     # the xcb and offscreen platforms
+  fonts-ipafont-gothic  # a Japanese fixed-pitch gothic face
+  xvfb                # the smoke test's virtual display
+  x11-utils           # xwininfo, with which the smoke test finds the window
 )
 
 missing=()

@@ -1,0 +1,147 @@
+// SPDX-License-Identifier: MIT
+#include <QtTest>
+
+#include <QPushButton>
+#include <QRawFont>
+
+#include "help_window.h"
+#include "main_window.h"
+
+using namespace lumikado;
+
+namespace {
+
+const QStringList paragraphs = {
+    "  水色の８×８ますの鏡の国です。その中にＡさんからＥさんの５人と両面鏡が８枚置いてあります。紫色のところには，そこからのぞくと見える人が書いてあります。これをヒントに，どこにその人がいるか当てるパズルです。",
+    "　メニューのゲームをクリックすると，「問題を解く」「作って解かせる」「終わり」が出ます。コンピュータの作った問題を解く場合は「問題を解く」を，自分で作って誰かに解かせる場合は「作って解かせる」を，終了する場合は「終わり」をクリックします。「作って解かせる」場合は，鏡の枚数の制限はありません。画面上部には，何問め（この問題を解いた回数）正答の回数，誤答の回数が表示されます。",
+    "　人の位置を決めるのは，横のアルファベットのボタンをクリックし，その横を緑にして，水色のます目をクリックします。間違えた場合は，正しいところをクリックすればいいです。５人とも位置を決めたら，メニューの「評価」をクリックし，出た「答え合わせ」をまたクリックします。周りの紫色から見える人が，問題と同じ場合は「正解」で，違う場合は「何ヶ所違うか」が表示されます。直してもう１度「答え合わせ」をしましょう。",
+    "　作成の仕方は，５人の居場所を，上記の人の位置の決め方でセットします。鏡はクリックするとその場所に次々セットされます。鏡の取り消しは，その場所で右クリックです。人と鏡のセットが終わったら「終」をクリックしてください。紫色のところはコンピュータが調べて表示します。さあ誰かに解かせましょう。",
+};
+
+int helpWindows()
+{
+    int n = 0;
+    for (QWidget *w : QApplication::topLevelWidgets())
+        n += dynamic_cast<Form2 *>(w) != nullptr;
+    return n;
+}
+
+}  // namespace
+
+class TestHelpWindow : public QObject {
+    Q_OBJECT
+
+private slots:
+    void textsAndLook()
+    {
+        Form2 help;
+        help.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&help));
+        QCOMPARE(help.windowTitle(), QString("ルミカド"));
+        QCOMPARE(help.size(), QSize(388, 441));
+        QCOMPARE(help.palette().color(QPalette::Window), QColor(0, 0, 128));
+        QCOMPARE(help.label(1)->text(), QString("ルミカド"));
+        QCOMPARE(help.label(1)->font().pointSizeF(), 20.0);
+        QCOMPARE(help.label(2)->text(), QString("ゲームの説明"));
+        QCOMPARE(help.label(2)->font().pointSizeF(), 15.0);
+        QCOMPARE(help.label(7)->font().pointSizeF(), 12.0);
+        QCOMPARE(help.command1()->text(), QString("戻る"));
+        const QList<int> lengths = {104, 187, 200, 144};
+        for (int p = 0; p < 4; ++p) {
+            QCOMPARE(help.label(3 + p)->text(), paragraphs[p]);
+            QCOMPARE(help.label(3 + p)->text().size(), lengths[p]);
+        }
+
+        const QImage image = help.grab().toImage();
+        for (int n = 1; n <= 7; ++n) {
+            QLabel *label = help.label(n);
+            QCOMPARE(label->palette().color(QPalette::Window), QColor(0, 0, 128));
+            QCOMPARE(label->palette().color(QPalette::WindowText), QColor(255, 255, 0));
+            QVERIFY(!label->text().isEmpty());
+            // Every character has a glyph in the face used.
+            const QRawFont raw = QRawFont::fromFont(label->font());
+            for (char32_t ch : label->text().toUcs4())
+                QVERIFY2(ch == ' ' || raw.supportsCharacter(ch), qPrintable(QString::number(ch, 16)));
+            QVERIFY(help.rect().contains(label->geometry()));
+            QCOMPARE(image.pixelColor(label->geometry().topLeft() * image.devicePixelRatio()),
+                     QColor(0, 0, 128));
+        }
+        // Yellow text shows.
+        bool yellow = false;
+        const QRect title = help.label(1)->geometry();
+        for (int x = title.left(); x < title.right() && !yellow; ++x)
+            for (int y = title.top(); y < title.bottom() && !yellow; ++y)
+                yellow = image.pixelColor(QPoint(x, y) * image.devicePixelRatio()) == QColor(255, 255, 0);
+        QVERIFY(yellow);
+    }
+
+    void paragraphsAreWhollyVisible()
+    {
+        Form2 help;
+        for (int n = 3; n <= 6; ++n) {
+            QLabel *label = help.label(n);
+            QVERIFY(label->wordWrap());
+            QVERIFY2(label->heightForWidth(label->width()) <= label->height(),
+                     qPrintable(QString("Label%1").arg(n)));
+            QVERIFY(label->font().pointSizeF() >= 6.0);
+        }
+        const QFontMetrics credit(help.label(7)->font());
+        QVERIFY(credit.horizontalAdvance(help.label(7)->text()) <= help.label(7)->width());
+        QVERIFY(!help.label(7)->wordWrap());
+    }
+
+    void backHidesTheWindow()
+    {
+        Form2 help;
+        help.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&help));
+        QTest::mouseClick(help.command1(), Qt::LeftButton);
+        QVERIFY(help.isHidden());
+    }
+
+    void oneHelpWindowPerRun()
+    {
+        Form1 window;
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QCOMPARE(window.helpWindow(), nullptr);
+        window.m3a()->trigger();
+        Form2 *help = window.helpWindow();
+        QVERIFY(help && help->isVisible());
+        help->label(3)->setText("x");  // start-up would set it again
+        QTest::mouseClick(help->command1(), Qt::LeftButton);
+        QVERIFY(!help->isVisible());
+        window.m3a()->trigger();
+        window.m3a()->trigger();
+        QCOMPARE(window.helpWindow(), help);
+        QVERIFY(help->isVisible());
+        QCOMPARE(help->label(3)->text(), QString("x"));
+        QCOMPARE(helpWindows(), 1);
+
+        help->close();  // from its frame: hidden, kept
+        QVERIFY(!help->isVisible());
+        QCOMPARE(window.helpWindow(), help);
+        QVERIFY(window.isVisible());
+    }
+
+    void mainWindowTakesClicksWhileHelpIsShown()
+    {
+        Form1 window;
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        window.m3a()->trigger();
+        QVERIFY(window.helpWindow()->isVisible());
+        window.m1a()->trigger();
+        BoardCell *square = nullptr;
+        for (int x = 1; x <= 8 && !square; ++x)
+            for (int y = 1; y <= 8 && !square; ++y)
+                if (window.bo(10 * x + y)->text().isEmpty())
+                    square = window.bo(10 * x + y);
+        QTest::mouseClick(square, Qt::LeftButton);
+        QCOMPARE(square->text(), QString("Ａ"));
+        QVERIFY(window.helpWindow()->isVisible());
+    }
+};
+
+QTEST_MAIN(TestHelpWindow)
+#include "test_help_window.moc"

@@ -1,0 +1,118 @@
+// SPDX-License-Identifier: MIT
+// Whole games played through the real widgets, as a user would.
+#include <QtTest>
+
+#include <QAction>
+
+#include "main_window.h"
+#include "message_box_watcher.h"
+#include "scripted_random.h"
+
+using namespace lumikado;
+using testing::Placed;
+
+namespace {
+
+void click(QWidget *w, Qt::MouseButton button = Qt::LeftButton) { QTest::mouseClick(w, button); }
+
+struct Session {
+    Session() : random(testing::puzzleDraws(mirrors, persons)), window(firstBuild, random.source())
+    {
+        window.show();
+    }
+    BoardCell *square(int x, int y) const { return window.bo(10 * x + y); }
+    QString status() const { return window.label8()->text(); }
+    void place(const std::vector<Placed> &at)
+    {
+        for (std::size_t k = 0; k < at.size(); ++k) {
+            click(window.kigou(int(k)));
+            click(square(at[k].x, at[k].y));
+        }
+    }
+
+    static inline const std::vector<Placed> mirrors = {{1, 1, 6}, {3, 3, 6}, {5, 5, 6}, {7, 7, 6},
+                                                       {2, 8, 7}, {4, 6, 7}, {6, 4, 7}, {8, 2, 7}};
+    static inline const std::vector<Placed> persons = {{2, 2, 0}, {4, 4, 0}, {6, 6, 0},
+                                                       {8, 8, 0}, {1, 8, 0}};
+    testing::ScriptedRandom random;
+    Form1 window;
+    testing::MessageBoxWatcher boxes;
+};
+
+}  // namespace
+
+class TestEndToEnd : public QObject {
+    Q_OBJECT
+
+private slots:
+    void makeThenSolveTheExamplePuzzle()
+    {
+        Session g;
+        QVERIFY(QTest::qWaitForWindowExposed(&g.window));
+        g.window.m1b()->trigger();
+        QCOMPARE(g.boxes.last().title, QString("作成"));
+
+        click(g.window.kigou(6));
+        click(g.square(5, 2));
+        click(g.square(8, 6));
+        click(g.window.kigou(5));
+        click(g.square(3, 3));
+        click(g.square(3, 3), Qt::RightButton);  // a mistake, taken back
+        QVERIFY(g.square(3, 3)->text().isEmpty());
+        g.place({{1, 1, 0}, {2, 4, 0}, {5, 6, 0}, {4, 6, 0}});
+        click(g.window.kigou(7));
+        QCOMPARE(g.boxes.last().text, QString("アルファベットをすべてセットしてください。"));
+        click(g.window.kigou(4));
+        click(g.square(7, 8));
+        QCOMPARE(g.window.kix(4)->text(), QString("7"));
+        QCOMPARE(g.window.kiy(4)->text(), QString("8"));
+        click(g.window.kigou(7));
+        QCOMPARE(g.boxes.last().text, QString("[OK]をクリックして，誰かに解かせましょう。"));
+
+        QCOMPARE(g.status(), QString(" 1問目( 1) 0回正答 0回誤答"));
+        QCOMPARE(g.square(5, 2)->text(), QString("＼"));
+        QCOMPARE(g.square(1, 1)->text(), QString(""));
+        QCOMPARE(g.window.bo(10 * 0 + 1)->text(), QString("Ａ"));  // the left lookout of row 1
+        QCOMPARE(g.window.bo(10 * 9 + 2)->text(), QString("Ｃ"));
+
+        g.place({{1, 1, 0}, {2, 4, 0}, {8, 3, 0}, {4, 6, 0}, {7, 8, 0}});
+        g.window.m2a()->trigger();
+        QCOMPARE(g.boxes.last().text, QString("残念です！ 4ヵ所間違っています。"));
+        QCOMPARE(g.boxes.last().title, QString("わるい"));
+        QCOMPARE(g.status(), QString(" 1問目(2) 0回正答 1回誤答"));
+
+        click(g.window.kigou(2));
+        click(g.square(8, 2));
+        QVERIFY(g.square(8, 3)->text().isEmpty());
+        g.window.m2a()->trigger();
+        QCOMPARE(g.boxes.last().text, QString("おめでとう！　正解です。"));
+        QCOMPARE(g.status(), QString(" 1問目(2) 1回正答 1回誤答"));
+
+        const qsizetype boxes = g.boxes.seen().size();
+        click(g.square(6, 6));
+        g.window.m2a()->trigger();
+        QVERIFY(g.square(6, 6)->text().isEmpty());
+        QCOMPARE(g.boxes.seen().size(), boxes);
+    }
+
+    void solveAComputerPuzzle()
+    {
+        Session g;
+        QVERIFY(QTest::qWaitForWindowExposed(&g.window));
+        g.window.m1a()->trigger();
+        QCOMPARE(g.status(), QString(" 1問目(1) 0回正答 0回誤答"));
+        g.place({{3, 2, 0}, {4, 4, 0}, {6, 6, 0}, {8, 8, 0}, {1, 8, 0}});
+        g.window.m2a()->trigger();
+        QCOMPARE(g.boxes.last().title, QString("わるい"));
+        click(g.window.kigou(0));
+        click(g.square(2, 2));
+        QCOMPARE(g.square(3, 2)->text(), QString(""));
+        g.window.m2a()->trigger();
+        QCOMPARE(g.boxes.last().title, QString("いい"));
+        QCOMPARE(g.status(), QString(" 1問目(2) 1回正答 1回誤答"));
+        QCOMPARE(g.boxes.seen().size(), 2);
+    }
+};
+
+QTEST_MAIN(TestEndToEnd)
+#include "test_end_to_end.moc"
