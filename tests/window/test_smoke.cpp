@@ -88,17 +88,21 @@ private slots:
         app.start(program, arguments);
         QVERIFY2(app.waitForStarted(5000), qPrintable(app.errorString()));
 
+        // The window may be listed for a moment before it takes its final size.
         QString size;
-        while (size.isEmpty() && started.elapsed() < 15000 && app.state() == QProcess::Running) {
+        qint64 startUp = -1;
+        while (!size.startsWith("507x") && started.elapsed() < 15000 &&
+               app.state() == QProcess::Running) {
             QTest::qWait(50);
             size = windowSize(display.name(), "ルミカド");
+            if (startUp < 0 && !size.isEmpty())
+                startUp = started.elapsed();
         }
-        const qint64 startUp = started.elapsed();
         app.terminate();
         app.waitForFinished(3000);
 
         QVERIFY2(!size.isEmpty(), qPrintable(QString::fromUtf8(app.readAllStandardError())));
-        QVERIFY(size.startsWith("507x"));
+        QVERIFY2(size.startsWith("507x"), qPrintable(size));
         qInfo("window %s shown after %lld ms", qPrintable(size), startUp);
         QVERIFY(startUp < 10000);
     }
