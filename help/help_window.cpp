@@ -37,6 +37,7 @@ constexpr double windowFontSize = 9;
 constexpr double smallestParagraphSize = 6;
 
 constexpr int firstParagraph = 3;
+constexpr int lastParagraph = firstParagraph + static_cast<int>(help::paragraphs.size()) - 1;
 
 }  // namespace
 
@@ -86,7 +87,7 @@ Form2::Form2(QWidget *parent) : QWidget(parent, Qt::Window)
 void Form2::fitParagraphs()
 {
     const auto fits = [this] {
-        for (int n = firstParagraph; n < firstParagraph + 4; ++n) {
+        for (int n = firstParagraph; n <= lastParagraph; ++n) {
             const QLabel *paragraph = label(n);
             if (paragraph->heightForWidth(paragraph->width()) > paragraph->height())
                 return false;
@@ -95,7 +96,7 @@ void Form2::fitParagraphs()
     };
     for (double size = windowFontSize; !fits() && size > smallestParagraphSize;) {
         size -= 0.5;
-        for (int n = firstParagraph; n < firstParagraph + 4; ++n)
+        for (int n = firstParagraph; n <= lastParagraph; ++n)
             toolkit::setGothicFont(*label(n), size);
     }
 }

@@ -107,8 +107,6 @@ void Form1::buildSideColumn()
 void Form1::buildRulers()
 {
     using namespace toolkit;
-    const double rowPitch = m_bo.box(0).height + 1;
-    const double columnPitch = m_bo.box(0).width + 1;
     for (QLabel *ruler : {m_tsu[0], m_ysu[0]}) {
         makePlain(*ruler);
         setGothicFont(*ruler, design::rulerFontSize);
@@ -118,10 +116,10 @@ void Form1::buildRulers()
     }
     for (int i = 1; i < rulerCount; ++i) {
         m_tsu.create(i)->setText(qText(signedBlank(i + 1)));
-        m_tsu.move(i, m_tsu.box(0).left, m_tsu.box(0).top - i * rowPitch);
+        m_tsu.move(i, m_tsu.box(0).left, m_tsu.box(0).top - i * rowPitch());
         m_tsu[i]->show();
         m_ysu.create(i)->setText(qText(signedBlank(i + 1)));
-        m_ysu.move(i, m_ysu.box(0).left + i * columnPitch, m_ysu.box(0).top);
+        m_ysu.move(i, m_ysu.box(0).left + i * columnPitch(), m_ysu.box(0).top);
         m_ysu[i]->show();
     }
 }
@@ -129,8 +127,6 @@ void Form1::buildRulers()
 void Form1::buildBoard()
 {
     using namespace toolkit;
-    const double rowPitch = m_bo.box(0).height + 1;
-    const double columnPitch = m_bo.box(0).width + 1;
     BoardCell &cell0 = *m_bo[0];
     makePlain(cell0);
     setGothicFont(cell0, design::cellFontSize);
@@ -143,7 +139,7 @@ void Form1::buildBoard()
                 continue;
             const int index = cellIndex(x, y);
             BoardCell *cell = m_bo.create(index);
-            m_bo.move(index, m_bo.box(0).left + x * columnPitch, m_bo.box(0).top - y * rowPitch);
+            m_bo.move(index, m_bo.box(0).left + x * columnPitch(), m_bo.box(0).top - y * rowPitch());
             setBackground(*cell, isInterior(x, y) ? Colour::lightCyan : Colour::lightMagenta);
             cell->onMouseDown([this, index](int button) {
                 handle([this, index, button] { m_game.boMouseDown(index, button); });

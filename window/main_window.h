@@ -53,6 +53,9 @@ private:
     void showMessage(const Message &message) override;
     void load();
     void buildSideColumn();
+    // Cell size plus a one-pixel gap; fractional, from the template cell.
+    double columnPitch() const { return m_bo.box(0).width + 1; }
+    double rowPitch() const { return m_bo.box(0).height + 1; }
     void buildRulers();
     void buildBoard();
     void buildMenus();

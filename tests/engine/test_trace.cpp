@@ -8,6 +8,7 @@
 
 using namespace lumikado;
 using testing::lookouts;
+using testing::rows;
 using testing::squares;
 
 namespace {
@@ -21,16 +22,6 @@ public:
     }
     std::map<int, std::string> written;
 };
-
-std::vector<std::string_view> rowsOf(const QStringList &list, std::vector<QByteArray> &keep)
-{
-    std::vector<std::string_view> rows;
-    for (const QString &r : list)
-        keep.push_back(r.toUtf8());
-    for (const QByteArray &b : keep)
-        rows.emplace_back(b.constData(), std::size_t(b.size()));
-    return rows;
-}
 
 const QStringList examplePuzzle = {
     "......Ｅ.", "........", "...ＤＣ..＼", "........",
@@ -93,8 +84,7 @@ private slots:
     {
         QFETCH(QStringList, board);
         QFETCH(QString, seen);
-        std::vector<QByteArray> keep;
-        Grid grid = squares(rowsOf(board, keep));
+        Grid grid = squares(rows(board));
         Grid answer;
         NoCellTexts none;
         traceBorder(grid, answer, TraceMode::check, none);
@@ -103,10 +93,8 @@ private slots:
 
     void displayModeShowsOnlyLookoutsThatSeeSomebody()
     {
-        std::vector<QByteArray> keep;
-        Grid board = squares(rowsOf({"........", "Ａ.......", "........", "........",
-                                     "........", "／.......", "........", "........"},
-                                    keep));
+        Grid board = squares({"........", "Ａ.......", "........", "........",
+                              "........", "／.......", "........", "........"});
         Grid answer;
         RecordedTexts texts;
         traceBorder(board, answer, TraceMode::display, texts);
@@ -118,8 +106,7 @@ private slots:
 
     void publishingTakesPersonsAndResultsOffTheBoard()
     {
-        std::vector<QByteArray> keep;
-        const Grid full = squares(rowsOf(examplePuzzle, keep));
+        const Grid full = squares(rows(examplePuzzle));
         Grid board = full;
         board(3, 3) = code::finish;
         Grid answer;
@@ -153,8 +140,7 @@ private slots:
 
     void checkModeKeepsPersonsAndMatchesThePublishedPuzzle()
     {
-        std::vector<QByteArray> keep;
-        const Grid full = squares(rowsOf(examplePuzzle, keep));
+        const Grid full = squares(rows(examplePuzzle));
         Grid board = full;
         Grid answer;
         RecordedTexts texts;

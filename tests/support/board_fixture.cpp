@@ -7,26 +7,26 @@ namespace lumikado::testing {
 
 namespace {
 
-Code codeAt(std::string_view row, std::size_t &pos)
+Code codeAt(const std::string &row, std::size_t &pos)
 {
     if (row[pos] == '.') {
         ++pos;
         return code::empty;
     }
     for (Code c = 1; c <= code::last; ++c) {
-        if (row.substr(pos).starts_with(glyphs[c])) {
+        if (std::string_view(row).substr(pos).starts_with(glyphs[c])) {
             pos += glyphs[c].size();
             return c;
         }
     }
-    throw std::invalid_argument("unknown symbol in board row: " + std::string(row));
+    throw std::invalid_argument("unknown symbol in board row: " + row);
 }
 
 std::string lookoutLetter(Code c) { return c == code::empty ? "-" : std::string(glyphs[c]); }
 
 }  // namespace
 
-Grid squares(const std::vector<std::string_view> &rows)
+Grid squares(const std::vector<std::string> &rows)
 {
     if (rows.size() != squaresPerSide)
         throw std::invalid_argument("a board has 8 rows");
@@ -68,6 +68,14 @@ std::vector<std::string> squareRows(const Grid &grid)
         rows.push_back(row);
     }
     return rows;
+}
+
+std::vector<std::string> rows(const QStringList &list)
+{
+    std::vector<std::string> out;
+    for (const QString &r : list)
+        out.push_back(r.toStdString());
+    return out;
 }
 
 }  // namespace lumikado::testing

@@ -2,8 +2,9 @@
 // Boards written the way a reader sees them, and lookout results as letters.
 #pragma once
 
+#include <QStringList>
+
 #include <string>
-#include <string_view>
 #include <vector>
 
 #include "board.h"
@@ -12,7 +13,7 @@ namespace lumikado::testing {
 
 // Eight rows of eight squares, the top row (y = 8) first: '.' for an empty
 // square, else the glyph of the code ("Ａ", "／", "終" ...).
-Grid squares(const std::vector<std::string_view> &rows);
+Grid squares(const std::vector<std::string> &rows);
 
 // The 32 lookout results as "left right bottom top", each side read from
 // row or column 1 to 8, with '-' for nobody: "--Ａ---Ａ- ------Ａ- ...".
@@ -20,5 +21,8 @@ std::string lookouts(const Grid &grid);
 
 // The interior of a grid in the form squares() reads.
 std::vector<std::string> squareRows(const Grid &grid);
+
+// Board rows written as a QStringList, as Qt Test data tables hold them.
+std::vector<std::string> rows(const QStringList &list);
 
 }  // namespace lumikado::testing

@@ -70,4 +70,13 @@ inline std::vector<double> puzzleDraws(const std::vector<Placed> &mirrors,
     return draws;
 }
 
+// The computer puzzle the window tests solve: "／" on the rising diagonal
+// from (1, 1), "＼" from (2, 8) down; Ａ (2, 2), Ｂ (4, 4), Ｃ (6, 6),
+// Ｄ (8, 8), Ｅ (1, 8).
+inline const std::vector<Placed> sampleMirrors = {{1, 1, 6}, {3, 3, 6}, {5, 5, 6}, {7, 7, 6},
+                                                  {2, 8, 7}, {4, 6, 7}, {6, 4, 7}, {8, 2, 7}};
+inline const std::vector<Placed> samplePersons = {{2, 2, 0}, {4, 4, 0}, {6, 6, 0},
+                                                  {8, 8, 0}, {1, 8, 0}};
+inline std::vector<double> samplePuzzleDraws() { return puzzleDraws(sampleMirrors, samplePersons); }
+
 }  // namespace lumikado::testing

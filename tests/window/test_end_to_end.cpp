@@ -16,7 +16,7 @@ namespace {
 void click(QWidget *w, Qt::MouseButton button = Qt::LeftButton) { QTest::mouseClick(w, button); }
 
 struct Session {
-    Session() : random(testing::puzzleDraws(mirrors, persons)), window(firstBuild, random.source())
+    Session() : random(testing::samplePuzzleDraws()), window(firstBuild, random.source())
     {
         window.show();
     }
@@ -30,10 +30,6 @@ struct Session {
         }
     }
 
-    static inline const std::vector<Placed> mirrors = {{1, 1, 6}, {3, 3, 6}, {5, 5, 6}, {7, 7, 6},
-                                                       {2, 8, 7}, {4, 6, 7}, {6, 4, 7}, {8, 2, 7}};
-    static inline const std::vector<Placed> persons = {{2, 2, 0}, {4, 4, 0}, {6, 6, 0},
-                                                       {8, 8, 0}, {1, 8, 0}};
     testing::ScriptedRandom random;
     Form1 window;
     testing::MessageBoxWatcher boxes;

@@ -11,6 +11,9 @@
 using namespace lumikado;
 using testing::Placed;
 using testing::puzzleDraws;
+using testing::rows;
+using testing::sampleMirrors;
+using testing::samplePersons;
 using testing::ScriptedRandom;
 using testing::squareRows;
 
@@ -28,10 +31,6 @@ public:
     std::function<void()> onShow;  // sees the state while the box is open
 };
 
-// The computer puzzle most tests solve.
-const std::vector<Placed> puzzleMirrors = {{1, 1, 6}, {3, 3, 6}, {5, 5, 6}, {7, 7, 6},
-                                           {2, 8, 7}, {4, 6, 7}, {6, 4, 7}, {8, 2, 7}};
-const std::vector<Placed> puzzlePersons = {{2, 2, 0}, {4, 4, 0}, {6, 6, 0}, {8, 8, 0}, {1, 8, 0}};
 const std::vector<std::string> puzzleMirrorRows = {
     ".＼......", "......／.", "...＼....", "....／...",
     ".....＼..", "..／.....", ".......＼", "／.......",
@@ -44,7 +43,7 @@ const Message finished{"[OK]をクリックして，誰かに解かせましょ�
                        MessageIcon::exclamation};
 
 struct Play {
-    explicit Play(std::vector<double> draws = puzzleDraws(puzzleMirrors, puzzlePersons))
+    explicit Play(std::vector<double> draws = testing::samplePuzzleDraws())
         : random(std::move(draws)), game(random.source(), boxes)
     {
     }
@@ -106,14 +105,6 @@ struct Play {
     Game game;
 };
 
-std::vector<std::string> rows(const QStringList &list)
-{
-    std::vector<std::string> out;
-    for (const QString &r : list)
-        out.push_back(r.toStdString());
-    return out;
-}
-
 // Every square's text shows exactly what the board holds there.
 bool squareTextsFollowBoard(const Game &game)
 {
@@ -153,7 +144,7 @@ private slots:
         QCOMPARE(play.random.used(), play.random.size());
         QCOMPARE(squareRows(play.game.board()), puzzleMirrorRows);
         QVERIFY(squareTextsFollowBoard(play.game));
-        for (const Placed &p : puzzlePersons)
+        for (const Placed &p : samplePersons)
             QVERIFY(isPerson(play.game.answer()(p.x, p.y)));
         for (int x = 0; x < gridSize; ++x) {
             for (int y = 0; y < gridSize; ++y) {
@@ -171,7 +162,7 @@ private slots:
 
     void solveCommandAgainReplacesThePuzzle()
     {
-        std::vector<double> draws = puzzleDraws(puzzleMirrors, puzzlePersons);
+        std::vector<double> draws = testing::samplePuzzleDraws();
         const std::vector<Placed> second = {{8, 8, 7}, {7, 7, 7}, {6, 6, 7}, {5, 5, 7},
                                             {4, 4, 7}, {3, 3, 7}, {2, 2, 7}, {1, 1, 7}};
         const std::vector<double> more =
@@ -395,11 +386,11 @@ private slots:
         Play play;
         play.game.solveCommand();
         play.game.makeCommand();
-        for (const Placed &m : puzzleMirrors) {
+        for (const Placed &m : sampleMirrors) {
             play.game.kigouClick(m.code - 1);
             play.game.boMouseDown(cellIndex(m.x, m.y), mouse::left);
         }
-        play.placePersons(puzzlePersons);
+        play.placePersons(samplePersons);
         play.game.checkCommand();
         QCOMPARE(play.boxes.shown.back(), right);
         QVERIFY(play.game.solved());

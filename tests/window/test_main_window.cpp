@@ -18,10 +18,6 @@ using testing::ScriptedRandom;
 
 namespace {
 
-const std::vector<Placed> mirrors = {{1, 1, 6}, {3, 3, 6}, {5, 5, 6}, {7, 7, 6},
-                                     {2, 8, 7}, {4, 6, 7}, {6, 4, 7}, {8, 2, 7}};
-const std::vector<Placed> persons = {{2, 2, 0}, {4, 4, 0}, {6, 6, 0}, {8, 8, 0}, {1, 8, 0}};
-
 QColor rgbOf(Colour c)
 {
     const Rgb v = rgb(c);
@@ -57,7 +53,7 @@ bool isJapaneseGothic(const QFont &font)
 
 struct Shown {
     explicit Shown(Variant variant = firstBuild)
-        : random(testing::puzzleDraws(mirrors, persons)), window(variant, random.source())
+        : random(testing::samplePuzzleDraws()), window(variant, random.source())
     {
         window.show();
         ok = QTest::qWaitForWindowExposed(&window);
