@@ -3,9 +3,31 @@
 
 namespace lumikado {
 
-void traceRay(Grid &board, int x0, int y0, int x, int y, int dx, int dy, TraceMode mode,
-              CellTexts &texts)
+namespace {
+
+constexpr std::array<Lookout, lookoutCount> lookoutTable()
 {
+    std::array<Lookout, lookoutCount> table{};
+    int n = 0;
+    for (int i = 1; i <= squaresPerSide; ++i)
+        table[n++] = {0, i, 1, i, 1, 0};
+    for (int i = 1; i <= squaresPerSide; ++i)
+        table[n++] = {9, i, 8, i, -1, 0};
+    for (int j = 1; j <= squaresPerSide; ++j)
+        table[n++] = {j, 0, j, 1, 0, 1};
+    for (int j = 1; j <= squaresPerSide; ++j)
+        table[n++] = {j, 9, j, 8, 0, -1};
+    return table;
+}
+
+}  // namespace
+
+const std::array<Lookout, lookoutCount> lookouts = lookoutTable();
+
+RayEnd traceRay(Grid &board, int x0, int y0, int x, int y, int dx, int dy, TraceMode mode,
+                CellTexts &texts)
+{
+    int steps = 0;
     // Two-sided mirrors make every path reversible, so a line that came in
     // from outside cannot loop: it stops at a person or leaves the interior.
     board(x0, y0) = code::empty;
@@ -15,7 +37,7 @@ void traceRay(Grid &board, int x0, int y0, int x, int y, int dx, int dy, TraceMo
             board(x0, y0) = here;
             if (mode == TraceMode::display)
                 texts.setCellText(cellIndex(x0, y0), glyphs[here]);
-            return;
+            return {{x, y}, steps};
         }
         if (here == code::slash) {
             const int t = dx;
@@ -28,19 +50,15 @@ void traceRay(Grid &board, int x0, int y0, int x, int y, int dx, int dy, TraceMo
         }
         x += dx;
         y += dy;
+        ++steps;
     }
+    return {{x, y}, steps};
 }
 
 void traceBorder(Grid &board, Grid &answer, TraceMode mode, CellTexts &texts)
 {
-    for (int i = 1; i <= squaresPerSide; ++i)
-        traceRay(board, 0, i, 1, i, 1, 0, mode, texts);
-    for (int i = 1; i <= squaresPerSide; ++i)
-        traceRay(board, 9, i, 8, i, -1, 0, mode, texts);
-    for (int j = 1; j <= squaresPerSide; ++j)
-        traceRay(board, j, 0, j, 1, 0, 1, mode, texts);
-    for (int j = 1; j <= squaresPerSide; ++j)
-        traceRay(board, j, 9, j, 8, 0, -1, mode, texts);
+    for (const Lookout &l : lookouts)
+        traceRay(board, l.x0, l.y0, l.x, l.y, l.dx, l.dy, mode, texts);
 
     if (mode == TraceMode::display)
         publish(board, answer);

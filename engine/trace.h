@@ -2,6 +2,8 @@
 // Lines of sight from the lookout cells into the field of mirrors.
 #pragma once
 
+#include <array>
+
 #include "board.h"
 #include "cell_texts.h"
 
@@ -12,10 +14,29 @@ enum class TraceMode : std::int16_t {
     check = 1,    // only write the lookout results into the board
 };
 
+// Where a line of sight stopped: the square of the person it met, or the
+// lookout cell it ran into on leaving the field; `steps` counts the squares
+// it passed through.
+struct RayEnd {
+    Cell at;
+    int steps;
+};
+
 // Follows one line of sight that leaves lookout (x0, y0) into square (x, y)
 // heading (dx, dy), and records the person it meets in board(x0, y0).
-void traceRay(Grid &board, int x0, int y0, int x, int y, int dx, int dy, TraceMode mode,
-              CellTexts &texts);
+RayEnd traceRay(Grid &board, int x0, int y0, int x, int y, int dx, int dy, TraceMode mode,
+                CellTexts &texts);
+
+// A lookout cell, the square its line of sight enters first and its heading.
+struct Lookout {
+    int x0, y0;
+    int x, y;
+    int dx, dy;
+};
+
+// The 32 lookouts in the order they are traced: left side bottom to top, then
+// the right side, then the bottom and the top side left to right.
+extern const std::array<Lookout, lookoutCount> lookouts;
 
 // Traces all 32 lookouts; in display mode then publishes into answer.
 void traceBorder(Grid &board, Grid &answer, TraceMode mode, CellTexts &texts);

@@ -7,7 +7,7 @@
 #include "trace.h"
 
 using namespace lumikado;
-using testing::lookouts;
+using testing::seenFromLookouts;
 using testing::rows;
 using testing::squares;
 
@@ -88,7 +88,7 @@ private slots:
         Grid answer;
         NoCellTexts none;
         traceBorder(grid, answer, TraceMode::check, none);
-        QCOMPARE(QString::fromStdString(lookouts(grid)), seen);
+        QCOMPARE(QString::fromStdString(seenFromLookouts(grid)), seen);
     }
 
     void displayModeShowsOnlyLookoutsThatSeeSomebody()
@@ -113,7 +113,7 @@ private slots:
         RecordedTexts texts;
         traceBorder(board, answer, TraceMode::display, texts);
 
-        QCOMPARE(QString::fromStdString(lookouts(answer)),
+        QCOMPARE(QString::fromStdString(seenFromLookouts(answer)),
                  QString("Ａ--Ｂ-Ｄ-Ｅ ＡＣ-Ｂ---Ｅ ＡＢ-Ｄ--ＥＣ ＡＢ-ＤＣ-Ｅ-"));
         for (int x = 1; x <= 8; ++x)
             for (int y = 1; y <= 8; ++y)

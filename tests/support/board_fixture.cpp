@@ -42,7 +42,7 @@ Grid squares(const std::vector<std::string> &rows)
     return grid;
 }
 
-std::string lookouts(const Grid &grid)
+std::string seenFromLookouts(const Grid &grid)
 {
     std::string out;
     const auto side = [&](auto at) {

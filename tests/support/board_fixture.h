@@ -17,7 +17,7 @@ Grid squares(const std::vector<std::string> &rows);
 
 // The 32 lookout results as "left right bottom top", each side read from
 // row or column 1 to 8, with '-' for nobody: "--Ａ---Ａ- ------Ａ- ...".
-std::string lookouts(const Grid &grid);
+std::string seenFromLookouts(const Grid &grid);
 
 // The interior of a grid in the form squares() reads.
 std::vector<std::string> squareRows(const Grid &grid);

@@ -325,7 +325,7 @@ private slots:
         QCOMPARE(play.boxes.shown.back(), finished);
         QVERIFY(!play.game.making());
         QCOMPARE(play.status(), QString(" 1問目( 1) 0回正答 0回誤答"));
-        QCOMPARE(QString::fromStdString(testing::lookouts(play.game.answer())),
+        QCOMPARE(QString::fromStdString(testing::seenFromLookouts(play.game.answer())),
                  QString("Ａ--Ｂ-Ｄ-Ｅ ＡＣ-Ｂ---Ｅ ＡＢ-Ｄ--ＥＣ ＡＢ-ＤＣ-Ｅ-"));
         QCOMPARE(squareRows(play.game.board()),
                  rows({"........", "........", ".......＼", "........", "........", "........",
@@ -463,7 +463,7 @@ private slots:
         play.game.makeCommand();
         play.placePersons({{1, 1, 0}, {3, 2, 0}, {5, 3, 0}, {7, 4, 0}, {8, 8, 0}});
         play.game.kigouClick(7);
-        QCOMPARE(QString::fromStdString(testing::lookouts(play.game.answer())),
+        QCOMPARE(QString::fromStdString(testing::seenFromLookouts(play.game.answer())),
                  QString("ＡＢＣＤ---Ｅ ＡＢＣＤ---Ｅ Ａ-Ｂ-Ｃ-ＤＥ Ａ-Ｂ-Ｃ-ＤＥ"));
         QCOMPARE(play.game.board(), Grid{});
         for (int x = 1; x <= 8; ++x)
