@@ -1,8 +1,12 @@
 # Thin wrapper over CMake: `make run`, `make test`, `make build`.
+# `make test` runs every test twice: in the normal build and in a build with
+# AddressSanitizer and UBSan (build-sanitize/).
 BUILD_DIR ?= build
+SANITIZE_DIR ?= build-sanitize
 JOBS ?= $(shell nproc)
+CTEST = QT_QPA_PLATFORM=offscreen ctest --output-on-failure --parallel $(JOBS)
 
-.PHONY: deps configure build run test clean
+.PHONY: deps configure build run test test-plain test-sanitize soak clean
 
 deps:
 	bash scripts/install-deps.sh
@@ -16,8 +20,20 @@ build: configure
 run: build
 	$(BUILD_DIR)/window/lumikado
 
-test: build
-	cd $(BUILD_DIR) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure --parallel $(JOBS)
+test: test-plain test-sanitize
+
+test-plain: build
+	cd $(BUILD_DIR) && $(CTEST)
+
+test-sanitize: deps
+	cmake -S . -B $(SANITIZE_DIR) -DLUMIKADO_SANITIZE=ON
+	cmake --build $(SANITIZE_DIR) --parallel $(JOBS)
+	cd $(SANITIZE_DIR) && $(CTEST)
+
+# Ten million random events through the real widgets (about 20 minutes).
+soak: build
+	QT_QPA_PLATFORM=offscreen LUMIKADO_EVENTS=10000000 \
+		$(BUILD_DIR)/tests/window_random_play randomPlayKeepsTheRules
 
 clean:
-	rm -rf $(BUILD_DIR)
+	rm -rf $(BUILD_DIR) $(SANITIZE_DIR)

@@ -9,8 +9,12 @@ namespace lumikado {
 
 RandomSource clockSeededRandom()
 {
-    const auto seed = static_cast<std::uint64_t>(
-        std::chrono::system_clock::now().time_since_epoch().count());
+    return seededRandom(static_cast<std::uint64_t>(
+        std::chrono::system_clock::now().time_since_epoch().count()));
+}
+
+RandomSource seededRandom(std::uint64_t seed)
+{
     auto engine = std::make_shared<std::mt19937_64>(seed);
     return [engine] {
         // 53 random bits scaled by 2^-53: exactly representable and never 1,

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include <cstdint>
 #include <functional>
 
 namespace lumikado {
@@ -10,5 +11,7 @@ using RandomSource = std::function<double()>;
 
 // A real generator, seeded once from the clock.
 RandomSource clockSeededRandom();
+// The same generator from a given seed, so that a run can be replayed.
+RandomSource seededRandom(std::uint64_t seed);
 
 }  // namespace lumikado

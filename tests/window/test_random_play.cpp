@@ -1,0 +1,431 @@
+// SPDX-License-Identifier: MIT
+// Random play through the real widgets: every click a user can make, every
+// message box answered at once, and the rules of the game checked after each
+// event. A failure prints the seed and a short event list that replays it.
+//
+//   LUMIKADO_EVENTS=10000000 ./window_random_play      (the soak run)
+//   LUMIKADO_SEED=... ./window_random_play             (a replay)
+#include <QtTest>
+
+#include <QAbstractButton>
+#include <QMessageBox>
+#include <QMouseEvent>
+#include <QPushButton>
+
+#include <memory>
+#include <optional>
+#include <random>
+#include <sstream>
+
+#include "help_window.h"
+#include "main_window.h"
+#include "number_text.h"
+#include "shrink.h"
+#include "status_line.h"
+#include "test_seed.h"
+#include "trace.h"
+
+using namespace lumikado;
+
+namespace {
+
+enum class Kind { kigou, mouseDown, solve, make, check, showHelp, hideHelp, closeHelp };
+
+struct Event {
+    Kind kind;
+    int index = 0;  // button k or cell 10 x + y
+    Qt::MouseButton button = Qt::NoButton;
+};
+
+std::string describe(const Event &e)
+{
+    switch (e.kind) {
+    case Kind::kigou: return "kigou(" + std::to_string(e.index) + ")";
+    case Kind::mouseDown:
+        return "bo(" + std::to_string(e.index) + ") button " + std::to_string(int(e.button));
+    case Kind::solve: return "問題を解く";
+    case Kind::make: return "作って解かせる";
+    case Kind::check: return "答え合わせ";
+    case Kind::showHelp: return "説明";
+    case Kind::hideHelp: return "戻る";
+    case Kind::closeHelp: return "close help";
+    }
+    return "?";
+}
+
+// Clicks OK on every message box as soon as it is shown, noting its text.
+class BoxAnswerer final : public QObject {
+public:
+    BoxAnswerer() { qApp->installEventFilter(this); }
+    ~BoxAnswerer() override { qApp->removeEventFilter(this); }
+
+    QStringList takeShown() { return std::exchange(m_shown, {}); }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Show) {
+            if (auto *box = qobject_cast<QMessageBox *>(watched)) {
+                m_shown << box->text();
+                QMetaObject::invokeMethod(
+                    box, [box] { box->button(QMessageBox::Ok)->click(); },
+                    Qt::QueuedConnection);
+            }
+        }
+        return false;
+    }
+
+private:
+    QStringList m_shown;
+};
+
+const QColor lightGreen(0, 255, 0);
+const QColor yellow(255, 255, 0);
+
+QString glyph(Code c) { return QString::fromUtf8(glyphs[c].data(), int(glyphs[c].size())); }
+
+int number(const QLabel *label) { return readNumber(label->text().toStdString()); }
+
+// One run of the program, fed events one at a time.
+class Play {
+public:
+    explicit Play(std::uint64_t seed) : m_form(firstBuild, seededRandom(seed)) {}
+
+    // Events a user could make now; a replayed event that is no longer
+    // possible (a hidden button, no help window) is skipped.
+    bool possible(const Event &e) const
+    {
+        switch (e.kind) {
+        case Kind::kigou: return !m_form.kigou(e.index)->isHidden();
+        case Kind::hideHelp:
+        case Kind::closeHelp:
+            return m_form.helpWindow() && m_form.helpWindow()->isVisible();
+        default: return true;
+        }
+    }
+
+    Event randomEvent(std::mt19937_64 &random) const
+    {
+        std::uniform_int_distribution<int> percent(0, 99);
+        for (;;) {
+            const int p = percent(random);
+            Event e{Kind::mouseDown};
+            if (p < 60) {
+                e.index = existingCell(random);
+                static constexpr Qt::MouseButton buttons[] = {
+                    Qt::LeftButton, Qt::RightButton, Qt::MiddleButton,
+                    Qt::BackButton, Qt::ForwardButton, Qt::TaskButton};
+                // Left and right do different things while making: more of them.
+                const int b = std::uniform_int_distribution<int>(0, 9)(random);
+                e.button = b < 4 ? Qt::LeftButton : b < 7 ? Qt::RightButton : buttons[b - 5];
+            } else if (p < 82) {
+                e = {Kind::kigou, std::uniform_int_distribution<int>(0, 7)(random)};
+            } else if (p < 86) {
+                e.kind = Kind::solve;
+            } else if (p < 89) {
+                e.kind = Kind::make;
+            } else if (p < 96) {
+                e.kind = Kind::check;
+            } else if (p < 98) {
+                e.kind = Kind::showHelp;
+            } else if (p < 99) {
+                e.kind = Kind::hideHelp;
+            } else {
+                e.kind = Kind::closeHelp;
+            }
+            if (possible(e))
+                return e;
+        }
+    }
+
+    // Plays the event; returns what rule it broke, or "".
+    std::string apply(const Event &e)
+    {
+        if (!possible(e))
+            return {};
+        const Game &game = m_form.game();
+        const bool checkCounts = e.kind == Kind::check && number(m_form.kix(0)) != 0 &&
+                                 !game.solved();
+        const Counts before{game.rights(), game.wrongs(), game.attempt()};
+        switch (e.kind) {
+        case Kind::kigou:
+            m_form.kigou(e.index)->click();
+            m_selected = true;
+            break;
+        case Kind::mouseDown: {
+            QWidget *cell = m_form.bo(e.index);
+            const QPointF at(cell->width() / 2.0, cell->height() / 2.0);
+            QMouseEvent press(QEvent::MouseButtonPress, at, cell->mapToGlobal(at), e.button,
+                              e.button, Qt::NoModifier);
+            QCoreApplication::sendEvent(cell, &press);
+            break;
+        }
+        case Kind::solve:
+            if (!game.making())
+                m_selected = true;
+            m_form.m1a()->trigger();
+            break;
+        case Kind::make:
+            m_form.m1b()->trigger();
+            m_selected = true;
+            break;
+        case Kind::check: m_form.m2a()->trigger(); break;
+        case Kind::showHelp:
+            m_form.m3a()->trigger();
+            m_helpShown = true;
+            break;
+        case Kind::hideHelp:
+            m_form.helpWindow()->command1()->click();
+            m_helpShown = false;
+            break;
+        case Kind::closeHelp:
+            m_form.helpWindow()->close();
+            m_helpShown = false;
+            break;
+        }
+        if (std::string broken = boxesAgree(e, checkCounts, before); !broken.empty())
+            return broken;
+        return brokenRule();
+    }
+
+private:
+    static int existingCell(std::mt19937_64 &random)
+    {
+        std::uniform_int_distribution<int> any(0, gridSize * gridSize - 1);
+        for (;;) {
+            const int index = any(random);
+            if (!isCorner(cellAt(index).x, cellAt(index).y))
+                return index;
+        }
+    }
+
+    struct Counts {
+        int rights, wrongs, attempt;
+    };
+
+    std::string boxesAgree(const Event &e, bool checkCounts, const Counts &before)
+    {
+        const Game &game = m_form.game();
+        const QStringList shown = m_boxes.takeShown();
+        const bool finish = e.kind == Kind::kigou && e.index == 7;
+        const qsizetype expected = (e.kind == Kind::make || finish || checkCounts) ? 1 : 0;
+        if (shown.size() != expected)
+            return std::to_string(shown.size()) + " message boxes for one event";
+        if (!checkCounts)
+            return game.rights() == before.rights && game.wrongs() == before.wrongs
+                       ? ""
+                       : "an answer was counted without a check";
+        int matching = 0;
+        for (const Lookout &l : lookouts)
+            matching += game.board()(l.x0, l.y0) == game.answer()(l.x0, l.y0);
+        const QString verdict =
+            matching == lookoutCount
+                ? QStringLiteral("おめでとう！　正解です。")
+                : QString::fromStdString("残念です！" + signedBlank(lookoutCount - matching) +
+                                         "ヵ所間違っています。");
+        if (shown.front() != verdict)
+            return "the check said \"" + shown.front().toStdString() + "\" with " +
+                   std::to_string(matching) + " lookouts matching";
+        if (game.solved() != (matching == lookoutCount))
+            return "a check left the puzzle solved or unsolved wrongly";
+        // A counter at the top of its range stays there.
+        const auto grewByOne = [](int now, int was) {
+            return now == std::min(was + 1, int(std::numeric_limits<Game::Counter>::max()));
+        };
+        const bool right = matching == lookoutCount;
+        const bool counted = right ? grewByOne(game.rights(), before.rights) &&
+                                         game.wrongs() == before.wrongs
+                                   : grewByOne(game.wrongs(), before.wrongs) &&
+                                         grewByOne(game.attempt(), before.attempt) &&
+                                         game.rights() == before.rights;
+        return counted ? "" : "a check did not count exactly one answer";
+    }
+
+    std::string brokenRule() const
+    {
+        const Game &game = m_form.game();
+        const Grid &board = game.board();
+        for (int x = 0; x < gridSize; ++x)
+            for (int y = 0; y < gridSize; ++y) {
+                const Code c = board(x, y);
+                if (c < code::empty || c > code::finish)
+                    return "a board code outside 0 to 8";
+                if (isCorner(x, y) && c != code::empty)
+                    return "a corner holds a code";
+                if (isLookout(x, y) && c > code::personE)
+                    return "a lookout cell holds a code that is not a person";
+            }
+
+        for (Code p = code::personA; p <= code::personE; ++p) {
+            std::optional<Cell> at;
+            for (int x = 1; x <= squaresPerSide; ++x)
+                for (int y = 1; y <= squaresPerSide; ++y)
+                    if (board(x, y) == p) {
+                        if (at)
+                            return "a person stands on two squares";
+                        at = Cell{x, y};
+                    }
+            const QLabel *kix = m_form.kix(p - 1);
+            const QLabel *kiy = m_form.kiy(p - 1);
+            if (!at && !(kix->text().isEmpty() && kiy->text().isEmpty()))
+                return "the coordinates name a square for a person who is not on the board";
+            if (at && (number(kix) != at->x || number(kiy) != at->y ||
+                       kix->text() != QString::number(at->x)))
+                return "the coordinates do not say where the person stands";
+        }
+
+        const bool making = game.making();
+        for (int x = 0; x < gridSize; ++x)
+            for (int y = 0; y < gridSize; ++y) {
+                if (isCorner(x, y))
+                    continue;
+                const QString text = m_form.bo(cellIndex(x, y))->text();
+                if (isInterior(x, y) && text != glyph(board(x, y)))
+                    return "square (" + std::to_string(x) + ", " + std::to_string(y) +
+                           ") shows \"" + text.toStdString() + "\" for code " +
+                           std::to_string(board(x, y));
+                if (!isLookout(x, y))
+                    continue;
+                const QString expected = (!making && game.puzzles() > 0)
+                                             ? glyph(game.answer()(x, y))
+                                             : QString();
+                if (text != expected)
+                    return "lookout (" + std::to_string(x) + ", " + std::to_string(y) +
+                           ") shows \"" + text.toStdString() + "\"";
+            }
+
+        if (game.puzzles() < 0 || game.attempt() < 0 || game.rights() < 0 || game.wrongs() < 0)
+            return "a negative counter";
+        const QString status = m_form.label8()->text();
+        bool knownForm = false;
+        for (StatusForm form : {StatusForm::start, StatusForm::count, StatusForm::creation})
+            knownForm = knownForm ||
+                        status.toStdString() == statusLine(form, game.puzzles(), game.attempt(),
+                                                           game.rights(), game.wrongs());
+        if (!knownForm)
+            return "status line \"" + status.toStdString() + "\" does not fit the counters";
+
+        for (int k = 0; k < sideRows; ++k) {
+            const bool mirrorOrFinish = k >= code::slash - 1;
+            if (m_form.kigou(k)->isHidden() == (!mirrorOrFinish || making))
+                return "symbol button " + std::to_string(k) + " shown or hidden wrongly";
+            const bool labelsShown = k < code::finish - 1 && (!mirrorOrFinish || making);
+            if (m_form.kix(k)->isHidden() == labelsShown || m_form.kiy(k)->isHidden() == labelsShown)
+                return "coordinate labels of row " + std::to_string(k) + " shown or hidden wrongly";
+        }
+        const Code current = game.current();
+        if (current < code::personA || current > (making ? code::finish : code::personE))
+            return "the selected symbol cannot be selected now";
+        // Row 7 is never shown and keeps its colour through a selection.
+        int green = 0;
+        for (int k = 0; k < code::finish - 1; ++k) {
+            const QColor colour = m_form.kix(k)->palette().color(QPalette::Window);
+            if (colour == lightGreen) {
+                ++green;
+                if (k != current - 1)
+                    return "a row other than the selected one is green";
+            } else if (colour != yellow) {
+                return "a coordinate label is neither yellow nor green";
+            }
+        }
+        if (m_selected && current != code::finish && green != 1)
+            return "the selected row is not green";
+
+        int helpWindows = 0;
+        for (QWidget *w : QApplication::topLevelWidgets())
+            helpWindows += dynamic_cast<Form2 *>(w) != nullptr;
+        if (helpWindows > 1)
+            return "more than one help window";
+        const bool helpVisible = m_form.helpWindow() && m_form.helpWindow()->isVisible();
+        if (helpVisible != m_helpShown)
+            return "the help window is shown or hidden wrongly";
+        return {};
+    }
+
+    Form1 m_form;
+    BoxAnswerer m_boxes;
+    bool m_selected = false;
+    bool m_helpShown = false;
+};
+
+struct Failure {
+    std::size_t at;
+    std::string rule;
+};
+
+// Plays the events from a fresh start; the first rule broken, if any.
+std::optional<Failure> replay(std::uint64_t seed, const std::vector<Event> &events)
+{
+    Play play(seed);
+    for (std::size_t n = 0; n < events.size(); ++n)
+        if (std::string broken = play.apply(events[n]); !broken.empty())
+            return Failure{n, broken};
+    return std::nullopt;
+}
+
+}  // namespace
+
+class TestRandomPlay : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        // The offscreen platform says so each time the help window is raised.
+        static const QtMessageHandler next = qInstallMessageHandler(
+            [](QtMsgType type, const QMessageLogContext &context, const QString &text) {
+                if (!text.startsWith(QLatin1String("This plugin does not support")))
+                    next(type, context, text);
+            });
+    }
+
+    void randomPlayKeepsTheRules()
+    {
+        const std::uint64_t seed = testing::testSeed();
+        const long long events = testing::runLength("LUMIKADO_EVENTS", 100000);
+        qInfo("seed %llu, %lld events (replay with LUMIKADO_SEED=%llu)",
+              static_cast<unsigned long long>(seed), events,
+              static_cast<unsigned long long>(seed));
+
+        std::mt19937_64 random(seed);
+        std::vector<Event> played;
+        std::optional<Failure> failure;
+        {
+            Play play(seed);
+            for (long long n = 0; n < events && !failure; ++n) {
+                played.push_back(play.randomEvent(random));
+                if (std::string broken = play.apply(played.back()); !broken.empty())
+                    failure = Failure{played.size() - 1, broken};
+            }
+        }
+        if (!failure)
+            return;
+
+        const std::vector<Event> shortest = testing::shrinkFailure<Event>(
+            played, [seed](const std::vector<Event> &list) { return replay(seed, list).has_value(); });
+        std::ostringstream report;
+        report << "event " << failure->at << " (" << describe(played[failure->at])
+               << ") broke a rule: " << failure->rule << "\nseed " << seed << "; "
+               << shortest.size() << " events replay it:";
+        for (const Event &e : shortest)
+            report << "\n  " << describe(e);
+        if (const auto again = replay(seed, shortest))
+            report << "\nand break: " << again->rule;
+        QFAIL(report.str().c_str());
+    }
+
+    void shrinkingKeepsOnlyWhatTheFailureNeeds()
+    {
+        std::vector<int> events(200);
+        std::iota(events.begin(), events.end(), 0);
+        // Fails when 31 comes somewhere before 170.
+        const auto fails = [](const std::vector<int> &list) {
+            const auto first = std::find(list.begin(), list.end(), 31);
+            return first != list.end() && std::find(first, list.end(), 170) != list.end();
+        };
+        QCOMPARE(testing::shrinkFailure<int>(events, fails), (std::vector<int>{31, 170}));
+    }
+};
+
+QTEST_MAIN(TestRandomPlay)
+#include "test_random_play.moc"
