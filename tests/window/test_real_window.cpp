@@ -1,0 +1,196 @@
+// SPDX-License-Identifier: MIT
+// Starts the built program on a virtual X display, takes a screenshot of the
+// whole screen and checks the colours a user sees, at scale 1 and 2.
+//
+// The screenshot is taken by this same binary, started again with
+// "--grab-root FILE" as a small X client of the display.
+#include <QtTest>
+
+#include <QGuiApplication>
+#include <QImage>
+#include <QPixmap>
+#include <QScreen>
+#include <QTemporaryDir>
+
+#include "board.h"
+#include "design.h"
+#include "virtual_display.h"
+
+using lumikado::testing::VirtualDisplay;
+namespace design = lumikado::design;
+using lumikado::toolkit::Box;
+
+namespace {
+
+const QColor green(0, 128, 0);
+const QColor blue(0, 0, 128);
+const QColor lightBlue(0, 0, 255);
+const QColor lightCyan(0, 255, 255);
+const QColor lightMagenta(255, 0, 255);
+const QColor yellow(255, 255, 0);
+const QColor white(255, 255, 255);
+
+int grabRoot(int argc, char **argv)
+{
+    QGuiApplication app(argc, argv);
+    return app.primaryScreen()->grabWindow(0).save(QString::fromLocal8Bit(argv[2])) ? 0 : 1;
+}
+
+// The program's client area on the screenshot, in screen pixels per logical one.
+struct Client {
+    const QImage &shot;
+    QPointF origin;
+    double scale;
+
+    QPoint at(double x, double y) const
+    {
+        return (origin + QPointF(x, y) * scale).toPoint();
+    }
+    QColor colourAt(double x, double y) const { return shot.pixelColor(at(x, y)); }
+    QColor centreOf(const Box &b) const
+    {
+        return colourAt(b.left + b.width / 2, b.top + b.height / 2);
+    }
+    // How many pixels inside a box are (or are not) near that colour.
+    int count(const Box &b, const QColor &c, bool near = true) const
+    {
+        const QRect r(at(b.left, b.top), at(b.left + b.width, b.top + b.height));
+        int n = 0;
+        for (int y = r.top() + 1; y < r.bottom(); ++y)
+            for (int x = r.left() + 1; x < r.right(); ++x) {
+                const QColor p = shot.pixelColor(x, y);
+                const int distance = qAbs(p.red() - c.red()) + qAbs(p.green() - c.green()) +
+                                     qAbs(p.blue() - c.blue());
+                n += (distance < 48) == near;
+            }
+        return n;
+    }
+    // Pixels of letters drawn on a background.
+    int ink(const Box &b, const QColor &background) const
+    {
+        return count(b, background, false);
+    }
+};
+
+Box shifted(Box b, double dx, double dy)
+{
+    b.left += dx;
+    b.top += dy;
+    return b;
+}
+
+}  // namespace
+
+class TestRealWindow : public QObject {
+    Q_OBJECT
+
+private slots:
+    void startScreenLooksRight_data()
+    {
+        QTest::addColumn<double>("scale");
+        QTest::newRow("scale 1") << 1.0;
+        QTest::newRow("scale 2") << 2.0;
+    }
+    void startScreenLooksRight()
+    {
+        QFETCH(double, scale);
+        VirtualDisplay display(QStringLiteral("1600x1400x24"));
+        QVERIFY2(!display.name().isEmpty(), "Xvfb did not start");
+
+        QProcess app;
+        QProcessEnvironment env = display.environment();
+        env.insert("QT_SCALE_FACTOR", QString::number(scale));
+        app.setProcessEnvironment(env);
+        app.start(LUMIKADO_BINARY, {});
+        QVERIFY2(app.waitForStarted(5000), qPrintable(app.errorString()));
+
+        const int width = qRound(507 * scale);
+        QRect window;
+        QElapsedTimer waited;
+        waited.start();
+        while (window.width() != width && waited.elapsed() < 15000 &&
+               app.state() == QProcess::Running) {
+            QTest::qWait(50);
+            window = display.windowGeometry("ルミカド");
+        }
+        QCOMPARE(window.width(), width);
+        QTest::qWait(300);  // the first paint follows the map
+
+        QTemporaryDir dir;
+        const QString file = dir.filePath("shot.png");
+        QProcess grabber;
+        grabber.setProcessEnvironment(display.environment());
+        grabber.start(QCoreApplication::applicationFilePath(), {"--grab-root", file});
+        QVERIFY(grabber.waitForFinished(10000));
+        QCOMPARE(grabber.exitCode(), 0);
+        app.terminate();
+        app.waitForFinished(3000);
+
+        const QImage shot = QImage(file).convertToFormat(QImage::Format_RGB32);
+        QVERIFY(!shot.isNull());
+        if (qEnvironmentVariableIsSet("LUMIKADO_KEEP_SHOT"))
+            shot.copy(window).save(qEnvironmentVariable("LUMIKADO_KEEP_SHOT") +
+                                   QString("-%1.png").arg(scale));
+
+        // The client area starts below the menu bar, where the green begins.
+        int top = window.top();
+        const int probe = window.left() + qRound(4 * scale);
+        while (top < window.bottom() && shot.pixelColor(probe, top) != green)
+            ++top;
+        QVERIFY2(top < window.top() + 60 * scale, "no green client area below the menu bar");
+        const Client client{shot, QPointF(window.left(), top), scale};
+
+        // 64 light-cyan squares in a light-magenta frame; nothing at the corners.
+        const double pitch = design::bo0.width + 1;
+        for (int x = 0; x <= 9; ++x) {
+            for (int y = 0; y <= 9; ++y) {
+                const Box cell = shifted(design::bo0, x * pitch, -y * pitch);
+                const QColor expected = lumikado::isCorner(x, y)       ? green
+                                        : lumikado::isInterior(x, y) ? lightCyan
+                                                                     : lightMagenta;
+                QVERIFY2(client.centreOf(cell) == expected,
+                         qPrintable(QString("cell (%1, %2) is %3").arg(x).arg(y).arg(
+                             client.centreOf(cell).name())));
+            }
+        }
+
+        // The status line: white letters on blue.
+        QVERIFY(client.count(design::label8, blue) > 0);
+        QVERIFY2(client.ink(design::label8, blue) > 100 * scale * scale,
+                 "no letters on the status line");
+        QVERIFY(client.count(design::label8, white) > 0);
+
+        // Rulers: white numbers on light blue.
+        for (int i = 0; i < 8; ++i) {
+            const Box row = shifted(design::tsu0, 0, -i * pitch);
+            const Box column = shifted(design::ysu0, i * pitch, 0);
+            for (const Box &b : {row, column}) {
+                QVERIFY(client.count(b, lightBlue) > 0);
+                QVERIFY(client.ink(b, lightBlue) > 10 * scale * scale);
+                QVERIFY(client.count(b, white) > 0);
+            }
+        }
+
+        // The side column: five buttons with empty yellow labels; below them,
+        // where the mirror and finish buttons wait hidden, the green background.
+        for (int k = 0; k < 8; ++k) {
+            const double down = k * 50;
+            const bool shown = k < 5;
+            const QColor button = client.centreOf(shifted(design::kigou0, 0, down));
+            QVERIFY2((button == green) != shown, qPrintable(QString("button %1").arg(k)));
+            for (const Box &label : {design::kix0, design::kiy0})
+                QCOMPARE(client.centreOf(shifted(label, 0, down)), shown ? yellow : green);
+        }
+    }
+};
+
+int main(int argc, char **argv)
+{
+    if (argc == 3 && qstrcmp(argv[1], "--grab-root") == 0)
+        return grabRoot(argc, argv);
+    QCoreApplication app(argc, argv);
+    TestRealWindow test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "test_real_window.moc"
