@@ -6,7 +6,7 @@ SANITIZE_DIR ?= build-sanitize
 JOBS ?= $(shell nproc)
 CTEST = QT_QPA_PLATFORM=offscreen ctest --output-on-failure --parallel $(JOBS)
 
-.PHONY: deps configure build run test test-plain test-sanitize soak clean
+.PHONY: deps configure build run test test-plain test-sanitize soak bench clean
 
 deps:
 	bash scripts/install-deps.sh
@@ -32,8 +32,18 @@ test-sanitize: deps
 
 # Ten million random events through the real widgets (about 20 minutes).
 soak: build
-	QT_QPA_PLATFORM=offscreen LUMIKADO_EVENTS=10000000 \
+	QT_QPA_PLATFORM=offscreen LUMIKADO_EVENTS=10000000 QTEST_FUNCTION_TIMEOUT=7200000 \
 		$(BUILD_DIR)/tests/window_random_play randomPlayKeepsTheRules
 
+# Speed and memory; not part of the tests. See the README for the figures.
+BENCH_DIR ?= build-bench
+bench:
+	bash scripts/install-deps.sh bench
+	cmake -S . -B $(BENCH_DIR) -DLUMIKADO_BENCHMARKS=ON -DBUILD_TESTING=OFF
+	cmake --build $(BENCH_DIR) --parallel $(JOBS)
+	$(BENCH_DIR)/bench/bench_engine
+	$(BENCH_DIR)/bench/bench_placement
+	bash bench/startup.sh $(BENCH_DIR)
+
 clean:
-	rm -rf $(BUILD_DIR) $(SANITIZE_DIR)
+	rm -rf $(BUILD_DIR) $(SANITIZE_DIR) $(BENCH_DIR)

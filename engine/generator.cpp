@@ -2,7 +2,6 @@
 #include "generator.h"
 
 #include <algorithm>
-#include <cmath>
 
 namespace lumikado {
 
@@ -10,9 +9,10 @@ namespace {
 
 // floor(n r) for 0 <= r < 1, kept within 0 .. n-1. Scaling before adding the
 // offset matters: 8 r + 1 rounds up to 9 for the largest r below 1.
+// (Truncation is the floor here, r n being at least 0.)
 int scaledDraw(double r, int n)
 {
-    const auto k = static_cast<int>(std::floor(r * n));
+    const auto k = static_cast<int>(r * n);
     return std::clamp(k, 0, n - 1);
 }
 

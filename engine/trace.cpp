@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "trace.h"
 
+#include <algorithm>
+
 namespace lumikado {
 
 namespace {
@@ -24,41 +26,138 @@ constexpr std::array<Lookout, lookoutCount> lookoutTable()
 
 const std::array<Lookout, lookoutCount> lookouts = lookoutTable();
 
+namespace {
+
+// A check traces the board 32 times, so this is the program's inner loop.
+// Lines are followed on a table built once per board that gives, for every
+// cell and heading, what to add to the line to turn and move it; the lines
+// are then stepped in groups side by side with no branch on what they meet,
+// so random mirrors cost no mispredicted branches and the steps of one line
+// never wait for another's.
+
+// Headings, and the step each makes between cell indices (rows grow upwards).
+enum Heading { right, up, left, down };
+constexpr std::array<int, 4> stepOf = {gridSize, 1, -gridSize, -1};
+
+Heading headingOf(int dx, int dy) { return dx > 0 ? right : dx < 0 ? left : dy > 0 ? up : down; }
+
+// A line in one number, so that a group of them stays in registers.
+using Line = int;
+constexpr Line lineAt(int index, int heading) { return 4 * index + heading; }
+constexpr int cellOf(Line line) { return line >> 2; }
+
+Line lineFrom(const Lookout &l) { return lineAt(cellIndex(l.x, l.y), headingOf(l.dx, l.dy)); }
+
+// advance[code][heading]: what to add to a line on a square holding that
+// code; 0 where it stops. "／" swaps dx and dy, "＼" swaps and negates them;
+// empty squares and finish marks let the line pass.
+using Advance = std::array<std::int8_t, 4>;
+
+constexpr std::array<Advance, code::last + 1> advanceTable()
+{
+    constexpr int afterSlash[4] = {up, right, down, left};
+    constexpr int afterBackslash[4] = {down, left, up, right};
+    std::array<Advance, code::last + 1> advance{};
+    for (Code c = 0; c <= code::last; ++c)
+        for (int h = 0; h < 4; ++h) {
+            const int next = c == code::slash       ? afterSlash[h]
+                             : c == code::backslash ? afterBackslash[h]
+                                                    : h;
+            advance[c][h] = isPerson(c) ? 0 : std::int8_t(lineAt(stepOf[next], next) - h);
+        }
+    return advance;
+}
+constexpr std::array<Advance, code::last + 1> advance = advanceTable();
+
+// The board's table, indexed by line; frame cells stop every line.
+using Moves = std::array<std::int8_t, 4 * gridSize * gridSize>;
+
+Moves movesOf(const Grid &board)
+{
+    Moves moves{};
+    for (int x = 1; x <= squaresPerSide; ++x)
+        for (int y = 1; y <= squaresPerSide; ++y) {
+            const auto c = static_cast<std::uint16_t>(board(x, y));
+            const Advance &a = advance[c <= code::last ? c : code::empty];
+            std::copy(a.begin(), a.end(), moves.begin() + lineAt(cellIndex(x, y), 0));
+        }
+    return moves;
+}
+
+// Moves every line of a group one cell on, or leaves it where it stopped;
+// false once all have stopped.
+template <std::size_t N>
+bool stepAll(const Moves &moves, std::array<Line, N> &lines)
+{
+    int moving = 0;
+#pragma GCC unroll 8
+    for (std::size_t i = 0; i < N; ++i) {
+        const int by = moves[lines[i]];
+        lines[i] += by;
+        moving |= by;
+    }
+    return moving != 0;
+}
+
+constexpr std::array<std::int8_t, gridSize * gridSize> interiorTable()
+{
+    std::array<std::int8_t, gridSize * gridSize> interior{};
+    for (int c = 0; c < gridSize * gridSize; ++c)
+        interior[c] = isInterior(cellAt(c).x, cellAt(c).y);
+    return interior;
+}
+constexpr std::array<std::int8_t, gridSize * gridSize> interior = interiorTable();
+
+// The person a stopped line sees: the one it stands on, or nobody in the
+// frame (whose lookout cells may still hold old results). No branch: where
+// lines end is as random as the board.
+Code seenBy(const Grid &board, Line line)
+{
+    const int c = cellOf(line);
+    return Code(board(cellAt(c).x, cellAt(c).y) * interior[c]);
+}
+
+void record(Grid &board, int x0, int y0, Code seen, TraceMode mode, CellTexts &texts)
+{
+    board(x0, y0) = seen;
+    if (mode == TraceMode::display && seen != code::empty)
+        texts.setCellText(cellIndex(x0, y0), glyphs[seen]);
+}
+
+}  // namespace
+
 RayEnd traceRay(Grid &board, int x0, int y0, int x, int y, int dx, int dy, TraceMode mode,
                 CellTexts &texts)
 {
-    int steps = 0;
     // Two-sided mirrors make every path reversible, so a line that came in
     // from outside cannot loop: it stops at a person or leaves the interior.
-    board(x0, y0) = code::empty;
-    while (isInterior(x, y)) {
-        const Code here = board(x, y);
-        if (isPerson(here)) {
-            board(x0, y0) = here;
-            if (mode == TraceMode::display)
-                texts.setCellText(cellIndex(x0, y0), glyphs[here]);
-            return {{x, y}, steps};
-        }
-        if (here == code::slash) {
-            const int t = dx;
-            dx = dy;
-            dy = t;
-        } else if (here == code::backslash) {
-            const int t = dx;
-            dx = -dy;
-            dy = -t;
-        }
-        x += dx;
-        y += dy;
+    const Moves moves = movesOf(board);
+    std::array<Line, 1> line = {lineFrom({x0, y0, x, y, dx, dy})};
+    int steps = 0;
+    while (stepAll(moves, line))
         ++steps;
-    }
-    return {{x, y}, steps};
+    record(board, x0, y0, seenBy(board, line[0]), mode, texts);
+    return {cellAt(cellOf(line[0])), steps};
 }
 
 void traceBorder(Grid &board, Grid &answer, TraceMode mode, CellTexts &texts)
 {
-    for (const Lookout &l : lookouts)
-        traceRay(board, l.x0, l.y0, l.x, l.y, l.dx, l.dy, mode, texts);
+    // Lines read only squares, never the lookout results, so one table
+    // serves all 32 and the order of the lines does not matter.
+    const Moves moves = movesOf(board);
+    constexpr std::size_t group = 8;
+    std::array<Code, lookoutCount> seen{};
+    for (std::size_t first = 0; first < lookouts.size(); first += group) {
+        std::array<Line, group> lines;
+        for (std::size_t i = 0; i < group; ++i)
+            lines[i] = lineFrom(lookouts[first + i]);
+        while (stepAll(moves, lines)) {
+        }
+        for (std::size_t i = 0; i < group; ++i)
+            seen[first + i] = seenBy(board, lines[i]);
+    }
+    for (std::size_t n = 0; n < lookouts.size(); ++n)
+        record(board, lookouts[n].x0, lookouts[n].y0, seen[n], mode, texts);
 
     if (mode == TraceMode::display)
         publish(board, answer);
@@ -66,11 +165,12 @@ void traceBorder(Grid &board, Grid &answer, TraceMode mode, CellTexts &texts)
 
 void publish(Grid &board, Grid &answer)
 {
+    answer = board;
     for (int a = 0; a < gridSize; ++a) {
         for (int b = 0; b < gridSize; ++b) {
-            answer(a, b) = board(a, b);
-            if (board(a, b) <= code::personE)
-                board(a, b) = code::empty;
+            // Written without a branch, so that the compiler can do a row at once.
+            Code &c = board(a, b);
+            c = c > code::personE ? c : code::empty;
         }
     }
 }

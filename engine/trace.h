@@ -24,6 +24,7 @@ struct RayEnd {
 
 // Follows one line of sight that leaves lookout (x0, y0) into square (x, y)
 // heading (dx, dy), and records the person it meets in board(x0, y0).
+// (dx, dy) is one of (1, 0), (-1, 0), (0, 1), (0, -1); (x, y) is a square.
 RayEnd traceRay(Grid &board, int x0, int y0, int x, int y, int dx, int dy, TraceMode mode,
                 CellTexts &texts);
 

@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs the Debian packages needed to build, run and test the program.
+# Installs the Debian packages needed to build, run and test the program;
+# with the argument "bench", also those of the benchmarks.
 # Does nothing when they are all present.
 set -euo pipefail
 
@@ -13,6 +14,13 @@ packages=(
   xvfb                # the smoke test's virtual display
   x11-utils           # xwininfo, with which the smoke test finds the window
 )
+if [ "${1:-}" = bench ]; then
+  packages+=(
+    libbenchmark-dev  # Google Benchmark
+    libxcb1-dev       # time_to_map watches the display for the window's map
+    pkg-config
+  )
+fi
 
 missing=()
 for p in "${packages[@]}"; do

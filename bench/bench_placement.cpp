@@ -1,0 +1,57 @@
+// SPDX-License-Identifier: MIT
+// One placement as the player makes it: a press on a square goes through the
+// handler, the screen is updated and the window repainted. Headless.
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QMouseEvent>
+
+#include "main_window.h"
+
+using namespace lumikado;
+
+namespace {
+
+void press(QWidget *cell)
+{
+    const QPointF at(cell->width() / 2.0, cell->height() / 2.0);
+    QMouseEvent event(QEvent::MouseButtonPress, at, cell->mapToGlobal(at), Qt::LeftButton,
+                      Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(cell, &event);
+}
+
+void placementWithRepaint(benchmark::State &state)
+{
+    Form1 form(firstBuild, seededRandom(20261220));
+    form.show();
+    form.m1a()->trigger();
+    // Two free squares, so that every press moves person Ａ.
+    std::vector<int> free;
+    for (int x = 1; x <= 8 && free.size() < 2; ++x)
+        for (int y = 1; y <= 8 && free.size() < 2; ++y)
+            if (form.game().board()(x, y) == code::empty)
+                free.push_back(cellIndex(x, y));
+    QCoreApplication::processEvents();
+
+    std::size_t n = 0;
+    for (auto _ : state) {
+        press(form.bo(free[n++ % 2]));
+        form.repaint();
+    }
+    if (form.game().board()(free[0] / 10, free[0] % 10) != code::personA &&
+        form.game().board()(free[1] / 10, free[1] % 10) != code::personA)
+        state.SkipWithError("the presses did not place Ａ");
+}
+BENCHMARK(placementWithRepaint);
+
+}  // namespace
+
+int main(int argc, char **argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
