@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "accessible_texts.h"
 #include "design.h"
 #include "help_window.h"
 #include "number_text.h"
@@ -69,6 +70,7 @@ void Form1::load()
     setGothicFace(*m_label8);
     setBackground(*m_label8, Colour::blue);
     setForeground(*m_label8, Colour::brightWhite);
+    m_label8->setAccessibleDescription(qText(statusLineDescription));
 
     buildSideColumn();
     buildRulers();
@@ -99,6 +101,10 @@ void Form1::buildSideColumn()
         }
     }
 
+    for (int k = 0; k < sideRows; ++k) {
+        m_kix[k]->setAccessibleDescription(qText(columnLabelDescription(k)));
+        m_kiy[k]->setAccessibleDescription(qText(rowLabelDescription(k)));
+    }
     for (int k = 0; k < sideRows; ++k)
         connect(m_kigou[k], &QPushButton::clicked, this,
                 [this, k] { handle([this, k] { m_game.kigouClick(k); }); });
@@ -122,6 +128,10 @@ void Form1::buildRulers()
         m_ysu.move(i, m_ysu.box(0).left + i * columnPitch(), m_ysu.box(0).top);
         m_ysu[i]->show();
     }
+    for (int i = 0; i < rulerCount; ++i) {
+        m_tsu[i]->setAccessibleDescription(qText(rowRulerDescription));
+        m_ysu[i]->setAccessibleDescription(qText(columnRulerDescription));
+    }
 }
 
 void Form1::buildBoard()
@@ -141,6 +151,7 @@ void Form1::buildBoard()
             BoardCell *cell = m_bo.create(index);
             m_bo.move(index, m_bo.box(0).left + x * columnPitch(), m_bo.box(0).top - y * rowPitch());
             setBackground(*cell, isInterior(x, y) ? Colour::lightCyan : Colour::lightMagenta);
+            cell->setAccessibleDescription(qText(cellDescription(x, y)));
             cell->onMouseDown([this, index](int button) {
                 handle([this, index, button] { m_game.boMouseDown(index, button); });
             });
