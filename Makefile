@@ -6,7 +6,7 @@ SANITIZE_DIR ?= build-sanitize
 JOBS ?= $(shell nproc)
 CTEST = QT_QPA_PLATFORM=offscreen ctest --output-on-failure --parallel $(JOBS)
 
-.PHONY: deps configure build run test test-plain test-sanitize soak bench clean
+.PHONY: deps configure build run test test-plain test-sanitize soak bench package clean
 
 deps:
 	bash scripts/install-deps.sh
@@ -34,6 +34,11 @@ test-sanitize: deps
 soak: build
 	QT_QPA_PLATFORM=offscreen LUMIKADO_EVENTS=10000000 QTEST_FUNCTION_TIMEOUT=7200000 \
 		$(BUILD_DIR)/tests/window_random_play randomPlayKeepsTheRules
+
+# A Debian package of the program in $(BUILD_DIR)/, e.g. lumikado_1.0.0_amd64.deb.
+package: build
+	bash scripts/install-deps.sh package
+	cd $(BUILD_DIR) && cpack -G DEB
 
 # Speed and memory; not part of the tests. See the README for the figures.
 BENCH_DIR ?= build-bench

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian packages needed to build, run and test the program;
-# with the argument "bench", also those of the benchmarks.
+# with the argument "bench", also those of the benchmarks; with "package",
+# those that build the .deb.
 # Does nothing when they are all present.
 set -euo pipefail
 
@@ -13,12 +14,20 @@ packages=(
   fonts-ipafont-gothic  # a Japanese fixed-pitch gothic face
   xvfb                # the smoke test's virtual display
   x11-utils           # xwininfo, with which the smoke test finds the window
+  desktop-file-utils  # desktop-file-validate, for the desktop entry
+  appstream           # appstreamcli, for the metainfo file
 )
 if [ "${1:-}" = bench ]; then
   packages+=(
     libbenchmark-dev  # Google Benchmark
     libxcb1-dev       # time_to_map watches the display for the window's map
     pkg-config
+  )
+fi
+if [ "${1:-}" = package ]; then
+  packages+=(
+    dpkg-dev  # dpkg-shlibdeps finds the package's library dependencies
+    file      # which CPack uses to find the binaries among the files
   )
 fi
 
