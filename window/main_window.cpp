@@ -171,6 +171,9 @@ void Form1::buildMenus()
     m_m2a = menu2->addAction(QStringLiteral("答え合わせ"));
     QMenu *menu3 = menuBar()->addMenu(QStringLiteral("ヘルプ"));
     m_m3a = menu3->addAction(QStringLiteral("説明"));
+    // Menus open as windows of their own and do not take the window's font.
+    for (QMenu *menu : {menu1, menu2, menu3})
+        toolkit::setGothicFace(*menu);
 
     connect(m_m1a, &QAction::triggered, this, [this] { handle([this] { m_game.solveCommand(); }); });
     connect(m_m1b, &QAction::triggered, this, [this] { handle([this] { m_game.makeCommand(); }); });

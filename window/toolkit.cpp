@@ -82,6 +82,8 @@ void showMessageBox(QWidget *parent, const Message &message)
         message.icon == MessageIcon::question ? QMessageBox::Question : QMessageBox::Warning;
     QMessageBox box(icon, qText(message.title), prompt, QMessageBox::Ok, parent);
     box.setTextFormat(Qt::PlainText);
+    // A box is a window of its own: it keeps the desktop's font size, in the gothic face.
+    setGothicFace(box);
     box.exec();
 }
 

@@ -89,6 +89,8 @@ private slots:
     {
         QTest::addColumn<double>("scale");
         QTest::newRow("scale 1") << 1.0;
+        QTest::newRow("scale 1.25") << 1.25;
+        QTest::newRow("scale 1.5") << 1.5;
         QTest::newRow("scale 2") << 2.0;
     }
     void startScreenLooksRight()
@@ -104,16 +106,16 @@ private slots:
         app.start(LUMIKADO_BINARY, {});
         QVERIFY2(app.waitForStarted(5000), qPrintable(app.errorString()));
 
-        const int width = qRound(507 * scale);
+        // The window takes its final size a moment after it is listed.
+        const auto fullWidth = [scale](const QRect &w) { return qAbs(w.width() - 507 * scale) <= 1; };
         QRect window;
         QElapsedTimer waited;
         waited.start();
-        while (window.width() != width && waited.elapsed() < 15000 &&
-               app.state() == QProcess::Running) {
+        while (!fullWidth(window) && waited.elapsed() < 15000 && app.state() == QProcess::Running) {
             QTest::qWait(50);
             window = display.windowGeometry("ルミカド");
         }
-        QCOMPARE(window.width(), width);
+        QVERIFY2(fullWidth(window), qPrintable(QString::number(window.width())));
         QTest::qWait(300);  // the first paint follows the map
 
         QTemporaryDir dir;

@@ -1,0 +1,215 @@
+// SPDX-License-Identifier: MIT
+// Every text of both windows, their menus and the message boxes is whole and
+// set in a Japanese gothic face, and the board stays square. CTest runs this
+// once for each scale (QT_SCALE_FACTOR) and once with the application font
+// one point larger (LUMIKADO_FONT_STEP=1), as a desktop setting would make it.
+#include <QtTest>
+
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QStyle>
+
+#include "board.h"
+#include "help_window.h"
+#include "main_window.h"
+#include "message_box_watcher.h"
+#include "variant.h"
+
+using namespace lumikado;
+
+namespace {
+
+const QStringList gothicFaces = {"ＭＳ ゴシック", "MS Gothic", "IPAGothic",
+                                 "Noto Sans Mono CJK JP", "VL Gothic", "TakaoGothic"};
+
+// "" when the font draws every character of the text in a gothic face.
+QString wrongFace(const QFont &font, const QString &text)
+{
+    const QFontInfo info(font);
+    if (!gothicFaces.contains(info.family()))
+        return "set in " + info.family();
+    const QFontMetrics metrics(font);
+    for (char32_t c : text.toUcs4())
+        if (c > ' ' && !metrics.inFontUcs4(c))
+            return QString("no glyph for U+%1").arg(uint(c), 4, 16, QLatin1Char('0'));
+    return {};
+}
+
+// "" when the label shows all of its text.
+QString clipped(const QLabel &label)
+{
+    const QString text = label.text();
+    if (text.isEmpty())
+        return {};
+    const QRect room = label.contentsRect();
+    if (label.wordWrap()) {
+        const int needed = label.heightForWidth(room.width());
+        return needed <= room.height() ? QString()
+                                       : QString("needs %1 px of %2").arg(needed).arg(room.height());
+    }
+    const QFontMetrics metrics(label.font());
+    if (const QStringList lines = text.split('\n'); lines.size() > 1) {
+        int widest = 0;
+        for (const QString &line : lines)
+            widest = std::max(widest, metrics.horizontalAdvance(line));
+        const int high = metrics.lineSpacing() * int(lines.size() - 1) + metrics.height();
+        if (widest > room.width() || high > room.height())
+            return QString("%1 x %2 px of text in %3 x %4").arg(widest).arg(high).arg(
+                room.width()).arg(room.height());
+        return {};
+    }
+    // Where the letters' pixels fall in a left-aligned, vertically centred
+    // line; the line box itself may be taller than the label.
+    const int baseline = (room.height() - metrics.height()) / 2 + metrics.ascent();
+    const QRect ink = metrics.tightBoundingRect(text).translated(0, baseline);
+    if (ink.left() < 0 || ink.right() >= room.width())
+        return QString("letters from %1 to %2 px in %3").arg(ink.left()).arg(ink.right()).arg(
+            room.width());
+    if (ink.top() < 0 || ink.bottom() >= room.height())
+        return QString("letters from %1 to %2 px in %3").arg(ink.top()).arg(ink.bottom()).arg(
+            room.height());
+    return {};
+}
+
+QString clipped(const QPushButton &button)
+{
+    const int frame = button.style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, &button);
+    const QRect room = button.rect().adjusted(frame, frame, -frame, -frame);
+    const QFontMetrics metrics(button.font());
+    if (metrics.horizontalAdvance(button.text()) > room.width() ||
+        metrics.tightBoundingRect(button.text()).height() > room.height())
+        return "text larger than the button";
+    return {};
+}
+
+// Every fault found among the shown labels and buttons below a widget.
+QStringList faults(const QWidget &top)
+{
+    QStringList found;
+    const auto note = [&found](const QWidget &w, const QString &text, const QString &fault) {
+        if (!fault.isEmpty())
+            found << QString("%1 \"%2\": %3").arg(w.metaObject()->className(), text, fault);
+    };
+    for (const QLabel *label : top.findChildren<QLabel *>()) {
+        if (!label->isVisibleTo(&top) || label->text().isEmpty())
+            continue;
+        note(*label, label->text(), clipped(*label));
+        note(*label, label->text(), wrongFace(label->font(), label->text()));
+    }
+    for (const QPushButton *button : top.findChildren<QPushButton *>()) {
+        if (!button->isVisibleTo(&top))
+            continue;
+        note(*button, button->text(), clipped(*button));
+        note(*button, button->text(), wrongFace(button->font(), button->text()));
+    }
+    return found;
+}
+
+}  // namespace
+
+class TestScales : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        const int step = qEnvironmentVariableIntValue("LUMIKADO_FONT_STEP");
+        QFont font = QApplication::font();
+        font.setPointSizeF(font.pointSizeF() + step);
+        QApplication::setFont(font);
+        qInfo("scale %s, application font %.1f pt",
+                qPrintable(qEnvironmentVariable("QT_SCALE_FACTOR", "1")), font.pointSizeF());
+    }
+
+    void mainWindowTextsAreWhole_data()
+    {
+        QTest::addColumn<bool>("second");
+        QTest::newRow("lumikado") << false;
+        QTest::newRow("lumikado2") << true;
+    }
+    void mainWindowTextsAreWhole()
+    {
+        QFETCH(bool, second);
+        testing::MessageBoxWatcher boxes;
+        Form1 form(second ? secondBuild : firstBuild);
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        // Creation mode shows every button; a made puzzle fills the
+        // coordinates, the board and, once finished, the lookouts.
+        form.m1b()->trigger();
+        const int squares[7][2] = {{1, 1}, {2, 2}, {3, 3}, {4, 4}, {5, 5}, {1, 8}, {8, 1}};
+        for (int k = 0; k < 7; ++k) {
+            form.kigou(k)->click();
+            QTest::mouseClick(form.bo(cellIndex(squares[k][0], squares[k][1])), Qt::LeftButton);
+        }
+        QStringList found = faults(form);
+        form.kigou(7)->click();
+        QVERIFY(!form.game().making());
+        found << faults(form);
+        form.m1a()->trigger();
+        found << faults(form);
+        QVERIFY2(found.isEmpty(), qPrintable(found.join('\n')));
+
+        for (QAction *menu : form.menuBar()->actions()) {
+            const QString fault = wrongFace(form.menuBar()->font(), menu->text());
+            QVERIFY2(fault.isEmpty(), qPrintable(menu->text() + ": " + fault));
+            QVERIFY(form.menuBar()->actionGeometry(menu).width() >=
+                    QFontMetrics(form.menuBar()->font()).horizontalAdvance(menu->text()));
+            for (QAction *item : menu->menu()->actions()) {
+                const QString itemFault = wrongFace(menu->menu()->font(), item->text());
+                QVERIFY2(item->isSeparator() || itemFault.isEmpty(),
+                         qPrintable(item->text() + ": " + itemFault));
+            }
+        }
+    }
+
+    // Cells sit on a pitch of 33.8 px and their edges are rounded to whole
+    // pixels, so a cell may be a pixel wider or higher than its neighbour,
+    // but never more, and the gaps stay one pixel.
+    void boardStaysSquare()
+    {
+        Form1 form;
+        const double pitch = 33.8;
+        const QPoint origin = form.bo(cellIndex(0, 1))->pos();
+        for (int x = 0; x < gridSize; ++x)
+            for (int y = 0; y < gridSize; ++y) {
+                if (isCorner(x, y))
+                    continue;
+                const QRect cell = form.bo(cellIndex(x, y))->geometry();
+                QVERIFY(qAbs(cell.width() - cell.height()) <= 1);
+                QVERIFY(qAbs(cell.width() - 32.8) < 1);
+                QVERIFY(qAbs(cell.x() - (origin.x() + x * pitch)) <= 1);
+                QVERIFY(qAbs(cell.y() - (origin.y() - (y - 1) * pitch)) <= 1);
+                if (x > 0 && !isCorner(x - 1, y))
+                    QCOMPARE(cell.left() - form.bo(cellIndex(x - 1, y))->geometry().right(), 2);
+            }
+    }
+
+    void messageBoxTextsAreWhole()
+    {
+        QStringList found;
+        testing::MessageBoxWatcher boxes([&found] {
+            found << faults(*QApplication::activeModalWidget());
+        });
+        Form1 form;
+        form.show();
+        form.m1b()->trigger();   // the question box with its two lines
+        form.kigou(7)->click();  // "please set all the letters"
+        QCOMPARE(boxes.seen().size(), 2);
+        QVERIFY2(found.isEmpty(), qPrintable(found.join('\n')));
+    }
+
+    void helpWindowTextsAreWhole()
+    {
+        Form2 help;
+        help.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&help));
+        const QStringList found = faults(help);
+        QVERIFY2(found.isEmpty(), qPrintable(found.join('\n')));
+    }
+};
+
+QTEST_MAIN(TestScales)
+#include "test_scales.moc"
