@@ -42,12 +42,14 @@ package: build
 
 # Speed and memory; not part of the tests. See the README for the figures.
 BENCH_DIR ?= build-bench
+# Timings on a shared machine wander; the median of ten runs is reported.
+BENCH_FLAGS ?= --benchmark_repetitions=10 --benchmark_report_aggregates_only=true
 bench:
 	bash scripts/install-deps.sh bench
 	cmake -S . -B $(BENCH_DIR) -DLUMIKADO_BENCHMARKS=ON -DBUILD_TESTING=OFF
 	cmake --build $(BENCH_DIR) --parallel $(JOBS)
-	$(BENCH_DIR)/bench/bench_engine
-	$(BENCH_DIR)/bench/bench_placement
+	$(BENCH_DIR)/bench/bench_engine $(BENCH_FLAGS)
+	$(BENCH_DIR)/bench/bench_placement $(BENCH_FLAGS)
 	bash bench/startup.sh $(BENCH_DIR)
 
 clean:

@@ -63,12 +63,18 @@ public:
     Code &operator()(int x, int y)
     {
         assert(onGrid(x, y));
-        return m_cells[x][y];
+        return m_cells[cellIndex(x, y)];
     }
     Code operator()(int x, int y) const
     {
         assert(onGrid(x, y));
-        return m_cells[x][y];
+        return m_cells[cellIndex(x, y)];
+    }
+    // The cell with index 10 x + y, 0 <= index <= 99.
+    Code atIndex(int index) const
+    {
+        assert(index >= 0 && index < gridSize * gridSize);
+        return m_cells[index];
     }
 
     void clear() { m_cells = {}; }
@@ -76,7 +82,7 @@ public:
     bool operator==(const Grid &) const = default;
 
 private:
-    std::array<std::array<Code, gridSize>, gridSize> m_cells{};
+    std::array<Code, gridSize * gridSize> m_cells{};  // by cell index
 };
 
 }  // namespace lumikado

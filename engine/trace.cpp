@@ -39,14 +39,16 @@ namespace {
 enum Heading { right, up, left, down };
 constexpr std::array<int, 4> stepOf = {gridSize, 1, -gridSize, -1};
 
-Heading headingOf(int dx, int dy) { return dx > 0 ? right : dx < 0 ? left : dy > 0 ? up : down; }
-
 // A line in one number, so that a group of them stays in registers.
 using Line = int;
 constexpr Line lineAt(int index, int heading) { return 4 * index + heading; }
 constexpr int cellOf(Line line) { return line >> 2; }
 
-Line lineFrom(const Lookout &l) { return lineAt(cellIndex(l.x, l.y), headingOf(l.dx, l.dy)); }
+constexpr Line lineFrom(const Lookout &l)
+{
+    const int heading = l.dx > 0 ? right : l.dx < 0 ? left : l.dy > 0 ? up : down;
+    return lineAt(cellIndex(l.x, l.y), heading);
+}
 
 // advance[code][heading]: what to add to a line on a square holding that
 // code; 0 where it stops. "／" swaps dx and dy, "＼" swaps and negates them;
@@ -114,7 +116,7 @@ constexpr std::array<std::int8_t, gridSize * gridSize> interior = interiorTable(
 Code seenBy(const Grid &board, Line line)
 {
     const int c = cellOf(line);
-    return Code(board(cellAt(c).x, cellAt(c).y) * interior[c]);
+    return Code(board.atIndex(c) * interior[c]);
 }
 
 void record(Grid &board, int x0, int y0, Code seen, TraceMode mode, CellTexts &texts)
@@ -123,6 +125,16 @@ void record(Grid &board, int x0, int y0, Code seen, TraceMode mode, CellTexts &t
     if (mode == TraceMode::display && seen != code::empty)
         texts.setCellText(cellIndex(x0, y0), glyphs[seen]);
 }
+
+constexpr std::array<Line, lookoutCount> startTable()
+{
+    std::array<Line, lookoutCount> starts{};
+    const std::array<Lookout, lookoutCount> table = lookoutTable();
+    for (int n = 0; n < lookoutCount; ++n)
+        starts[n] = lineFrom(table[n]);
+    return starts;
+}
+constexpr std::array<Line, lookoutCount> starts = startTable();
 
 }  // namespace
 
@@ -149,8 +161,7 @@ void traceBorder(Grid &board, Grid &answer, TraceMode mode, CellTexts &texts)
     std::array<Code, lookoutCount> seen{};
     for (std::size_t first = 0; first < lookouts.size(); first += group) {
         std::array<Line, group> lines;
-        for (std::size_t i = 0; i < group; ++i)
-            lines[i] = lineFrom(lookouts[first + i]);
+        std::copy(starts.begin() + first, starts.begin() + first + group, lines.begin());
         while (stepAll(moves, lines)) {
         }
         for (std::size_t i = 0; i < group; ++i)
