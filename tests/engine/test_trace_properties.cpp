@@ -153,13 +153,9 @@ class TestTraceProperties : public QObject {
 private slots:
     void everyRandomBoardKeepsTheRules()
     {
-        const std::uint64_t seed = testing::testSeed();
-        const long long boards = testing::runLength("LUMIKADO_BOARDS", 100000);
-        qInfo("seed %llu, %lld boards (replay with LUMIKADO_SEED=%llu)",
-              static_cast<unsigned long long>(seed), boards,
-              static_cast<unsigned long long>(seed));
-        std::mt19937_64 random(seed);
-        for (long long n = 0; n < boards; ++n) {
+        const auto run = testing::startRandomRun("LUMIKADO_BOARDS", 100000, "boards");
+        std::mt19937_64 random(run.seed);
+        for (long long n = 0; n < run.length; ++n) {
             const Grid board = randomBoard(random);
             const std::string broken = brokenProperty(board, random);
             if (!broken.empty())

@@ -4,6 +4,8 @@
 //   LUMIKADO_SEED=1234 LUMIKADO_EVENTS=500 ./window_random_play
 #pragma once
 
+#include <QtGlobal>
+
 #include <cstdint>
 #include <cstdlib>
 #include <random>
@@ -26,6 +28,22 @@ inline long long runLength(const char *name, long long fallback)
     if (const char *text = std::getenv(name))
         return std::stoll(text);
     return fallback;
+}
+
+struct RandomRun {
+    std::uint64_t seed;
+    long long length;
+};
+
+// The seed and the length of a randomized run, printed so that a failure
+// can be replayed; `lengthVariable` overrides the length `usual`.
+inline RandomRun startRandomRun(const char *lengthVariable, long long usual, const char *what)
+{
+    const RandomRun run{testSeed(), runLength(lengthVariable, usual)};
+    qInfo("seed %llu, %lld %s (replay with LUMIKADO_SEED=%llu %s=%lld)",
+          static_cast<unsigned long long>(run.seed), run.length, what,
+          static_cast<unsigned long long>(run.seed), lengthVariable, run.length);
+    return run;
 }
 
 }  // namespace lumikado::testing

@@ -381,11 +381,7 @@ private slots:
 
     void randomPlayKeepsTheRules()
     {
-        const std::uint64_t seed = testing::testSeed();
-        const long long events = testing::runLength("LUMIKADO_EVENTS", 100000);
-        qInfo("seed %llu, %lld events (replay with LUMIKADO_SEED=%llu)",
-              static_cast<unsigned long long>(seed), events,
-              static_cast<unsigned long long>(seed));
+        const auto [seed, events] = testing::startRandomRun("LUMIKADO_EVENTS", 100000, "events");
 
         std::mt19937_64 random(seed);
         std::vector<Event> played;
