@@ -39,10 +39,12 @@ namespace {
 enum Heading { right, up, left, down };
 constexpr std::array<int, 4> stepOf = {gridSize, 1, -gridSize, -1};
 
-// A line in one number, so that a group of them stays in registers.
-using Line = int;
-constexpr Line lineAt(int index, int heading) { return 4 * index + heading; }
-constexpr int cellOf(Line line) { return line >> 2; }
+// A line in one number, so that a group of them stays in registers and a
+// step is one load and one add: 4 x cell index + heading. Unsigned and as
+// wide as a pointer, so that it indexes a table as it is.
+using Line = std::size_t;
+constexpr Line lineAt(int index, int heading) { return Line(4 * index + heading); }
+constexpr int cellOf(Line line) { return int(line >> 2); }
 
 constexpr Line lineFrom(const Lookout &l)
 {
@@ -77,28 +79,47 @@ using Moves = std::array<std::int8_t, 4 * gridSize * gridSize>;
 Moves movesOf(const Grid &board)
 {
     Moves moves{};
-    for (int x = 1; x <= squaresPerSide; ++x)
+    for (int x = 1; x <= squaresPerSide; ++x) {
+#pragma GCC unroll 8
         for (int y = 1; y <= squaresPerSide; ++y) {
-            const auto c = static_cast<std::uint16_t>(board(x, y));
+            const auto c = static_cast<std::uint16_t>(board.atIndex(cellIndex(x, y)));
             const Advance &a = advance[c <= code::last ? c : code::empty];
             std::copy(a.begin(), a.end(), moves.begin() + lineAt(cellIndex(x, y), 0));
         }
+    }
     return moves;
 }
 
-// Moves every line of a group one cell on, or leaves it where it stopped;
-// false once all have stopped.
+// Moves every line of a group one cell on; a line that stopped stays.
 template <std::size_t N>
-bool stepAll(const Moves &moves, std::array<Line, N> &lines)
+void stepAll(const Moves &moves, std::array<Line, N> &lines)
+{
+#pragma GCC unroll 8
+    for (Line &line : lines)
+        line += Line(moves[line]);  // wraps round for steps back: still exact
+}
+
+template <std::size_t N>
+bool anyMoving(const Moves &moves, const std::array<Line, N> &lines)
 {
     int moving = 0;
 #pragma GCC unroll 8
-    for (std::size_t i = 0; i < N; ++i) {
-        const int by = moves[lines[i]];
-        lines[i] += by;
-        moving |= by;
-    }
+    for (Line line : lines)
+        moving |= moves[line];
     return moving != 0;
+}
+
+// Steps a group until every line has stopped. Stopped lines stay put, so
+// asking only after every fourth step costs nothing but a few idle steps.
+template <std::size_t N>
+void followAll(const Moves &moves, std::array<Line, N> &lines)
+{
+    do {
+        stepAll(moves, lines);
+        stepAll(moves, lines);
+        stepAll(moves, lines);
+        stepAll(moves, lines);
+    } while (anyMoving(moves, lines));
 }
 
 constexpr std::array<std::int8_t, gridSize * gridSize> interiorTable()
@@ -144,12 +165,12 @@ RayEnd traceRay(Grid &board, int x0, int y0, int x, int y, int dx, int dy, Trace
     // Two-sided mirrors make every path reversible, so a line that came in
     // from outside cannot loop: it stops at a person or leaves the interior.
     const Moves moves = movesOf(board);
-    std::array<Line, 1> line = {lineFrom({x0, y0, x, y, dx, dy})};
+    Line line = lineFrom({x0, y0, x, y, dx, dy});
     int steps = 0;
-    while (stepAll(moves, line))
-        ++steps;
-    record(board, x0, y0, seenBy(board, line[0]), mode, texts);
-    return {cellAt(cellOf(line[0])), steps};
+    for (int by; (by = moves[line]) != 0; ++steps)
+        line += Line(by);
+    record(board, x0, y0, seenBy(board, line), mode, texts);
+    return {cellAt(cellOf(line)), steps};
 }
 
 void traceBorder(Grid &board, Grid &answer, TraceMode mode, CellTexts &texts)
@@ -162,8 +183,7 @@ void traceBorder(Grid &board, Grid &answer, TraceMode mode, CellTexts &texts)
     for (std::size_t first = 0; first < lookouts.size(); first += group) {
         std::array<Line, group> lines;
         std::copy(starts.begin() + first, starts.begin() + first + group, lines.begin());
-        while (stepAll(moves, lines)) {
-        }
+        followAll(moves, lines);
         for (std::size_t i = 0; i < group; ++i)
             seen[first + i] = seenBy(board, lines[i]);
     }
