@@ -6,7 +6,7 @@ SANITIZE_DIR ?= build-sanitize
 JOBS ?= $(shell nproc)
 CTEST = QT_QPA_PLATFORM=offscreen ctest --output-on-failure --parallel $(JOBS)
 
-.PHONY: deps configure build run test test-plain test-sanitize soak bench package clean
+.PHONY: deps configure build run test test-plain test-sanitize soak bench package fuzz clean
 
 deps:
 	bash scripts/install-deps.sh
@@ -40,6 +40,15 @@ package: build
 	bash scripts/install-deps.sh package
 	cd $(BUILD_DIR) && cpack -G DEB
 
+# The libFuzzer target over raw boards, with clang, for FUZZ_SECONDS.
+FUZZ_DIR ?= build-fuzz
+FUZZ_SECONDS ?= 60
+fuzz:
+	bash scripts/install-deps.sh fuzz
+	CXX=clang++ cmake -S . -B $(FUZZ_DIR) -DLUMIKADO_FUZZ=ON
+	cmake --build $(FUZZ_DIR) --parallel $(JOBS)
+	$(FUZZ_DIR)/tests/fuzz/fuzz_trace -max_total_time=$(FUZZ_SECONDS)
+
 # Speed and memory; not part of the tests. See the README for the figures.
 BENCH_DIR ?= build-bench
 # Timings on a shared machine wander; the median of ten runs is reported.
@@ -53,4 +62,4 @@ bench:
 	bash bench/startup.sh $(BENCH_DIR)
 
 clean:
-	rm -rf $(BUILD_DIR) $(SANITIZE_DIR) $(BENCH_DIR)
+	rm -rf $(BUILD_DIR) $(SANITIZE_DIR) $(BENCH_DIR) $(FUZZ_DIR)

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian packages needed to build, run and test the program;
-# with the argument "bench", also those of the benchmarks; with "package",
-# those that build the .deb.
+# with the argument "bench", also those of the benchmarks; with "fuzz", those
+# of the fuzzer; with "package", those that build the .deb.
 # Does nothing when they are all present.
 set -euo pipefail
 
@@ -22,6 +22,12 @@ if [ "${1:-}" = bench ]; then
     libbenchmark-dev  # Google Benchmark
     libxcb1-dev       # time_to_map watches the display for the window's map
     pkg-config
+  )
+fi
+if [ "${1:-}" = fuzz ]; then
+  packages+=(
+    clang                # libFuzzer comes with clang
+    libclang-rt-14-dev   # its runtime, and the sanitizers' for clang
   )
 fi
 if [ "${1:-}" = package ]; then
