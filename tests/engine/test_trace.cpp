@@ -1,9 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include <QtTest>
 
-#include <map>
-
 #include "board_fixture.h"
+#include "recorded_texts.h"
 #include "trace.h"
 
 using namespace lumikado;
@@ -11,17 +10,9 @@ using testing::seenFromLookouts;
 using testing::rows;
 using testing::squares;
 
-namespace {
+using testing::RecordedTexts;
 
-// Records what a display-mode trace writes on screen.
-class RecordedTexts final : public CellTexts {
-public:
-    void setCellText(int index, std::string_view text) override
-    {
-        written[index] = std::string(text);
-    }
-    std::map<int, std::string> written;
-};
+namespace {
 
 const QStringList examplePuzzle = {
     "......Ｅ.", "........", "...ＤＣ..＼", "........",

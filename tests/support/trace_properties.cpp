@@ -2,8 +2,8 @@
 #include "trace_properties.h"
 
 #include <algorithm>
-#include <map>
 
+#include "recorded_texts.h"
 #include "trace.h"
 
 namespace lumikado::testing {
@@ -25,15 +25,6 @@ int lookoutAt(Cell c)
             return n;
     return -1;
 }
-
-class RecordedTexts final : public CellTexts {
-public:
-    void setCellText(int index, std::string_view text) override
-    {
-        written[index] = std::string(text);
-    }
-    std::map<int, std::string> written;
-};
 
 }  // namespace
 

@@ -18,11 +18,7 @@ using testing::ScriptedRandom;
 
 namespace {
 
-QColor rgbOf(Colour c)
-{
-    const Rgb v = rgb(c);
-    return {v.red, v.green, v.blue};
-}
+using toolkit::qColour;
 
 QColor background(const QWidget *w) { return w->palette().color(QPalette::Window); }
 QColor foreground(const QWidget *w) { return w->palette().color(QPalette::WindowText); }
@@ -104,7 +100,7 @@ private slots:
             ++cells;
             QVERIFY(cell && cell->isVisible());
             QVERIFY(cell->text().isEmpty());
-            const QColor expected = rgbOf(isInterior(x, y) ? Colour::lightCyan : Colour::lightMagenta);
+            const QColor expected = qColour(isInterior(x, y) ? Colour::lightCyan : Colour::lightMagenta);
             QCOMPARE(background(cell), expected);
             QCOMPARE(seenAt(s.window, cell->geometry().center()), expected);
             QCOMPARE(cell->font().pointSizeF(), 25.0);
@@ -129,7 +125,7 @@ private slots:
         }
         // Between the cells the window's green shows.
         const QRect a = s.window.bo(cellIndex(4, 4))->geometry();
-        QCOMPARE(seenAt(s.window, QPoint(a.left() + a.width(), a.center().y())), rgbOf(Colour::green));
+        QCOMPARE(seenAt(s.window, QPoint(a.left() + a.width(), a.center().y())), qColour(Colour::green));
     }
 
     void rulersFrameTheBoard()
@@ -143,8 +139,8 @@ private slots:
             QCOMPARE(column->text(), number);
             QVERIFY(row->isVisible() && column->isVisible());
             for (QLabel *ruler : {row, column}) {
-                QCOMPARE(background(ruler), rgbOf(Colour::lightBlue));
-                QCOMPARE(foreground(ruler), rgbOf(Colour::brightWhite));
+                QCOMPARE(background(ruler), qColour(Colour::lightBlue));
+                QCOMPARE(foreground(ruler), qColour(Colour::brightWhite));
                 QCOMPARE(ruler->font().pointSizeF(), 17.0);
             }
             // Row numbers beside their row, column numbers under their column.
@@ -177,23 +173,23 @@ private slots:
             QCOMPARE(s.window.kix(k)->font().pointSizeF(), 15.0);
             for (QLabel *label : {s.window.kix(k), s.window.kiy(k)}) {
                 QVERIFY(label->text().isEmpty());
-                QCOMPARE(background(label), rgbOf(Colour::yellow));
+                QCOMPARE(background(label), qColour(Colour::yellow));
             }
             if (k > 0) {
                 QCOMPARE(s.window.kigou(k)->y() - s.window.kigou(k - 1)->y(), 50);
                 QCOMPARE(s.window.kix(k)->y(), s.window.kigou(k)->y());
             }
         }
-        QCOMPARE(seenAt(s.window, s.window.kix(2)->geometry().center()), rgbOf(Colour::yellow));
+        QCOMPARE(seenAt(s.window, s.window.kix(2)->geometry().center()), qColour(Colour::yellow));
         QCOMPARE(s.window.label1()->text(), QString("横"));
         QCOMPARE(s.window.label2()->text(), QString("縦"));
         QCOMPARE(s.window.label1()->font().pointSizeF(), 12.0);
         QCOMPARE(s.window.label8()->text(), QString(" 0問目(0) 0問正答 0問誤答"));
-        QCOMPARE(background(s.window.label8()), rgbOf(Colour::blue));
-        QCOMPARE(foreground(s.window.label8()), rgbOf(Colour::brightWhite));
+        QCOMPARE(background(s.window.label8()), qColour(Colour::blue));
+        QCOMPARE(foreground(s.window.label8()), qColour(Colour::brightWhite));
         QCOMPARE(seenAt(s.window, s.window.label8()->geometry().topLeft() + QPoint(1, 1)),
-                 rgbOf(Colour::blue));
-        QCOMPARE(background(s.window.client()), rgbOf(Colour::green));
+                 qColour(Colour::blue));
+        QCOMPARE(background(s.window.client()), qColour(Colour::green));
     }
 
     void japaneseTextsHaveGlyphs()
@@ -253,11 +249,11 @@ private slots:
         QCOMPARE(s.window.bo(cellIndex(1, 1))->text(), QString("／"));
         QCOMPARE(s.window.bo(cellIndex(2, 8))->text(), QString("＼"));
         QCOMPARE(s.window.label8()->text(), QString(" 1問目(1) 0回正答 0回誤答"));
-        QCOMPARE(background(s.window.kix(0)), rgbOf(Colour::lightGreen));
-        QCOMPARE(background(s.window.kiy(0)), rgbOf(Colour::lightGreen));
-        QCOMPARE(seenAt(s.window, s.window.kiy(0)->geometry().center()), rgbOf(Colour::lightGreen));
+        QCOMPARE(background(s.window.kix(0)), qColour(Colour::lightGreen));
+        QCOMPARE(background(s.window.kiy(0)), qColour(Colour::lightGreen));
+        QCOMPARE(seenAt(s.window, s.window.kiy(0)->geometry().center()), qColour(Colour::lightGreen));
         for (int k = 1; k < 5; ++k)
-            QCOMPARE(background(s.window.kix(k)), rgbOf(Colour::yellow));
+            QCOMPARE(background(s.window.kix(k)), qColour(Colour::yellow));
     }
 
     void clicksPlaceAndSelect()
@@ -269,8 +265,8 @@ private slots:
         QCOMPARE(s.window.kix(0)->text(), QString("3"));
         QCOMPARE(s.window.kiy(0)->text(), QString("5"));
         QTest::mouseClick(s.window.kigou(1), Qt::LeftButton);
-        QCOMPARE(background(s.window.kix(1)), rgbOf(Colour::lightGreen));
-        QCOMPARE(background(s.window.kix(0)), rgbOf(Colour::yellow));
+        QCOMPARE(background(s.window.kix(1)), qColour(Colour::lightGreen));
+        QCOMPARE(background(s.window.kix(0)), qColour(Colour::yellow));
         QTest::mouseClick(s.window.bo(cellIndex(4, 5)), Qt::RightButton);
         QTest::mouseClick(s.window.bo(cellIndex(3, 5)), Qt::MiddleButton);  // Ａ is there
         QCOMPARE(s.window.bo(cellIndex(4, 5))->text(), QString("Ｂ"));

@@ -79,10 +79,10 @@ private:
     QStringList m_shown;
 };
 
-const QColor lightGreen(0, 255, 0);
-const QColor yellow(255, 255, 0);
+const QColor lightGreen = toolkit::qColour(Colour::lightGreen);
+const QColor yellow = toolkit::qColour(Colour::yellow);
 
-QString glyph(Code c) { return QString::fromUtf8(glyphs[c].data(), int(glyphs[c].size())); }
+QString glyph(Code c) { return toolkit::qText(glyphs[c]); }
 
 int number(const QLabel *label) { return readNumber(label->text().toStdString()); }
 

@@ -22,13 +22,15 @@ using lumikado::toolkit::Box;
 
 namespace {
 
-const QColor green(0, 128, 0);
-const QColor blue(0, 0, 128);
-const QColor lightBlue(0, 0, 255);
-const QColor lightCyan(0, 255, 255);
-const QColor lightMagenta(255, 0, 255);
-const QColor yellow(255, 255, 0);
-const QColor white(255, 255, 255);
+using lumikado::Colour;
+using lumikado::toolkit::qColour;
+const QColor green = qColour(Colour::green);
+const QColor blue = qColour(Colour::blue);
+const QColor lightBlue = qColour(Colour::lightBlue);
+const QColor lightCyan = qColour(Colour::lightCyan);
+const QColor lightMagenta = qColour(Colour::lightMagenta);
+const QColor yellow = qColour(Colour::yellow);
+const QColor white = qColour(Colour::brightWhite);
 
 int grabRoot(int argc, char **argv)
 {
