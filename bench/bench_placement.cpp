@@ -3,11 +3,13 @@
 // handler, the screen is updated and the window repainted. Headless.
 #include <benchmark/benchmark.h>
 
+#include <QPushButton>
 #include <QApplication>
 #include <QMouseEvent>
 
 #include <cstdio>
 
+#include "look.h"
 #include "main_window.h"
 
 using namespace lumikado;
@@ -24,24 +26,24 @@ void press(QWidget *cell)
 
 void placementWithRepaint(benchmark::State &state)
 {
-    Form1 form(firstBuild, seededRandom(20261220));
-    form.show();
-    form.m1a()->trigger();
+    MainWindow window(firstBuild, seededRandom(20261220));
+    window.show();
+    window.newPuzzleAction()->trigger();
     // Two free squares, so that every press moves person Ａ.
     std::vector<int> free;
     for (int x = 1; x <= 8 && free.size() < 2; ++x)
         for (int y = 1; y <= 8 && free.size() < 2; ++y)
-            if (form.game().board()(x, y) == code::empty)
+            if (window.game().board()(x, y) == code::empty)
                 free.push_back(cellIndex(x, y));
     QCoreApplication::processEvents();
 
     std::size_t n = 0;
     for (auto _ : state) {
-        press(form.bo(free[n++ % 2]));
-        form.repaint();
+        press(window.cell(free[n++ % 2]));
+        window.repaint();
     }
-    if (form.game().board()(free[0] / 10, free[0] % 10) != code::personA &&
-        form.game().board()(free[1] / 10, free[1] % 10) != code::personA)
+    if (window.game().board()(free[0] / 10, free[0] % 10) != code::personA &&
+        window.game().board()(free[1] / 10, free[1] % 10) != code::personA)
         state.SkipWithError("the presses did not place Ａ");
 }
 BENCHMARK(placementWithRepaint);

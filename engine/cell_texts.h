@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: MIT
+// Where the engine writes the text of an on-screen cell, without knowing what shows it.
 #pragma once
 
 #include <string_view>
 
 namespace lumikado {
 
-// Where the engine writes the text of an on-screen cell (by cell index);
-// the engine never learns what shows it.
+// Texts are addressed by cell index, 10 x + y.
 class CellTexts {
 public:
     virtual ~CellTexts() = default;

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+// The injected source of random numbers, and the real one seeded from the clock.
 #pragma once
 
 #include <cstdint>

@@ -6,8 +6,9 @@
 
 #include <cmath>
 
+#include "fonts.h"
 #include "help_texts.h"
-#include "toolkit.h"
+#include "look.h"
 
 namespace lumikado {
 
@@ -17,16 +18,16 @@ using toolkit::Box;
 using toolkit::fromTwips;
 
 constexpr Box startPosition = fromTwips(6024, 2100, 5808, 6612);
-constexpr std::array<Box, 7> labelBoxes = {
-    fromTwips(240, 120, 5412, 492),   // title
-    fromTwips(120, 720, 1932, 492),   // heading
-    fromTwips(360, 1200, 5292, 732),  // paragraphs
+constexpr Box titleBox = fromTwips(240, 120, 5412, 492);
+constexpr Box headingBox = fromTwips(120, 720, 1932, 492);
+constexpr std::array<Box, HelpWindow::paragraphCount> paragraphBoxes = {
+    fromTwips(360, 1200, 5292, 732),
     fromTwips(360, 2040, 5292, 1332),
     fromTwips(360, 3480, 5292, 1332),
     fromTwips(360, 4920, 5412, 972),
-    fromTwips(360, 6000, 3492, 372),  // credit
 };
-constexpr Box command1Box = fromTwips(4200, 6000, 1332, 372);
+constexpr Box creditBox = fromTwips(360, 6000, 3492, 372);
+constexpr Box backButtonBox = fromTwips(4200, 6000, 1332, 372);
 
 constexpr double titleFontSize = 20;
 constexpr double headingFontSize = 15;
@@ -36,15 +37,14 @@ constexpr double creditFontSize = 12;
 constexpr double windowFontSize = 9;
 constexpr double smallestParagraphSize = 6;
 
-constexpr int firstParagraph = 3;
-constexpr int lastParagraph = firstParagraph + static_cast<int>(help::paragraphs.size()) - 1;
+static_assert(help::paragraphs.size() == HelpWindow::paragraphCount);
 
 }  // namespace
 
-Form2::Form2(QWidget *parent) : QWidget(parent, Qt::Window)
+HelpWindow::HelpWindow(QWidget *parent) : QWidget(parent, Qt::Window)
 {
     using namespace toolkit;
-    setObjectName(QStringLiteral("Form2"));
+    setObjectName(QStringLiteral("HelpWindow"));
     setWindowTitle(qText(help::title));
     setGothicFont(*this, windowFontSize);
     setBackground(*this, Colour::blue);
@@ -53,51 +53,57 @@ Form2::Form2(QWidget *parent) : QWidget(parent, Qt::Window)
     move(static_cast<int>(std::lround(startPosition.left)),
          static_cast<int>(std::lround(startPosition.top)));
 
-    for (std::size_t i = 0; i < m_labels.size(); ++i) {
-        auto *label = new QLabel(this);
-        makePlain(*label);
-        label->setGeometry(snapEdges(labelBoxes[i]));
-        setBackground(*label, Colour::blue);
-        setForeground(*label, Colour::yellow);
-        setGothicFace(*label);
-        m_labels[i] = label;
-    }
+    m_title = addLabel(titleBox);
+    m_heading = addLabel(headingBox);
+    for (int i = 0; i < paragraphCount; ++i)
+        m_paragraphs[i] = addLabel(paragraphBoxes[i]);
+    m_credit = addLabel(creditBox);
 
-    setGothicFont(*label(1), titleFontSize);
-    label(1)->setText(qText(help::title));
-    setGothicFont(*label(2), headingFontSize);
-    label(2)->setText(qText(help::heading));
-    for (std::size_t p = 0; p < help::paragraphs.size(); ++p) {
-        QLabel *paragraph = label(firstParagraph + static_cast<int>(p));
+    setGothicFont(*m_title, titleFontSize);
+    m_title->setText(qText(help::title));
+    setGothicFont(*m_heading, headingFontSize);
+    m_heading->setText(qText(help::heading));
+    for (int i = 0; i < paragraphCount; ++i) {
+        QLabel *paragraph = m_paragraphs[i];
         paragraph->setWordWrap(true);
         paragraph->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-        paragraph->setText(qText(help::paragraphs[p]));
+        paragraph->setText(qText(help::paragraphs[i]));
     }
     fitParagraphs();
-    setGothicFont(*label(7), creditFontSize);
-    label(7)->setText(qText(help::credit));
+    setGothicFont(*m_credit, creditFontSize);
+    m_credit->setText(qText(help::credit));
 
-    m_command1 = new QPushButton(this);
-    m_command1->setGeometry(snapEdges(command1Box));
-    setGothicFace(*m_command1);
-    m_command1->setText(qText(help::back));
-    connect(m_command1, &QPushButton::clicked, this, &QWidget::hide);
+    m_backButton = new QPushButton(this);
+    m_backButton->setGeometry(snapEdges(backButtonBox));
+    setGothicFace(*m_backButton);
+    m_backButton->setText(qText(help::back));
+    connect(m_backButton, &QPushButton::clicked, this, &QWidget::hide);
 }
 
-void Form2::fitParagraphs()
+QLabel *HelpWindow::addLabel(const toolkit::Box &box)
+{
+    using namespace toolkit;
+    auto *label = new QLabel(this);
+    makePlain(*label);
+    label->setGeometry(snapEdges(box));
+    setBackground(*label, Colour::blue);
+    setForeground(*label, Colour::yellow);
+    setGothicFace(*label);
+    return label;
+}
+
+void HelpWindow::fitParagraphs()
 {
     const auto fits = [this] {
-        for (int n = firstParagraph; n <= lastParagraph; ++n) {
-            const QLabel *paragraph = label(n);
+        for (const QLabel *paragraph : m_paragraphs)
             if (paragraph->heightForWidth(paragraph->width()) > paragraph->height())
                 return false;
-        }
         return true;
     };
     for (double size = windowFontSize; !fits() && size > smallestParagraphSize;) {
         size -= 0.5;
-        for (int n = firstParagraph; n <= lastParagraph; ++n)
-            toolkit::setGothicFont(*label(n), size);
+        for (QLabel *paragraph : m_paragraphs)
+            toolkit::setGothicFont(*paragraph, size);
     }
 }
 

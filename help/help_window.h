@@ -1,30 +1,41 @@
 // SPDX-License-Identifier: MIT
-// Form2, the help window: the title, a heading and four paragraphs of rules.
+// The help window: the title, a heading and four paragraphs of rules.
 #pragma once
 
 #include <QWidget>
 
 #include <array>
 
+#include "twips.h"
+
 class QLabel;
 class QPushButton;
 
 namespace lumikado {
 
-class Form2 final : public QWidget {
+class HelpWindow final : public QWidget {
 public:
-    // Runs the window's start-up; the window stays hidden until shown.
-    explicit Form2(QWidget *parent = nullptr);
+    static constexpr int paragraphCount = 4;
 
-    // 1 <= n <= 7: Label1 title, Label2 heading, Label3..Label6 paragraphs, Label7 credit.
-    QLabel *label(int n) const { return m_labels[n - 1]; }
-    QPushButton *command1() const { return m_command1; }
+    // Runs the window's start-up; the window stays hidden until shown.
+    explicit HelpWindow(QWidget *parent = nullptr);
+
+    QLabel *title() const { return m_title; }
+    QLabel *heading() const { return m_heading; }
+    QLabel *paragraph(int i) const { return m_paragraphs[i]; }  // 0 <= i < paragraphCount
+    QLabel *credit() const { return m_credit; }
+    QPushButton *backButton() const { return m_backButton; }  // "戻る"
 
 private:
+    // A plain yellow-on-blue label at its design box, in the gothic face.
+    QLabel *addLabel(const toolkit::Box &box);
     void fitParagraphs();
 
-    std::array<QLabel *, 7> m_labels{};
-    QPushButton *m_command1;
+    QLabel *m_title;
+    QLabel *m_heading;
+    std::array<QLabel *, paragraphCount> m_paragraphs{};
+    QLabel *m_credit;
+    QPushButton *m_backButton;
 };
 
 }  // namespace lumikado

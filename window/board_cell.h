@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+// A board cell: a label that reports mouse presses.
 #pragma once
 
 #include <QLabel>

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+// Starts one of the two builds: the main window and nothing else.
 #include <QApplication>
 
 #include "main_window.h"
@@ -16,7 +17,7 @@ int main(int, char **)
     static int qtArgc = 1;
     QApplication app(qtArgc, qtArgv);
 
-    lumikado::Form1 form1(LUMIKADO_SECOND_BUILD ? lumikado::secondBuild : lumikado::firstBuild);
-    form1.show();
+    lumikado::MainWindow window(LUMIKADO_SECOND_BUILD ? lumikado::secondBuild : lumikado::firstBuild);
+    window.show();
     return QApplication::exec();
 }

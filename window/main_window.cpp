@@ -4,7 +4,9 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QLabel>
 #include <QMenuBar>
+#include <QPushButton>
 
 #include <algorithm>
 #include <cmath>
@@ -12,6 +14,9 @@
 #include "accessible_texts.h"
 #include "design.h"
 #include "help_window.h"
+#include "fonts.h"
+#include "look.h"
+#include "message_box.h"
 #include "number_text.h"
 
 namespace lumikado {
@@ -25,21 +30,21 @@ constexpr double bottomMargin = 120 / toolkit::twipsPerPixel;
 
 }  // namespace
 
-Form1::Form1(Variant variant, RandomSource random)
-    : m_variant(variant),
+MainWindow::MainWindow(Build build, RandomSource random)
+    : m_build(build),
       m_game(random ? std::move(random) : clockSeededRandom(), *this),
       m_client(new QWidget(this)),
-      m_label1(new QLabel(m_client)),
-      m_label2(new QLabel(m_client)),
-      m_label8(new QLabel(m_client)),
-      m_kigou(new QPushButton(m_client), design::kigou0, sideRows),
-      m_kix(new QLabel(m_client), design::kix0, sideRows),
-      m_kiy(new QLabel(m_client), design::kiy0, sideRows),
-      m_tsu(new QLabel(m_client), design::tsu0, rulerCount),
-      m_ysu(new QLabel(m_client), design::ysu0, rulerCount),
-      m_bo(new BoardCell(m_client), design::bo0, boardCells)
+      m_columnHeading(new QLabel(m_client)),
+      m_rowHeading(new QLabel(m_client)),
+      m_statusLine(new QLabel(m_client)),
+      m_symbolButtons(new QPushButton(m_client), design::symbolButton0, sideRows),
+      m_placedColumns(new QLabel(m_client), design::placedColumn0, sideRows),
+      m_placedRows(new QLabel(m_client), design::placedRow0, sideRows),
+      m_rowNumbers(new QLabel(m_client), design::rowNumber0, rulerCount),
+      m_columnNumbers(new QLabel(m_client), design::columnNumber0, rulerCount),
+      m_cells(new BoardCell(m_client), design::cell0, boardCells)
 {
-    setObjectName(QStringLiteral("Form1"));
+    setObjectName(QStringLiteral("MainWindow"));
     setCentralWidget(m_client);
     load();
     buildMenus();
@@ -47,43 +52,43 @@ Form1::Form1(Variant variant, RandomSource random)
     render();
 }
 
-Form1::~Form1() = default;
+MainWindow::~MainWindow() = default;
 
-void Form1::load()
+void MainWindow::load()
 {
     using namespace toolkit;
     setWindowTitle(QStringLiteral("ルミカド"));
     setGothicFont(*this, design::windowFontSize);
     setBackground(*m_client, Colour::green);
 
-    for (QLabel *heading : {m_label1, m_label2})
+    for (QLabel *heading : {m_columnHeading, m_rowHeading})
         makePlain(*heading);
-    m_label1->setGeometry(snapEdges(design::label1));
-    m_label2->setGeometry(snapEdges(design::label2));
-    setGothicFont(*m_label1, design::headingFontSize);
-    setGothicFont(*m_label2, design::headingFontSize);
-    m_label1->setText(QStringLiteral("横"));
-    m_label2->setText(QStringLiteral("縦"));
+    m_columnHeading->setGeometry(snapEdges(design::columnHeading));
+    m_rowHeading->setGeometry(snapEdges(design::rowHeading));
+    setGothicFont(*m_columnHeading, design::headingFontSize);
+    setGothicFont(*m_rowHeading, design::headingFontSize);
+    m_columnHeading->setText(QStringLiteral("横"));
+    m_rowHeading->setText(QStringLiteral("縦"));
 
-    makePlain(*m_label8);
-    m_label8->setGeometry(snapEdges(design::label8));
-    setGothicFace(*m_label8);
-    setBackground(*m_label8, Colour::blue);
-    setForeground(*m_label8, Colour::brightWhite);
-    m_label8->setAccessibleDescription(qText(statusLineDescription));
+    makePlain(*m_statusLine);
+    m_statusLine->setGeometry(snapEdges(design::statusLine));
+    setGothicFace(*m_statusLine);
+    setBackground(*m_statusLine, Colour::blue);
+    setForeground(*m_statusLine, Colour::brightWhite);
+    m_statusLine->setAccessibleDescription(qText(statusLineDescription));
 
     buildSideColumn();
     buildRulers();
     buildBoard();
 }
 
-void Form1::buildSideColumn()
+void MainWindow::buildSideColumn()
 {
     using namespace toolkit;
-    QPushButton &button0 = *m_kigou[0];
+    QPushButton &button0 = *m_symbolButtons[0];
     setGothicFont(button0, design::sideFontSize);
     button0.setText(qText(glyphs[1]));
-    for (QLabel *label : {m_kix[0], m_kiy[0]}) {
+    for (QLabel *label : {m_placedColumns[0], m_placedRows[0]}) {
         makePlain(*label);
         setGothicFont(*label, design::sideFontSize);
         setBackground(*label, Colour::yellow);
@@ -91,29 +96,29 @@ void Form1::buildSideColumn()
     }
 
     for (int i = 1; i < sideRows; ++i) {
-        QPushButton *button = m_kigou.create(i);
-        m_kigou.move(i, m_kigou.box(0).left, m_kigou.box(0).top + i * m_variant.sidePitch);
+        QPushButton *button = m_symbolButtons.create(i);
+        m_symbolButtons.move(i, m_symbolButtons.box(0).left, m_symbolButtons.box(0).top + i * m_build.sidePitch);
         button->setText(qText(glyphs[i + 1]));
-        for (auto *array : {&m_kix, &m_kiy}) {
+        for (auto *array : {&m_placedColumns, &m_placedRows}) {
             QLabel *label = array->create(i);
-            array->move(i, array->box(0).left, array->box(0).top + i * m_variant.sidePitch);
+            array->move(i, array->box(0).left, array->box(0).top + i * m_build.sidePitch);
             label->clear();
         }
     }
 
     for (int k = 0; k < sideRows; ++k) {
-        m_kix[k]->setAccessibleDescription(qText(columnLabelDescription(k)));
-        m_kiy[k]->setAccessibleDescription(qText(rowLabelDescription(k)));
+        m_placedColumns[k]->setAccessibleDescription(qText(columnLabelDescription(k)));
+        m_placedRows[k]->setAccessibleDescription(qText(rowLabelDescription(k)));
     }
     for (int k = 0; k < sideRows; ++k)
-        connect(m_kigou[k], &QPushButton::clicked, this,
-                [this, k] { handle([this, k] { m_game.kigouClick(k); }); });
+        connect(m_symbolButtons[k], &QPushButton::clicked, this,
+                [this, k] { handle([this, k] { m_game.selectSymbol(k); }); });
 }
 
-void Form1::buildRulers()
+void MainWindow::buildRulers()
 {
     using namespace toolkit;
-    for (QLabel *ruler : {m_tsu[0], m_ysu[0]}) {
+    for (QLabel *ruler : {m_rowNumbers[0], m_columnNumbers[0]}) {
         makePlain(*ruler);
         setGothicFont(*ruler, design::rulerFontSize);
         setForeground(*ruler, Colour::brightWhite);
@@ -121,123 +126,123 @@ void Form1::buildRulers()
         ruler->setText(qText(signedBlank(1)));
     }
     for (int i = 1; i < rulerCount; ++i) {
-        m_tsu.create(i)->setText(qText(signedBlank(i + 1)));
-        m_tsu.move(i, m_tsu.box(0).left, m_tsu.box(0).top - i * rowPitch());
-        m_tsu[i]->show();
-        m_ysu.create(i)->setText(qText(signedBlank(i + 1)));
-        m_ysu.move(i, m_ysu.box(0).left + i * columnPitch(), m_ysu.box(0).top);
-        m_ysu[i]->show();
+        m_rowNumbers.create(i)->setText(qText(signedBlank(i + 1)));
+        m_rowNumbers.move(i, m_rowNumbers.box(0).left, m_rowNumbers.box(0).top - i * rowPitch());
+        m_rowNumbers[i]->show();
+        m_columnNumbers.create(i)->setText(qText(signedBlank(i + 1)));
+        m_columnNumbers.move(i, m_columnNumbers.box(0).left + i * columnPitch(), m_columnNumbers.box(0).top);
+        m_columnNumbers[i]->show();
     }
     for (int i = 0; i < rulerCount; ++i) {
-        m_tsu[i]->setAccessibleDescription(qText(rowRulerDescription));
-        m_ysu[i]->setAccessibleDescription(qText(columnRulerDescription));
+        m_rowNumbers[i]->setAccessibleDescription(qText(rowRulerDescription));
+        m_columnNumbers[i]->setAccessibleDescription(qText(columnRulerDescription));
     }
 }
 
-void Form1::buildBoard()
+void MainWindow::buildBoard()
 {
     using namespace toolkit;
-    BoardCell &cell0 = *m_bo[0];
-    makePlain(cell0);
-    setGothicFont(cell0, design::cellFontSize);
-    cell0.clear();
-    cell0.hide();
+    BoardCell &template0 = *m_cells[0];
+    makePlain(template0);
+    setGothicFont(template0, design::cellFontSize);
+    template0.clear();
+    template0.hide();
 
     for (int x = 0; x < gridSize; ++x) {
         for (int y = 0; y < gridSize; ++y) {
             if (isCorner(x, y))
                 continue;
             const int index = cellIndex(x, y);
-            BoardCell *cell = m_bo.create(index);
-            m_bo.move(index, m_bo.box(0).left + x * columnPitch(), m_bo.box(0).top - y * rowPitch());
+            BoardCell *cell = m_cells.create(index);
+            m_cells.move(index, m_cells.box(0).left + x * columnPitch(), m_cells.box(0).top - y * rowPitch());
             setBackground(*cell, isInterior(x, y) ? Colour::lightCyan : Colour::lightMagenta);
             cell->setAccessibleDescription(qText(cellDescription(x, y)));
             cell->onMouseDown([this, index](int button) {
-                handle([this, index, button] { m_game.boMouseDown(index, button); });
+                handle([this, index, button] { m_game.pressCell(index, button); });
             });
             cell->show();
         }
     }
 }
 
-void Form1::buildMenus()
+void MainWindow::buildMenus()
 {
-    QMenu *menu1 = menuBar()->addMenu(QStringLiteral("ゲーム"));
-    m_m1a = menu1->addAction(QStringLiteral("問題を解く"));
-    m_m1b = menu1->addAction(QStringLiteral("作って解かせる"));
-    menu1->addSeparator();
-    m_m1c = menu1->addAction(QStringLiteral("終わり"));
-    QMenu *menu2 = menuBar()->addMenu(QStringLiteral("評価"));
-    m_m2a = menu2->addAction(QStringLiteral("答え合わせ"));
-    QMenu *menu3 = menuBar()->addMenu(QStringLiteral("ヘルプ"));
-    m_m3a = menu3->addAction(QStringLiteral("説明"));
+    QMenu *gameMenu = menuBar()->addMenu(QStringLiteral("ゲーム"));
+    m_newPuzzleAction = gameMenu->addAction(QStringLiteral("問題を解く"));
+    m_makePuzzleAction = gameMenu->addAction(QStringLiteral("作って解かせる"));
+    gameMenu->addSeparator();
+    m_quitAction = gameMenu->addAction(QStringLiteral("終わり"));
+    QMenu *checkMenu = menuBar()->addMenu(QStringLiteral("評価"));
+    m_checkAction = checkMenu->addAction(QStringLiteral("答え合わせ"));
+    QMenu *helpMenu = menuBar()->addMenu(QStringLiteral("ヘルプ"));
+    m_helpAction = helpMenu->addAction(QStringLiteral("説明"));
     // Menus open as windows of their own and do not take the window's font.
-    for (QMenu *menu : {menu1, menu2, menu3})
+    for (QMenu *menu : {gameMenu, checkMenu, helpMenu})
         toolkit::setGothicFace(*menu);
 
-    connect(m_m1a, &QAction::triggered, this, [this] { handle([this] { m_game.solveCommand(); }); });
-    connect(m_m1b, &QAction::triggered, this, [this] { handle([this] { m_game.makeCommand(); }); });
-    connect(m_m2a, &QAction::triggered, this, [this] { handle([this] { m_game.checkCommand(); }); });
-    connect(m_m1c, &QAction::triggered, this, [this] { close(); });
-    connect(m_m3a, &QAction::triggered, this, [this] { showHelp(); });
+    connect(m_newPuzzleAction, &QAction::triggered, this, [this] { handle([this] { m_game.newPuzzle(); }); });
+    connect(m_makePuzzleAction, &QAction::triggered, this, [this] { handle([this] { m_game.startMaking(); }); });
+    connect(m_checkAction, &QAction::triggered, this, [this] { handle([this] { m_game.check(); }); });
+    connect(m_quitAction, &QAction::triggered, this, [this] { close(); });
+    connect(m_helpAction, &QAction::triggered, this, [this] { showHelp(); });
 }
 
-void Form1::sizeToContent()
+void MainWindow::sizeToContent()
 {
     // The design client area is a little short for the last row of the side
     // column at the wider pitch; grow it so every control is whole.
     double bottom = design::clientArea.height;
     double right = design::clientArea.width;
     for (int k = 0; k < sideRows; ++k) {
-        bottom = std::max(bottom, m_kigou.box(k).bottom() + bottomMargin);
-        right = std::max(right, m_kiy.box(k).right());
+        bottom = std::max(bottom, m_symbolButtons.box(k).bottom() + bottomMargin);
+        right = std::max(right, m_placedRows.box(k).right());
     }
     m_client->setFixedSize(static_cast<int>(std::ceil(right)), static_cast<int>(std::ceil(bottom)));
-    move(static_cast<int>(std::lround(m_variant.startLeftTwips / toolkit::twipsPerPixel)),
-         static_cast<int>(std::lround(m_variant.startTopTwips / toolkit::twipsPerPixel)));
+    move(static_cast<int>(std::lround(m_build.startLeftTwips / toolkit::twipsPerPixel)),
+         static_cast<int>(std::lround(m_build.startTopTwips / toolkit::twipsPerPixel)));
 }
 
-void Form1::render()
+void MainWindow::render()
 {
     using toolkit::qText;
     const Screen &s = m_game.screen();
     for (int index = 0; index < boardCells; ++index)
-        if (BoardCell *cell = m_bo[index])
+        if (BoardCell *cell = m_cells[index])
             cell->setText(qText(s.cellText[index]));
     for (int k = 0; k < sideRows; ++k) {
-        m_kigou[k]->setVisible(s.kigouVisible[k]);
-        for (QLabel *label : {m_kix[k], m_kiy[k]}) {
-            toolkit::setBackground(*label, s.rowColour[k]);
+        m_symbolButtons[k]->setVisible(s.symbolButtonVisible[k]);
+        for (QLabel *label : {m_placedColumns[k], m_placedRows[k]}) {
+            toolkit::setBackground(*label, s.coordinateColour[k]);
             label->setVisible(s.coordinatesVisible[k]);
         }
-        m_kix[k]->setText(qText(s.kixText[k]));
-        m_kiy[k]->setText(qText(s.kiyText[k]));
+        m_placedColumns[k]->setText(qText(s.placedColumnText[k]));
+        m_placedRows[k]->setText(qText(s.placedRowText[k]));
     }
-    m_label8->setText(qText(s.status));
+    m_statusLine->setText(qText(s.status));
     // Five-digit counts run past the status line's design width.
-    toolkit::widenToText(*m_label8, design::label8);
+    toolkit::widenToText(*m_statusLine, design::statusLine);
 }
 
-void Form1::showMessage(const Message &message)
+void MainWindow::showMessage(const Message &message)
 {
     // What the handler changed so far is on screen while the box is open.
     render();
     toolkit::showMessageBox(this, message);
 }
 
-void Form1::showHelp()
+void MainWindow::showHelp()
 {
-    if (!m_form2)
-        m_form2 = std::make_unique<Form2>();
-    m_form2->show();
-    m_form2->raise();
+    if (!m_helpWindow)
+        m_helpWindow = std::make_unique<HelpWindow>();
+    m_helpWindow->show();
+    m_helpWindow->raise();
 }
 
-void Form1::closeEvent(QCloseEvent *event)
+void MainWindow::closeEvent(QCloseEvent *event)
 {
     // Closing the main window ends the run, whatever else is open.
-    if (m_form2)
-        m_form2->close();
+    if (m_helpWindow)
+        m_helpWindow->close();
     event->accept();
     QCoreApplication::quit();
 }

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-// Form1, the main window: shows the game's screen and passes it every click.
+// The main window: shows the game's screen and passes it every click.
 #pragma once
 
 #include <QMainWindow>
@@ -7,44 +7,46 @@
 #include <memory>
 
 #include "board_cell.h"
+#include "builds.h"
+#include "control_array.h"
 #include "game.h"
-#include "toolkit.h"
-#include "variant.h"
 
 class QAction;
+class QLabel;
+class QPushButton;
 
 namespace lumikado {
 
-class Form2;
+class HelpWindow;
 
-class Form1 final : public QMainWindow, private MessageBoxes {
+class MainWindow final : public QMainWindow, private MessageBoxes {
 public:
     // Without a random source the window seeds a real one from the clock.
-    explicit Form1(Variant variant = firstBuild, RandomSource random = {});
-    ~Form1() override;
+    explicit MainWindow(Build build = firstBuild, RandomSource random = {});
+    ~MainWindow() override;
 
     const Game &game() const { return m_game; }
 
     // The controls, by the index the game uses; nullptr where none exists.
-    QPushButton *kigou(int k) const { return m_kigou[k]; }
-    QLabel *kix(int k) const { return m_kix[k]; }
-    QLabel *kiy(int k) const { return m_kiy[k]; }
-    BoardCell *bo(int index) const { return m_bo[index]; }
-    QLabel *tsu(int i) const { return m_tsu[i]; }
-    QLabel *ysu(int i) const { return m_ysu[i]; }
-    QLabel *label1() const { return m_label1; }
-    QLabel *label2() const { return m_label2; }
-    QLabel *label8() const { return m_label8; }
+    QPushButton *symbolButton(int k) const { return m_symbolButtons[k]; }  // 0 <= k <= 7
+    QLabel *placedColumn(int k) const { return m_placedColumns[k]; }
+    QLabel *placedRow(int k) const { return m_placedRows[k]; }
+    BoardCell *cell(int index) const { return m_cells[index]; }  // index = 10 x + y
+    QLabel *rowNumber(int i) const { return m_rowNumbers[i]; }   // 0 <= i <= 7, " 1" first
+    QLabel *columnNumber(int i) const { return m_columnNumbers[i]; }
+    QLabel *columnHeading() const { return m_columnHeading; }
+    QLabel *rowHeading() const { return m_rowHeading; }
+    QLabel *statusLine() const { return m_statusLine; }
     QWidget *client() const { return m_client; }
 
-    QAction *m1a() const { return m_m1a; }
-    QAction *m1b() const { return m_m1b; }
-    QAction *m1c() const { return m_m1c; }
-    QAction *m2a() const { return m_m2a; }
-    QAction *m3a() const { return m_m3a; }
+    QAction *newPuzzleAction() const { return m_newPuzzleAction; }
+    QAction *makePuzzleAction() const { return m_makePuzzleAction; }
+    QAction *quitAction() const { return m_quitAction; }
+    QAction *checkAction() const { return m_checkAction; }
+    QAction *helpAction() const { return m_helpAction; }
 
     // nullptr until "説明" is first chosen.
-    Form2 *helpWindow() const { return m_form2.get(); }
+    HelpWindow *helpWindow() const { return m_helpWindow.get(); }
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -54,8 +56,8 @@ private:
     void load();
     void buildSideColumn();
     // Cell size plus a one-pixel gap; fractional, from the template cell.
-    double columnPitch() const { return m_bo.box(0).width + 1; }
-    double rowPitch() const { return m_bo.box(0).height + 1; }
+    double columnPitch() const { return m_cells.box(0).width + 1; }
+    double rowPitch() const { return m_cells.box(0).height + 1; }
     void buildRulers();
     void buildBoard();
     void buildMenus();
@@ -70,24 +72,24 @@ private:
         render();
     }
 
-    Variant m_variant;
+    Build m_build;
     Game m_game;
     QWidget *m_client;
-    QLabel *m_label1;
-    QLabel *m_label2;
-    QLabel *m_label8;
-    toolkit::ControlArray<QPushButton> m_kigou;
-    toolkit::ControlArray<QLabel> m_kix;
-    toolkit::ControlArray<QLabel> m_kiy;
-    toolkit::ControlArray<QLabel> m_tsu;
-    toolkit::ControlArray<QLabel> m_ysu;
-    toolkit::ControlArray<BoardCell> m_bo;
-    QAction *m_m1a = nullptr;
-    QAction *m_m1b = nullptr;
-    QAction *m_m1c = nullptr;
-    QAction *m_m2a = nullptr;
-    QAction *m_m3a = nullptr;
-    std::unique_ptr<Form2> m_form2;
+    QLabel *m_columnHeading;
+    QLabel *m_rowHeading;
+    QLabel *m_statusLine;
+    toolkit::ControlArray<QPushButton> m_symbolButtons;
+    toolkit::ControlArray<QLabel> m_placedColumns;
+    toolkit::ControlArray<QLabel> m_placedRows;
+    toolkit::ControlArray<QLabel> m_rowNumbers;
+    toolkit::ControlArray<QLabel> m_columnNumbers;
+    toolkit::ControlArray<BoardCell> m_cells;
+    QAction *m_newPuzzleAction = nullptr;
+    QAction *m_makePuzzleAction = nullptr;
+    QAction *m_quitAction = nullptr;
+    QAction *m_checkAction = nullptr;
+    QAction *m_helpAction = nullptr;
+    std::unique_ptr<HelpWindow> m_helpWindow;
 };
 
 }  // namespace lumikado

@@ -5,6 +5,7 @@
 #include <QRawFont>
 
 #include "help_window.h"
+#include "look.h"
 #include "main_window.h"
 
 using namespace lumikado;
@@ -22,11 +23,20 @@ int helpWindows()
 {
     int n = 0;
     for (QWidget *w : QApplication::topLevelWidgets())
-        n += dynamic_cast<Form2 *>(w) != nullptr;
+        n += dynamic_cast<HelpWindow *>(w) != nullptr;
     return n;
 }
 
 }  // namespace
+
+// The title, the heading, the four paragraphs and the credit line.
+QList<QLabel *> allLabels(const HelpWindow &help)
+{
+    QList<QLabel *> labels = {help.title(), help.heading()};
+    for (int n = 0; n < HelpWindow::paragraphCount; ++n)
+        labels << help.paragraph(n);
+    return labels << help.credit();
+}
 
 class TestHelpWindow : public QObject {
     Q_OBJECT
@@ -34,27 +44,26 @@ class TestHelpWindow : public QObject {
 private slots:
     void textsAndLook()
     {
-        Form2 help;
+        HelpWindow help;
         help.show();
         QVERIFY(QTest::qWaitForWindowExposed(&help));
         QCOMPARE(help.windowTitle(), QString("ルミカド"));
         QCOMPARE(help.size(), QSize(388, 441));
         QCOMPARE(help.palette().color(QPalette::Window), QColor(0, 0, 128));
-        QCOMPARE(help.label(1)->text(), QString("ルミカド"));
-        QCOMPARE(help.label(1)->font().pointSizeF(), 20.0);
-        QCOMPARE(help.label(2)->text(), QString("ゲームの説明"));
-        QCOMPARE(help.label(2)->font().pointSizeF(), 15.0);
-        QCOMPARE(help.label(7)->font().pointSizeF(), 12.0);
-        QCOMPARE(help.command1()->text(), QString("戻る"));
+        QCOMPARE(help.title()->text(), QString("ルミカド"));
+        QCOMPARE(help.title()->font().pointSizeF(), 20.0);
+        QCOMPARE(help.heading()->text(), QString("ゲームの説明"));
+        QCOMPARE(help.heading()->font().pointSizeF(), 15.0);
+        QCOMPARE(help.credit()->font().pointSizeF(), 12.0);
+        QCOMPARE(help.backButton()->text(), QString("戻る"));
         const QList<int> lengths = {104, 187, 200, 144};
         for (int p = 0; p < 4; ++p) {
-            QCOMPARE(help.label(3 + p)->text(), paragraphs[p]);
-            QCOMPARE(help.label(3 + p)->text().size(), lengths[p]);
+            QCOMPARE(help.paragraph(p)->text(), paragraphs[p]);
+            QCOMPARE(help.paragraph(p)->text().size(), lengths[p]);
         }
 
         const QImage image = help.grab().toImage();
-        for (int n = 1; n <= 7; ++n) {
-            QLabel *label = help.label(n);
+        for (QLabel *label : allLabels(help)) {
             QCOMPARE(label->palette().color(QPalette::Window), QColor(0, 0, 128));
             QCOMPARE(label->palette().color(QPalette::WindowText), QColor(255, 255, 0));
             QVERIFY(!label->text().isEmpty());
@@ -68,7 +77,7 @@ private slots:
         }
         // Yellow text shows.
         bool yellow = false;
-        const QRect title = help.label(1)->geometry();
+        const QRect title = help.title()->geometry();
         for (int x = title.left(); x < title.right() && !yellow; ++x)
             for (int y = title.top(); y < title.bottom() && !yellow; ++y)
                 yellow = image.pixelColor(QPoint(x, y) * image.devicePixelRatio()) == QColor(255, 255, 0);
@@ -77,45 +86,45 @@ private slots:
 
     void paragraphsAreWhollyVisible()
     {
-        Form2 help;
-        for (int n = 3; n <= 6; ++n) {
-            QLabel *label = help.label(n);
+        HelpWindow help;
+        for (int n = 0; n < HelpWindow::paragraphCount; ++n) {
+            QLabel *label = help.paragraph(n);
             QVERIFY(label->wordWrap());
             QVERIFY2(label->heightForWidth(label->width()) <= label->height(),
-                     qPrintable(QString("Label%1").arg(n)));
+                     qPrintable(QString("paragraph %1").arg(n + 1)));
             QVERIFY(label->font().pointSizeF() >= 6.0);
         }
-        const QFontMetrics credit(help.label(7)->font());
-        QVERIFY(credit.horizontalAdvance(help.label(7)->text()) <= help.label(7)->width());
-        QVERIFY(!help.label(7)->wordWrap());
+        const QFontMetrics credit(help.credit()->font());
+        QVERIFY(credit.horizontalAdvance(help.credit()->text()) <= help.credit()->width());
+        QVERIFY(!help.credit()->wordWrap());
     }
 
     void backHidesTheWindow()
     {
-        Form2 help;
+        HelpWindow help;
         help.show();
         QVERIFY(QTest::qWaitForWindowExposed(&help));
-        QTest::mouseClick(help.command1(), Qt::LeftButton);
+        QTest::mouseClick(help.backButton(), Qt::LeftButton);
         QVERIFY(help.isHidden());
     }
 
     void oneHelpWindowPerRun()
     {
-        Form1 window;
+        MainWindow window;
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         QCOMPARE(window.helpWindow(), nullptr);
-        window.m3a()->trigger();
-        Form2 *help = window.helpWindow();
+        window.helpAction()->trigger();
+        HelpWindow *help = window.helpWindow();
         QVERIFY(help && help->isVisible());
-        help->label(3)->setText("x");  // start-up would set it again
-        QTest::mouseClick(help->command1(), Qt::LeftButton);
+        help->paragraph(0)->setText("x");  // start-up would set it again
+        QTest::mouseClick(help->backButton(), Qt::LeftButton);
         QVERIFY(!help->isVisible());
-        window.m3a()->trigger();
-        window.m3a()->trigger();
+        window.helpAction()->trigger();
+        window.helpAction()->trigger();
         QCOMPARE(window.helpWindow(), help);
         QVERIFY(help->isVisible());
-        QCOMPARE(help->label(3)->text(), QString("x"));
+        QCOMPARE(help->paragraph(0)->text(), QString("x"));
         QCOMPARE(helpWindows(), 1);
 
         help->close();  // from its frame: hidden, kept
@@ -126,17 +135,17 @@ private slots:
 
     void mainWindowTakesClicksWhileHelpIsShown()
     {
-        Form1 window;
+        MainWindow window;
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
-        window.m3a()->trigger();
+        window.helpAction()->trigger();
         QVERIFY(window.helpWindow()->isVisible());
-        window.m1a()->trigger();
+        window.newPuzzleAction()->trigger();
         BoardCell *square = nullptr;
         for (int x = 1; x <= 8 && !square; ++x)
             for (int y = 1; y <= 8 && !square; ++y)
-                if (window.bo(10 * x + y)->text().isEmpty())
-                    square = window.bo(10 * x + y);
+                if (window.cell(10 * x + y)->text().isEmpty())
+                    square = window.cell(10 * x + y);
         QTest::mouseClick(square, Qt::LeftButton);
         QCOMPARE(square->text(), QString("Ａ"));
         QVERIFY(window.helpWindow()->isVisible());

@@ -11,6 +11,7 @@
 
 #include "board.h"
 #include "help_window.h"
+#include "look.h"
 #include "main_window.h"
 #include "message_box_watcher.h"
 #include "scripted_random.h"
@@ -73,18 +74,18 @@ private slots:
         QFETCH(int, x);
         QFETCH(int, y);
         QFETCH(QString, said);
-        Form1 form;
-        QAccessibleInterface *cell = QAccessible::queryAccessibleInterface(form.bo(cellIndex(x, y)));
+        MainWindow window;
+        QAccessibleInterface *cell = QAccessible::queryAccessibleInterface(window.cell(cellIndex(x, y)));
         QCOMPARE(cell->role(), QAccessible::StaticText);
         QCOMPARE(cell->text(QAccessible::Description), said);
     }
 
     void everyCellHasItsOwnDescription()
     {
-        Form1 form;
+        MainWindow window;
         std::set<QString> seen;
         for (int index = 0; index < gridSize * gridSize; ++index)
-            if (BoardCell *cell = form.bo(index); cell && !cell->isHidden())
+            if (BoardCell *cell = window.cell(index); cell && !cell->isHidden())
                 seen.insert(description(cell));
         QCOMPARE(seen.size(), std::size_t(96));
         QVERIFY(!seen.count(QString()));
@@ -94,11 +95,11 @@ private slots:
     void cellNamesFollowTheirTexts()
     {
         testing::MessageBoxWatcher boxes;
-        Form1 form(firstBuild, testing::ScriptedRandom(testing::samplePuzzleDraws()).source());
-        form.m1a()->trigger();
+        MainWindow window(firstBuild, testing::ScriptedRandom(testing::samplePuzzleDraws()).source());
+        window.newPuzzleAction()->trigger();
         int named = 0;
         for (int index = 0; index < gridSize * gridSize; ++index)
-            if (BoardCell *cell = form.bo(index); cell && !cell->isHidden()) {
+            if (BoardCell *cell = window.cell(index); cell && !cell->isHidden()) {
                 QCOMPARE(name(cell), cell->text());
                 named += !cell->text().isEmpty();
             }
@@ -107,48 +108,48 @@ private slots:
         int free = -1;
         for (int x = 1; x <= squaresPerSide && free < 0; ++x)
             for (int y = 1; y <= squaresPerSide && free < 0; ++y)
-                if (form.game().board()(x, y) == code::empty)
+                if (window.game().board()(x, y) == code::empty)
                     free = cellIndex(x, y);
-        QTest::mouseClick(form.bo(free), Qt::LeftButton);
-        QCOMPARE(name(form.bo(free)), QStringLiteral("Ａ"));
-        QCOMPARE(name(form.kix(0)), form.kix(0)->text());
-        QVERIFY(!name(form.kix(0)).isEmpty());
+        QTest::mouseClick(window.cell(free), Qt::LeftButton);
+        QCOMPARE(name(window.cell(free)), QStringLiteral("Ａ"));
+        QCOMPARE(name(window.placedColumn(0)), window.placedColumn(0)->text());
+        QVERIFY(!name(window.placedColumn(0)).isEmpty());
     }
 
     void sideColumnSaysSymbolAndAxis()
     {
-        Form1 form;
+        MainWindow window;
         const QStringList symbols = {"Ａ", "Ｂ", "Ｃ", "Ｄ", "Ｅ", "／", "＼", "終"};
         for (int k = 0; k < 8; ++k) {
-            QAccessibleInterface *button = QAccessible::queryAccessibleInterface(form.kigou(k));
+            QAccessibleInterface *button = QAccessible::queryAccessibleInterface(window.symbolButton(k));
             QCOMPARE(button->role(), QAccessible::Button);
             QCOMPARE(button->text(QAccessible::Name), symbols[k]);
-            QCOMPARE(description(form.kix(k)), symbols[k] + "の横");
-            QCOMPARE(description(form.kiy(k)), symbols[k] + "の縦");
+            QCOMPARE(description(window.placedColumn(k)), symbols[k] + "の横");
+            QCOMPARE(description(window.placedRow(k)), symbols[k] + "の縦");
         }
     }
 
     void rulersAndStatusLineAreRead()
     {
-        Form1 form;
+        MainWindow window;
         for (int i = 0; i < 8; ++i) {
-            QCOMPARE(name(form.tsu(i)), QString::asprintf(" %d", i + 1));
-            QCOMPARE(description(form.tsu(i)), QStringLiteral("縦の番号"));
-            QCOMPARE(name(form.ysu(i)), QString::asprintf(" %d", i + 1));
-            QCOMPARE(description(form.ysu(i)), QStringLiteral("横の番号"));
+            QCOMPARE(name(window.rowNumber(i)), QString::asprintf(" %d", i + 1));
+            QCOMPARE(description(window.rowNumber(i)), QStringLiteral("縦の番号"));
+            QCOMPARE(name(window.columnNumber(i)), QString::asprintf(" %d", i + 1));
+            QCOMPARE(description(window.columnNumber(i)), QStringLiteral("横の番号"));
         }
-        QCOMPARE(name(form.label8()), QStringLiteral(" 0問目(0) 0問正答 0問誤答"));
-        QCOMPARE(description(form.label8()), QStringLiteral("成績"));
-        QCOMPARE(name(form.label1()), QStringLiteral("横"));
-        QCOMPARE(name(form.label2()), QStringLiteral("縦"));
+        QCOMPARE(name(window.statusLine()), QStringLiteral(" 0問目(0) 0問正答 0問誤答"));
+        QCOMPARE(description(window.statusLine()), QStringLiteral("成績"));
+        QCOMPARE(name(window.columnHeading()), QStringLiteral("横"));
+        QCOMPARE(name(window.rowHeading()), QStringLiteral("縦"));
     }
 
     void messageBoxesAreReadWithTheirPrompt()
     {
         QStringList read;
         testing::MessageBoxWatcher boxes([&read] { read = textsUnder(QApplication::activeModalWidget()); });
-        Form1 form;
-        form.m1b()->trigger();
+        MainWindow window;
+        window.makePuzzleAction()->trigger();
         QVERIFY2(read.contains("アルファベットや鏡をセットしましょう。\nできたら「終」をクリックしてください。"),
                  qPrintable(read.join(" | ")));
         QVERIFY(read.contains("作成"));
@@ -157,13 +158,16 @@ private slots:
 
     void helpWindowIsReadInFull()
     {
-        Form1 form;
-        form.m3a()->trigger();
-        Form2 *help = form.helpWindow();
+        MainWindow window;
+        window.helpAction()->trigger();
+        HelpWindow *help = window.helpWindow();
         QVERIFY(help);
         const QStringList read = textsUnder(help);
-        for (int n = 1; n <= 7; ++n)
-            QVERIFY2(read.contains(help->label(n)->text()), qPrintable(help->label(n)->text()));
+        for (const QLabel *label : help->findChildren<QLabel *>()) {
+            QVERIFY(!label->text().isEmpty());
+            QVERIFY2(read.contains(label->text()), qPrintable(label->text()));
+        }
+        QCOMPARE(help->findChildren<QLabel *>().size(), 4 + HelpWindow::paragraphCount - 1);
         QVERIFY(read.contains("戻る"));
         QVERIFY(read.contains("ルミカド"));
     }
@@ -171,9 +175,9 @@ private slots:
     // Nothing the main window shows is silent to a reader.
     void everyShownControlOfTheMainWindowSaysSomething()
     {
-        Form1 form;
+        MainWindow window;
         int controls = 0;
-        for (QWidget *w : form.client()->findChildren<QWidget *>()) {
+        for (QWidget *w : window.client()->findChildren<QWidget *>()) {
             if (w->isHidden())
                 continue;
             ++controls;

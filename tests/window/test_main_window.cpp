@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 // What a user sees of the main window, headless.
+#include <QPushButton>
 #include <QtTest>
 
 #include <QAction>
@@ -8,6 +9,8 @@
 
 #include "board_fixture.h"
 #include "help_window.h"
+#include "fonts.h"
+#include "look.h"
 #include "main_window.h"
 #include "message_box_watcher.h"
 #include "scripted_random.h"
@@ -24,7 +27,7 @@ QColor background(const QWidget *w) { return w->palette().color(QPalette::Window
 QColor foreground(const QWidget *w) { return w->palette().color(QPalette::WindowText); }
 
 // The colour a user sees at a point of the window's client area.
-QColor seenAt(Form1 &window, QPoint p)
+QColor seenAt(MainWindow &window, QPoint p)
 {
     const QImage image = window.client()->grab().toImage();
     const qreal ratio = image.devicePixelRatio();
@@ -42,20 +45,18 @@ bool fontCovers(const QFont &font, const QString &text)
 
 bool isJapaneseGothic(const QFont &font)
 {
-    static const QStringList faces = {"ＭＳ ゴシック", "MS Gothic", "IPAGothic",
-                                      "Noto Sans Mono CJK JP", "VL Gothic", "TakaoGothic"};
-    return faces.contains(QFontInfo(font).family());
+    return lumikado::toolkit::gothicFaces().contains(QFontInfo(font).family());
 }
 
 struct Shown {
-    explicit Shown(Variant variant = firstBuild)
-        : random(testing::samplePuzzleDraws()), window(variant, random.source())
+    explicit Shown(Build build = firstBuild)
+        : random(testing::samplePuzzleDraws()), window(build, random.source())
     {
         window.show();
         ok = QTest::qWaitForWindowExposed(&window);
     }
     ScriptedRandom random;
-    Form1 window;
+    MainWindow window;
     bool ok;
 };
 
@@ -78,10 +79,10 @@ private slots:
         for (QAction *a : s.window.menuBar()->actions()[0]->menu()->actions())
             game << (a->isSeparator() ? "-" : a->text());
         QCOMPARE(game, (QStringList{"問題を解く", "作って解かせる", "-", "終わり"}));
-        QCOMPARE(s.window.m2a()->text(), QString("答え合わせ"));
-        QCOMPARE(s.window.m3a()->text(), QString("説明"));
-        for (QAction *a : {s.window.m1a(), s.window.m1b(), s.window.m1c(), s.window.m2a(),
-                           s.window.m3a()})
+        QCOMPARE(s.window.checkAction()->text(), QString("答え合わせ"));
+        QCOMPARE(s.window.helpAction()->text(), QString("説明"));
+        for (QAction *a : {s.window.newPuzzleAction(), s.window.makePuzzleAction(), s.window.quitAction(), s.window.checkAction(),
+                           s.window.helpAction()})
             QVERIFY(a->shortcut().isEmpty());
     }
 
@@ -92,7 +93,7 @@ private slots:
         int cells = 0;
         for (int index = 0; index < 100; ++index) {
             const auto [x, y] = cellAt(index);
-            BoardCell *cell = s.window.bo(index);
+            BoardCell *cell = s.window.cell(index);
             if (isCorner(x, y)) {
                 QCOMPARE(cell == nullptr, index != 0);
                 continue;
@@ -106,7 +107,7 @@ private slots:
             QCOMPARE(cell->font().pointSizeF(), 25.0);
         }
         QCOMPARE(cells, 96);
-        QVERIFY(!s.window.bo(0)->isVisible());
+        QVERIFY(!s.window.cell(0)->isVisible());
     }
 
     void cellsKeepOnePixelGapsAndNeverMerge()
@@ -114,17 +115,17 @@ private slots:
         Shown s;
         for (int x = 0; x < 9; ++x) {
             for (int y = 1; y < 9; ++y) {
-                const QRect a = s.window.bo(cellIndex(x, y))->geometry();
-                const QRect b = s.window.bo(cellIndex(x + 1, y))->geometry();
+                const QRect a = s.window.cell(cellIndex(x, y))->geometry();
+                const QRect b = s.window.cell(cellIndex(x + 1, y))->geometry();
                 QCOMPARE(b.left() - (a.left() + a.width()), 1);
                 QCOMPARE(a.top(), b.top());
-                const QRect c = s.window.bo(cellIndex(y, x))->geometry();
-                const QRect d = s.window.bo(cellIndex(y, x + 1))->geometry();
+                const QRect c = s.window.cell(cellIndex(y, x))->geometry();
+                const QRect d = s.window.cell(cellIndex(y, x + 1))->geometry();
                 QCOMPARE(c.top() - (d.top() + d.height()), 1);
             }
         }
         // Between the cells the window's green shows.
-        const QRect a = s.window.bo(cellIndex(4, 4))->geometry();
+        const QRect a = s.window.cell(cellIndex(4, 4))->geometry();
         QCOMPARE(seenAt(s.window, QPoint(a.left() + a.width(), a.center().y())), qColour(Colour::green));
     }
 
@@ -133,8 +134,8 @@ private slots:
         Shown s;
         for (int i = 0; i < 8; ++i) {
             const QString number = QString(" %1").arg(i + 1);
-            QLabel *row = s.window.tsu(i);
-            QLabel *column = s.window.ysu(i);
+            QLabel *row = s.window.rowNumber(i);
+            QLabel *column = s.window.columnNumber(i);
             QCOMPARE(row->text(), number);
             QCOMPARE(column->text(), number);
             QVERIFY(row->isVisible() && column->isVisible());
@@ -144,7 +145,7 @@ private slots:
                 QCOMPARE(ruler->font().pointSizeF(), 17.0);
             }
             // Row numbers beside their row, column numbers under their column.
-            const QRect square = s.window.bo(cellIndex(i + 1, i + 1))->geometry();
+            const QRect square = s.window.cell(cellIndex(i + 1, i + 1))->geometry();
             QVERIFY(row->geometry().center().y() >= square.top() &&
                     row->geometry().center().y() <= square.bottom());
             QVERIFY(column->geometry().center().x() >= square.left() &&
@@ -152,11 +153,11 @@ private slots:
         }
         // Square (1, 1) is above " 1" and right of " 1", past the lookouts
         // (1, 0) and (0, 1).
-        const QRect square = s.window.bo(11)->geometry();
-        const QRect below = s.window.bo(10)->geometry();
-        const QRect left = s.window.bo(1)->geometry();
-        QVERIFY(square.bottom() < below.top() && below.bottom() < s.window.ysu(0)->geometry().top());
-        QVERIFY(square.left() > left.right() && left.left() > s.window.tsu(0)->geometry().right());
+        const QRect square = s.window.cell(11)->geometry();
+        const QRect below = s.window.cell(10)->geometry();
+        const QRect left = s.window.cell(1)->geometry();
+        QVERIFY(square.bottom() < below.top() && below.bottom() < s.window.columnNumber(0)->geometry().top());
+        QVERIFY(square.left() > left.right() && left.left() > s.window.rowNumber(0)->geometry().right());
     }
 
     void sideColumnAndStatusLine()
@@ -164,30 +165,30 @@ private slots:
         Shown s;
         const QStringList glyphTexts = {"Ａ", "Ｂ", "Ｃ", "Ｄ", "Ｅ", "／", "＼", "終"};
         for (int k = 0; k < 8; ++k) {
-            QCOMPARE(s.window.kigou(k)->text(), glyphTexts[k]);
-            QCOMPARE(s.window.kigou(k)->isVisible(), k < 5);
-            QCOMPARE(s.window.kix(k)->isVisible(), k < 5);
-            QCOMPARE(s.window.kiy(k)->isVisible(), k < 5);
-            QCOMPARE(s.window.kigou(k)->font(), s.window.kigou(0)->font());
-            QCOMPARE(s.window.kigou(k)->font().pointSizeF(), 15.0);
-            QCOMPARE(s.window.kix(k)->font().pointSizeF(), 15.0);
-            for (QLabel *label : {s.window.kix(k), s.window.kiy(k)}) {
+            QCOMPARE(s.window.symbolButton(k)->text(), glyphTexts[k]);
+            QCOMPARE(s.window.symbolButton(k)->isVisible(), k < 5);
+            QCOMPARE(s.window.placedColumn(k)->isVisible(), k < 5);
+            QCOMPARE(s.window.placedRow(k)->isVisible(), k < 5);
+            QCOMPARE(s.window.symbolButton(k)->font(), s.window.symbolButton(0)->font());
+            QCOMPARE(s.window.symbolButton(k)->font().pointSizeF(), 15.0);
+            QCOMPARE(s.window.placedColumn(k)->font().pointSizeF(), 15.0);
+            for (QLabel *label : {s.window.placedColumn(k), s.window.placedRow(k)}) {
                 QVERIFY(label->text().isEmpty());
                 QCOMPARE(background(label), qColour(Colour::yellow));
             }
             if (k > 0) {
-                QCOMPARE(s.window.kigou(k)->y() - s.window.kigou(k - 1)->y(), 50);
-                QCOMPARE(s.window.kix(k)->y(), s.window.kigou(k)->y());
+                QCOMPARE(s.window.symbolButton(k)->y() - s.window.symbolButton(k - 1)->y(), 50);
+                QCOMPARE(s.window.placedColumn(k)->y(), s.window.symbolButton(k)->y());
             }
         }
-        QCOMPARE(seenAt(s.window, s.window.kix(2)->geometry().center()), qColour(Colour::yellow));
-        QCOMPARE(s.window.label1()->text(), QString("横"));
-        QCOMPARE(s.window.label2()->text(), QString("縦"));
-        QCOMPARE(s.window.label1()->font().pointSizeF(), 12.0);
-        QCOMPARE(s.window.label8()->text(), QString(" 0問目(0) 0問正答 0問誤答"));
-        QCOMPARE(background(s.window.label8()), qColour(Colour::blue));
-        QCOMPARE(foreground(s.window.label8()), qColour(Colour::brightWhite));
-        QCOMPARE(seenAt(s.window, s.window.label8()->geometry().topLeft() + QPoint(1, 1)),
+        QCOMPARE(seenAt(s.window, s.window.placedColumn(2)->geometry().center()), qColour(Colour::yellow));
+        QCOMPARE(s.window.columnHeading()->text(), QString("横"));
+        QCOMPARE(s.window.rowHeading()->text(), QString("縦"));
+        QCOMPARE(s.window.columnHeading()->font().pointSizeF(), 12.0);
+        QCOMPARE(s.window.statusLine()->text(), QString(" 0問目(0) 0問正答 0問誤答"));
+        QCOMPARE(background(s.window.statusLine()), qColour(Colour::blue));
+        QCOMPARE(foreground(s.window.statusLine()), qColour(Colour::brightWhite));
+        QCOMPARE(seenAt(s.window, s.window.statusLine()->geometry().topLeft() + QPoint(1, 1)),
                  qColour(Colour::blue));
         QCOMPARE(background(s.window.client()), qColour(Colour::green));
     }
@@ -195,15 +196,15 @@ private slots:
     void japaneseTextsHaveGlyphs()
     {
         Shown s;
-        QList<QWidget *> widgets = {s.window.label1(), s.window.label2(), s.window.label8()};
+        QList<QWidget *> widgets = {s.window.columnHeading(), s.window.rowHeading(), s.window.statusLine()};
         for (int k = 0; k < 8; ++k)
-            widgets << s.window.kigou(k) << s.window.kix(k);
-        widgets << s.window.bo(45) << s.window.tsu(3);
+            widgets << s.window.symbolButton(k) << s.window.placedColumn(k);
+        widgets << s.window.cell(45) << s.window.rowNumber(3);
         for (QWidget *w : widgets)
             QVERIFY2(isJapaneseGothic(w->font()), qPrintable(QFontInfo(w->font()).family()));
         const QString all = "ルミカドＡＢＣＤＥ／＼終横縦問目回正答誤"
                             "ゲーム評価ヘルプ問題を解く作って解かせる終わり答え合わせ説明";
-        QVERIFY(fontCovers(s.window.label8()->font(), all));
+        QVERIFY(fontCovers(s.window.statusLine()->font(), all));
         QVERIFY(fontCovers(s.window.menuBar()->font(), all));
     }
 
@@ -216,23 +217,23 @@ private slots:
     void everyControlIsWhole()
     {
         QFETCH(int, build);
-        const Variant variant = build == 1 ? firstBuild : secondBuild;
+        const Build variant = build == 1 ? firstBuild : secondBuild;
         Shown s(variant);
         const QRect client = s.window.client()->rect();
         for (QWidget *child : s.window.client()->findChildren<QWidget *>())
             QVERIFY2(client.contains(child->geometry()), qPrintable(child->objectName()));
-        QVERIFY(client.contains(s.window.kigou(7)->geometry()));
-        QCOMPARE(s.window.kigou(7)->y() - s.window.kigou(6)->y(), variant.sidePitch);
+        QVERIFY(client.contains(s.window.symbolButton(7)->geometry()));
+        QCOMPARE(s.window.symbolButton(7)->y() - s.window.symbolButton(6)->y(), variant.sidePitch);
         QCOMPARE(client.width(), 507);
     }
 
-    void solveCommandShowsAPuzzle()
+    void newPuzzleShowsAPuzzle()
     {
         Shown s;
-        s.window.m1a()->trigger();
+        s.window.newPuzzleAction()->trigger();
         int mirrorTexts = 0;
         for (int index = 1; index < 100; ++index) {
-            BoardCell *cell = s.window.bo(index);
+            BoardCell *cell = s.window.cell(index);
             if (!cell)
                 continue;
             const auto [x, y] = cellAt(index);
@@ -246,31 +247,31 @@ private slots:
             }
         }
         QCOMPARE(mirrorTexts, 8);
-        QCOMPARE(s.window.bo(cellIndex(1, 1))->text(), QString("／"));
-        QCOMPARE(s.window.bo(cellIndex(2, 8))->text(), QString("＼"));
-        QCOMPARE(s.window.label8()->text(), QString(" 1問目(1) 0回正答 0回誤答"));
-        QCOMPARE(background(s.window.kix(0)), qColour(Colour::lightGreen));
-        QCOMPARE(background(s.window.kiy(0)), qColour(Colour::lightGreen));
-        QCOMPARE(seenAt(s.window, s.window.kiy(0)->geometry().center()), qColour(Colour::lightGreen));
+        QCOMPARE(s.window.cell(cellIndex(1, 1))->text(), QString("／"));
+        QCOMPARE(s.window.cell(cellIndex(2, 8))->text(), QString("＼"));
+        QCOMPARE(s.window.statusLine()->text(), QString(" 1問目(1) 0回正答 0回誤答"));
+        QCOMPARE(background(s.window.placedColumn(0)), qColour(Colour::lightGreen));
+        QCOMPARE(background(s.window.placedRow(0)), qColour(Colour::lightGreen));
+        QCOMPARE(seenAt(s.window, s.window.placedRow(0)->geometry().center()), qColour(Colour::lightGreen));
         for (int k = 1; k < 5; ++k)
-            QCOMPARE(background(s.window.kix(k)), qColour(Colour::yellow));
+            QCOMPARE(background(s.window.placedColumn(k)), qColour(Colour::yellow));
     }
 
     void clicksPlaceAndSelect()
     {
         Shown s;
-        s.window.m1a()->trigger();
-        QTest::mouseClick(s.window.bo(cellIndex(3, 5)), Qt::LeftButton);
-        QCOMPARE(s.window.bo(cellIndex(3, 5))->text(), QString("Ａ"));
-        QCOMPARE(s.window.kix(0)->text(), QString("3"));
-        QCOMPARE(s.window.kiy(0)->text(), QString("5"));
-        QTest::mouseClick(s.window.kigou(1), Qt::LeftButton);
-        QCOMPARE(background(s.window.kix(1)), qColour(Colour::lightGreen));
-        QCOMPARE(background(s.window.kix(0)), qColour(Colour::yellow));
-        QTest::mouseClick(s.window.bo(cellIndex(4, 5)), Qt::RightButton);
-        QTest::mouseClick(s.window.bo(cellIndex(3, 5)), Qt::MiddleButton);  // Ａ is there
-        QCOMPARE(s.window.bo(cellIndex(4, 5))->text(), QString("Ｂ"));
-        QCOMPARE(s.window.bo(cellIndex(3, 5))->text(), QString("Ａ"));
+        s.window.newPuzzleAction()->trigger();
+        QTest::mouseClick(s.window.cell(cellIndex(3, 5)), Qt::LeftButton);
+        QCOMPARE(s.window.cell(cellIndex(3, 5))->text(), QString("Ａ"));
+        QCOMPARE(s.window.placedColumn(0)->text(), QString("3"));
+        QCOMPARE(s.window.placedRow(0)->text(), QString("5"));
+        QTest::mouseClick(s.window.symbolButton(1), Qt::LeftButton);
+        QCOMPARE(background(s.window.placedColumn(1)), qColour(Colour::lightGreen));
+        QCOMPARE(background(s.window.placedColumn(0)), qColour(Colour::yellow));
+        QTest::mouseClick(s.window.cell(cellIndex(4, 5)), Qt::RightButton);
+        QTest::mouseClick(s.window.cell(cellIndex(3, 5)), Qt::MiddleButton);  // Ａ is there
+        QCOMPARE(s.window.cell(cellIndex(4, 5))->text(), QString("Ｂ"));
+        QCOMPARE(s.window.cell(cellIndex(3, 5))->text(), QString("Ａ"));
     }
 
     void messageBoxes()
@@ -279,11 +280,11 @@ private slots:
         bool mirrorsShownWhileAsked = false;
         QString statusWhileOpen;
         testing::MessageBoxWatcher boxes([&] {
-            mirrorsShownWhileAsked = s.window.kigou(5)->isVisible();
-            statusWhileOpen = s.window.label8()->text();
+            mirrorsShownWhileAsked = s.window.symbolButton(5)->isVisible();
+            statusWhileOpen = s.window.statusLine()->text();
         });
 
-        s.window.m1b()->trigger();
+        s.window.makePuzzleAction()->trigger();
         QCOMPARE(boxes.seen().size(), 1);
         QCOMPARE(boxes.last().text,
                  QString("アルファベットや鏡をセットしましょう。\nできたら「終」をクリックしてください。"));
@@ -291,36 +292,36 @@ private slots:
         QCOMPARE(boxes.last().icon, QMessageBox::Question);
         QVERIFY(mirrorsShownWhileAsked);
         for (int k = 5; k < 8; ++k)
-            QVERIFY(s.window.kigou(k)->isVisible());
-        QVERIFY(!s.window.kix(7)->isVisible());
+            QVERIFY(s.window.symbolButton(k)->isVisible());
+        QVERIFY(!s.window.placedColumn(7)->isVisible());
 
-        QTest::mouseClick(s.window.bo(cellIndex(2, 2)), Qt::LeftButton);
-        QTest::mouseClick(s.window.kigou(7), Qt::LeftButton);
+        QTest::mouseClick(s.window.cell(cellIndex(2, 2)), Qt::LeftButton);
+        QTest::mouseClick(s.window.symbolButton(7), Qt::LeftButton);
         QCOMPARE(boxes.last().text, QString("アルファベットをすべてセットしてください。"));
         QCOMPARE(boxes.last().title, QString("作成"));
 
         const std::vector<Placed> at = {{2, 2, 0}, {3, 4, 0}, {5, 6, 0}, {7, 8, 0}, {8, 1, 0}};
         for (int k = 0; k < 5; ++k) {
-            QTest::mouseClick(s.window.kigou(k), Qt::LeftButton);
-            QTest::mouseClick(s.window.bo(cellIndex(at[k].x, at[k].y)), Qt::LeftButton);
+            QTest::mouseClick(s.window.symbolButton(k), Qt::LeftButton);
+            QTest::mouseClick(s.window.cell(cellIndex(at[k].x, at[k].y)), Qt::LeftButton);
         }
-        QTest::mouseClick(s.window.kigou(7), Qt::LeftButton);
+        QTest::mouseClick(s.window.symbolButton(7), Qt::LeftButton);
         QCOMPARE(boxes.last().text, QString("[OK]をクリックして，誰かに解かせましょう。"));
-        QCOMPARE(s.window.label8()->text(), QString(" 1問目( 1) 0回正答 0回誤答"));
-        QVERIFY(!s.window.kigou(5)->isVisible());
+        QCOMPARE(s.window.statusLine()->text(), QString(" 1問目( 1) 0回正答 0回誤答"));
+        QVERIFY(!s.window.symbolButton(5)->isVisible());
 
         for (int k = 4; k >= 0; --k) {  // Ａ last, on a wrong square
-            QTest::mouseClick(s.window.kigou(k), Qt::LeftButton);
-            QTest::mouseClick(s.window.bo(cellIndex(k == 0 ? 1 : at[k].x, k == 0 ? 1 : at[k].y)),
+            QTest::mouseClick(s.window.symbolButton(k), Qt::LeftButton);
+            QTest::mouseClick(s.window.cell(cellIndex(k == 0 ? 1 : at[k].x, k == 0 ? 1 : at[k].y)),
                               Qt::LeftButton);
         }
-        s.window.m2a()->trigger();
+        s.window.checkAction()->trigger();
         QCOMPARE(boxes.last().title, QString("わるい"));
         QVERIFY(boxes.last().text.startsWith("残念です！ "));
         QCOMPARE(statusWhileOpen, QString(" 1問目(2) 0回正答 1回誤答"));
 
-        QTest::mouseClick(s.window.bo(cellIndex(2, 2)), Qt::LeftButton);
-        s.window.m2a()->trigger();
+        QTest::mouseClick(s.window.cell(cellIndex(2, 2)), Qt::LeftButton);
+        s.window.checkAction()->trigger();
         QCOMPARE(boxes.last().text, QString("おめでとう！　正解です。"));
         QCOMPARE(boxes.last().title, QString("いい"));
         QCOMPARE(statusWhileOpen, QString(" 1問目(2) 1回正答 1回誤答"));
@@ -345,11 +346,11 @@ private slots:
     {
         QFETCH(bool, fromMenu);
         Shown s;
-        s.window.m3a()->trigger();
+        s.window.helpAction()->trigger();
         QVERIFY(s.window.helpWindow()->isVisible());
         QTimer::singleShot(0, &s.window, [&] {
             if (fromMenu)
-                s.window.m1c()->trigger();
+                s.window.quitAction()->trigger();
             else
                 s.window.close();
         });

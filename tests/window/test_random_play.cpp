@@ -18,6 +18,7 @@
 #include <sstream>
 
 #include "help_window.h"
+#include "look.h"
 #include "main_window.h"
 #include "number_text.h"
 #include "shrink.h"
@@ -29,7 +30,7 @@ using namespace lumikado;
 
 namespace {
 
-enum class Kind { kigou, mouseDown, solve, make, check, showHelp, hideHelp, closeHelp };
+enum class Kind { symbolButton, mouseDown, solve, make, check, showHelp, hideHelp, closeHelp };
 
 struct Event {
     Kind kind;
@@ -40,9 +41,9 @@ struct Event {
 std::string describe(const Event &e)
 {
     switch (e.kind) {
-    case Kind::kigou: return "kigou(" + std::to_string(e.index) + ")";
+    case Kind::symbolButton: return "symbolButton(" + std::to_string(e.index) + ")";
     case Kind::mouseDown:
-        return "bo(" + std::to_string(e.index) + ") button " + std::to_string(int(e.button));
+        return "cell(" + std::to_string(e.index) + ") button " + std::to_string(int(e.button));
     case Kind::solve: return "問題を解く";
     case Kind::make: return "作って解かせる";
     case Kind::check: return "答え合わせ";
@@ -89,17 +90,17 @@ int number(const QLabel *label) { return readNumber(label->text().toStdString())
 // One run of the program, fed events one at a time.
 class Play {
 public:
-    explicit Play(std::uint64_t seed) : m_form(firstBuild, seededRandom(seed)) {}
+    explicit Play(std::uint64_t seed) : m_window(firstBuild, seededRandom(seed)) {}
 
     // Events a user could make now; a replayed event that is no longer
     // possible (a hidden button, no help window) is skipped.
     bool possible(const Event &e) const
     {
         switch (e.kind) {
-        case Kind::kigou: return !m_form.kigou(e.index)->isHidden();
+        case Kind::symbolButton: return !m_window.symbolButton(e.index)->isHidden();
         case Kind::hideHelp:
         case Kind::closeHelp:
-            return m_form.helpWindow() && m_form.helpWindow()->isVisible();
+            return m_window.helpWindow() && m_window.helpWindow()->isVisible();
         default: return true;
         }
     }
@@ -119,7 +120,7 @@ public:
                 const int b = std::uniform_int_distribution<int>(0, 9)(random);
                 e.button = b < 4 ? Qt::LeftButton : b < 7 ? Qt::RightButton : buttons[b - 5];
             } else if (p < 82) {
-                e = {Kind::kigou, std::uniform_int_distribution<int>(0, 7)(random)};
+                e = {Kind::symbolButton, std::uniform_int_distribution<int>(0, 7)(random)};
             } else if (p < 86) {
                 e.kind = Kind::solve;
             } else if (p < 89) {
@@ -143,17 +144,17 @@ public:
     {
         if (!possible(e))
             return {};
-        const Game &game = m_form.game();
-        const bool checkCounts = e.kind == Kind::check && number(m_form.kix(0)) != 0 &&
+        const Game &game = m_window.game();
+        const bool checkCounts = e.kind == Kind::check && number(m_window.placedColumn(0)) != 0 &&
                                  !game.solved();
         const Counts before{game.rights(), game.wrongs(), game.attempt()};
         switch (e.kind) {
-        case Kind::kigou:
-            m_form.kigou(e.index)->click();
+        case Kind::symbolButton:
+            m_window.symbolButton(e.index)->click();
             m_selected = true;
             break;
         case Kind::mouseDown: {
-            QWidget *cell = m_form.bo(e.index);
+            QWidget *cell = m_window.cell(e.index);
             const QPointF at(cell->width() / 2.0, cell->height() / 2.0);
             QMouseEvent press(QEvent::MouseButtonPress, at, cell->mapToGlobal(at), e.button,
                               e.button, Qt::NoModifier);
@@ -163,23 +164,23 @@ public:
         case Kind::solve:
             if (!game.making())
                 m_selected = true;
-            m_form.m1a()->trigger();
+            m_window.newPuzzleAction()->trigger();
             break;
         case Kind::make:
-            m_form.m1b()->trigger();
+            m_window.makePuzzleAction()->trigger();
             m_selected = true;
             break;
-        case Kind::check: m_form.m2a()->trigger(); break;
+        case Kind::check: m_window.checkAction()->trigger(); break;
         case Kind::showHelp:
-            m_form.m3a()->trigger();
+            m_window.helpAction()->trigger();
             m_helpShown = true;
             break;
         case Kind::hideHelp:
-            m_form.helpWindow()->command1()->click();
+            m_window.helpWindow()->backButton()->click();
             m_helpShown = false;
             break;
         case Kind::closeHelp:
-            m_form.helpWindow()->close();
+            m_window.helpWindow()->close();
             m_helpShown = false;
             break;
         }
@@ -205,9 +206,9 @@ private:
 
     std::string boxesAgree(const Event &e, bool checkCounts, const Counts &before)
     {
-        const Game &game = m_form.game();
+        const Game &game = m_window.game();
         const QStringList shown = m_boxes.takeShown();
-        const bool finish = e.kind == Kind::kigou && e.index == 7;
+        const bool finish = e.kind == Kind::symbolButton && e.index == 7;
         const qsizetype expected = (e.kind == Kind::make || finish || checkCounts) ? 1 : 0;
         if (shown.size() != expected)
             return std::to_string(shown.size()) + " message boxes for one event";
@@ -243,7 +244,7 @@ private:
 
     std::string brokenRule() const
     {
-        const Game &game = m_form.game();
+        const Game &game = m_window.game();
         const Grid &board = game.board();
         for (int x = 0; x < gridSize; ++x)
             for (int y = 0; y < gridSize; ++y) {
@@ -265,12 +266,12 @@ private:
                             return "a person stands on two squares";
                         at = Cell{x, y};
                     }
-            const QLabel *kix = m_form.kix(p - 1);
-            const QLabel *kiy = m_form.kiy(p - 1);
-            if (!at && !(kix->text().isEmpty() && kiy->text().isEmpty()))
+            const QLabel *column = m_window.placedColumn(p - 1);
+            const QLabel *row = m_window.placedRow(p - 1);
+            if (!at && !(column->text().isEmpty() && row->text().isEmpty()))
                 return "the coordinates name a square for a person who is not on the board";
-            if (at && (number(kix) != at->x || number(kiy) != at->y ||
-                       kix->text() != QString::number(at->x)))
+            if (at && (number(column) != at->x || number(row) != at->y ||
+                       column->text() != QString::number(at->x)))
                 return "the coordinates do not say where the person stands";
         }
 
@@ -279,7 +280,7 @@ private:
             for (int y = 0; y < gridSize; ++y) {
                 if (isCorner(x, y))
                     continue;
-                const QString text = m_form.bo(cellIndex(x, y))->text();
+                const QString text = m_window.cell(cellIndex(x, y))->text();
                 if (isInterior(x, y) && text != glyph(board(x, y)))
                     return "square (" + std::to_string(x) + ", " + std::to_string(y) +
                            ") shows \"" + text.toStdString() + "\" for code " +
@@ -296,7 +297,7 @@ private:
 
         if (game.puzzles() < 0 || game.attempt() < 0 || game.rights() < 0 || game.wrongs() < 0)
             return "a negative counter";
-        const QString status = m_form.label8()->text();
+        const QString status = m_window.statusLine()->text();
         bool knownForm = false;
         for (StatusForm form : {StatusForm::start, StatusForm::count, StatusForm::creation})
             knownForm = knownForm ||
@@ -307,42 +308,42 @@ private:
 
         for (int k = 0; k < sideRows; ++k) {
             const bool mirrorOrFinish = k >= code::slash - 1;
-            if (m_form.kigou(k)->isHidden() == (!mirrorOrFinish || making))
+            if (m_window.symbolButton(k)->isHidden() == (!mirrorOrFinish || making))
                 return "symbol button " + std::to_string(k) + " shown or hidden wrongly";
             const bool labelsShown = k < code::finish - 1 && (!mirrorOrFinish || making);
-            if (m_form.kix(k)->isHidden() == labelsShown || m_form.kiy(k)->isHidden() == labelsShown)
+            if (m_window.placedColumn(k)->isHidden() == labelsShown || m_window.placedRow(k)->isHidden() == labelsShown)
                 return "coordinate labels of row " + std::to_string(k) + " shown or hidden wrongly";
         }
-        const Code current = game.current();
-        if (current < code::personA || current > (making ? code::finish : code::personE))
+        const Code selected = game.selected();
+        if (selected < code::personA || selected > (making ? code::finish : code::personE))
             return "the selected symbol cannot be selected now";
         // Row 7 is never shown and keeps its colour through a selection.
         int green = 0;
         for (int k = 0; k < code::finish - 1; ++k) {
-            const QColor colour = m_form.kix(k)->palette().color(QPalette::Window);
+            const QColor colour = m_window.placedColumn(k)->palette().color(QPalette::Window);
             if (colour == lightGreen) {
                 ++green;
-                if (k != current - 1)
+                if (k != selected - 1)
                     return "a row other than the selected one is green";
             } else if (colour != yellow) {
                 return "a coordinate label is neither yellow nor green";
             }
         }
-        if (m_selected && current != code::finish && green != 1)
+        if (m_selected && selected != code::finish && green != 1)
             return "the selected row is not green";
 
         int helpWindows = 0;
         for (QWidget *w : QApplication::topLevelWidgets())
-            helpWindows += dynamic_cast<Form2 *>(w) != nullptr;
+            helpWindows += dynamic_cast<HelpWindow *>(w) != nullptr;
         if (helpWindows > 1)
             return "more than one help window";
-        const bool helpVisible = m_form.helpWindow() && m_form.helpWindow()->isVisible();
+        const bool helpVisible = m_window.helpWindow() && m_window.helpWindow()->isVisible();
         if (helpVisible != m_helpShown)
             return "the help window is shown or hidden wrongly";
         return {};
     }
 
-    Form1 m_form;
+    MainWindow m_window;
     BoxAnswerer m_boxes;
     bool m_selected = false;
     bool m_helpShown = false;

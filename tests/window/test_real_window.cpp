@@ -14,6 +14,7 @@
 
 #include "board.h"
 #include "design.h"
+#include "look.h"
 #include "virtual_display.h"
 
 using lumikado::testing::VirtualDisplay;
@@ -145,10 +146,10 @@ private slots:
         const Client client{shot, QPointF(window.left(), top), scale};
 
         // 64 light-cyan squares in a light-magenta frame; nothing at the corners.
-        const double pitch = design::bo0.width + 1;
+        const double pitch = design::cell0.width + 1;
         for (int x = 0; x <= 9; ++x) {
             for (int y = 0; y <= 9; ++y) {
-                const Box cell = shifted(design::bo0, x * pitch, -y * pitch);
+                const Box cell = shifted(design::cell0, x * pitch, -y * pitch);
                 const QColor expected = lumikado::isCorner(x, y)       ? green
                                         : lumikado::isInterior(x, y) ? lightCyan
                                                                      : lightMagenta;
@@ -159,15 +160,15 @@ private slots:
         }
 
         // The status line: white letters on blue.
-        QVERIFY(client.count(design::label8, blue) > 0);
-        QVERIFY2(client.ink(design::label8, blue) > 100 * scale * scale,
+        QVERIFY(client.count(design::statusLine, blue) > 0);
+        QVERIFY2(client.ink(design::statusLine, blue) > 100 * scale * scale,
                  "no letters on the status line");
-        QVERIFY(client.count(design::label8, white) > 0);
+        QVERIFY(client.count(design::statusLine, white) > 0);
 
         // Rulers: white numbers on light blue.
         for (int i = 0; i < 8; ++i) {
-            const Box row = shifted(design::tsu0, 0, -i * pitch);
-            const Box column = shifted(design::ysu0, i * pitch, 0);
+            const Box row = shifted(design::rowNumber0, 0, -i * pitch);
+            const Box column = shifted(design::columnNumber0, i * pitch, 0);
             for (const Box &b : {row, column}) {
                 QVERIFY(client.count(b, lightBlue) > 0);
                 QVERIFY(client.ink(b, lightBlue) > 10 * scale * scale);
@@ -180,9 +181,9 @@ private slots:
         for (int k = 0; k < 8; ++k) {
             const double down = k * 50;
             const bool shown = k < 5;
-            const QColor button = client.centreOf(shifted(design::kigou0, 0, down));
+            const QColor button = client.centreOf(shifted(design::symbolButton0, 0, down));
             QVERIFY2((button == green) != shown, qPrintable(QString("button %1").arg(k)));
-            for (const Box &label : {design::kix0, design::kiy0})
+            for (const Box &label : {design::placedColumn0, design::placedRow0})
                 QCOMPARE(client.centreOf(shifted(label, 0, down)), shown ? yellow : green);
         }
     }

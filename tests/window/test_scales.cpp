@@ -13,22 +13,21 @@
 
 #include "board.h"
 #include "help_window.h"
+#include "fonts.h"
+#include "look.h"
 #include "main_window.h"
 #include "message_box_watcher.h"
-#include "variant.h"
+#include "builds.h"
 
 using namespace lumikado;
 
 namespace {
 
-const QStringList gothicFaces = {"ＭＳ ゴシック", "MS Gothic", "IPAGothic",
-                                 "Noto Sans Mono CJK JP", "VL Gothic", "TakaoGothic"};
-
 // "" when the font draws every character of the text in a gothic face.
 QString wrongFace(const QFont &font, const QString &text)
 {
     const QFontInfo info(font);
-    if (!gothicFaces.contains(info.family()))
+    if (!toolkit::gothicFaces().contains(info.family()))
         return "set in " + info.family();
     const QFontMetrics metrics(font);
     for (char32_t c : text.toUcs4())
@@ -133,30 +132,30 @@ private slots:
     {
         QFETCH(bool, second);
         testing::MessageBoxWatcher boxes;
-        Form1 form(second ? secondBuild : firstBuild);
-        form.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        MainWindow window(second ? secondBuild : firstBuild);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
         // Creation mode shows every button; a made puzzle fills the
         // coordinates, the board and, once finished, the lookouts.
-        form.m1b()->trigger();
+        window.makePuzzleAction()->trigger();
         const int squares[7][2] = {{1, 1}, {2, 2}, {3, 3}, {4, 4}, {5, 5}, {1, 8}, {8, 1}};
         for (int k = 0; k < 7; ++k) {
-            form.kigou(k)->click();
-            QTest::mouseClick(form.bo(cellIndex(squares[k][0], squares[k][1])), Qt::LeftButton);
+            window.symbolButton(k)->click();
+            QTest::mouseClick(window.cell(cellIndex(squares[k][0], squares[k][1])), Qt::LeftButton);
         }
-        QStringList found = faults(form);
-        form.kigou(7)->click();
-        QVERIFY(!form.game().making());
-        found << faults(form);
-        form.m1a()->trigger();
-        found << faults(form);
+        QStringList found = faults(window);
+        window.symbolButton(7)->click();
+        QVERIFY(!window.game().making());
+        found << faults(window);
+        window.newPuzzleAction()->trigger();
+        found << faults(window);
         QVERIFY2(found.isEmpty(), qPrintable(found.join('\n')));
 
-        for (QAction *menu : form.menuBar()->actions()) {
-            const QString fault = wrongFace(form.menuBar()->font(), menu->text());
+        for (QAction *menu : window.menuBar()->actions()) {
+            const QString fault = wrongFace(window.menuBar()->font(), menu->text());
             QVERIFY2(fault.isEmpty(), qPrintable(menu->text() + ": " + fault));
-            QVERIFY(form.menuBar()->actionGeometry(menu).width() >=
-                    QFontMetrics(form.menuBar()->font()).horizontalAdvance(menu->text()));
+            QVERIFY(window.menuBar()->actionGeometry(menu).width() >=
+                    QFontMetrics(window.menuBar()->font()).horizontalAdvance(menu->text()));
             for (QAction *item : menu->menu()->actions()) {
                 const QString itemFault = wrongFace(menu->menu()->font(), item->text());
                 QVERIFY2(item->isSeparator() || itemFault.isEmpty(),
@@ -170,20 +169,20 @@ private slots:
     // but never more, and the gaps stay one pixel.
     void boardStaysSquare()
     {
-        Form1 form;
+        MainWindow window;
         const double pitch = 33.8;
-        const QPoint origin = form.bo(cellIndex(0, 1))->pos();
+        const QPoint origin = window.cell(cellIndex(0, 1))->pos();
         for (int x = 0; x < gridSize; ++x)
             for (int y = 0; y < gridSize; ++y) {
                 if (isCorner(x, y))
                     continue;
-                const QRect cell = form.bo(cellIndex(x, y))->geometry();
+                const QRect cell = window.cell(cellIndex(x, y))->geometry();
                 QVERIFY(qAbs(cell.width() - cell.height()) <= 1);
                 QVERIFY(qAbs(cell.width() - 32.8) < 1);
                 QVERIFY(qAbs(cell.x() - (origin.x() + x * pitch)) <= 1);
                 QVERIFY(qAbs(cell.y() - (origin.y() - (y - 1) * pitch)) <= 1);
                 if (x > 0 && !isCorner(x - 1, y))
-                    QCOMPARE(cell.left() - form.bo(cellIndex(x - 1, y))->geometry().right(), 2);
+                    QCOMPARE(cell.left() - window.cell(cellIndex(x - 1, y))->geometry().right(), 2);
             }
     }
 
@@ -193,17 +192,17 @@ private slots:
         testing::MessageBoxWatcher boxes([&found] {
             found << faults(*QApplication::activeModalWidget());
         });
-        Form1 form;
-        form.show();
-        form.m1b()->trigger();   // the question box with its two lines
-        form.kigou(7)->click();  // "please set all the letters"
+        MainWindow window;
+        window.show();
+        window.makePuzzleAction()->trigger();   // the question box with its two lines
+        window.symbolButton(7)->click();  // "please set all the letters"
         QCOMPARE(boxes.seen().size(), 2);
         QVERIFY2(found.isEmpty(), qPrintable(found.join('\n')));
     }
 
     void helpWindowTextsAreWhole()
     {
-        Form2 help;
+        HelpWindow help;
         help.show();
         QVERIFY(QTest::qWaitForWindowExposed(&help));
         const QStringList found = faults(help);

@@ -10,7 +10,8 @@ namespace lumikado {
 // "左ののぞき窓（縦5）" and the like for a lookout cell.
 std::string cellDescription(int x, int y);
 
-// Row k (0 to 7) of the side column: "Ａの横" for kix(0), "Ａの縦" for kiy(0).
+// Row k (0 to 7) of the side column: "Ａの横" for the column label of row 0,
+// "Ａの縦" for its row label.
 std::string columnLabelDescription(int k);
 std::string rowLabelDescription(int k);
 

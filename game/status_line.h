@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+// The three forms of the status line that counts puzzles, attempts and answers.
 #pragma once
 
 #include <string>

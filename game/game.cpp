@@ -44,9 +44,9 @@ Message wrongMessage(int differing)
 Game::Game(RandomSource random, MessageBoxes &boxes)
     : m_random(std::move(random)), m_boxes(boxes)
 {
-    m_screen.rowColour.fill(Colour::yellow);
+    m_screen.coordinateColour.fill(Colour::yellow);
     for (int k = 0; k < personRows; ++k) {
-        m_screen.kigouVisible[k] = true;
+        m_screen.symbolButtonVisible[k] = true;
         m_screen.coordinatesVisible[k] = true;
     }
     setStatus(StatusForm::start);
@@ -57,38 +57,38 @@ void Game::setCellText(int index, std::string_view text)
     m_screen.cellText[index] = std::string(text);
 }
 
-void Game::solveCommand()
+void Game::newPuzzle()
 {
-    if (m_making == 1)
+    if (m_making)
         return;
     clearMarks();
     makePuzzle(m_board, m_random, *this);
     countUp(m_puzzles);
-    m_solved = 0;
+    m_solved = false;
     m_attempt = 1;
     setStatus(StatusForm::count);
     traceBorder(m_board, m_answer, TraceMode::display, *this);
     selectPersonA();
 }
 
-void Game::makeCommand()
+void Game::startMaking()
 {
-    m_solved = 0;
+    m_solved = false;
     m_board.clear();
     clearMarks();
     for (int k = firstMirrorRow; k < finishRow; ++k) {
-        m_screen.kigouVisible[k] = true;
+        m_screen.symbolButtonVisible[k] = true;
         m_screen.coordinatesVisible[k] = true;
     }
-    m_screen.kigouVisible[finishRow] = true;
+    m_screen.symbolButtonVisible[finishRow] = true;
     selectPersonA();
     m_boxes.showMessage(makeStartMessage);
-    m_making = 1;
+    m_making = true;
 }
 
-void Game::checkCommand()
+void Game::check()
 {
-    if (readNumber(m_screen.kixText[0]) == 0 || m_solved == 1)
+    if (readNumber(m_screen.placedColumnText[0]) == 0 || m_solved)
         return;
     NoCellTexts silent;
     traceBorder(m_board, m_answer, TraceMode::check, silent);
@@ -102,7 +102,7 @@ void Game::checkCommand()
         countUp(m_rights);
         setStatus(StatusForm::count);
         m_boxes.showMessage(rightMessage);
-        m_solved = 1;
+        m_solved = true;
     } else {
         countUp(m_wrongs);
         countUp(m_attempt);
@@ -111,17 +111,17 @@ void Game::checkCommand()
     }
 }
 
-void Game::kigouClick(int index)
+void Game::selectSymbol(int index)
 {
     if (index < 0 || index >= sideRows)
         return;
-    m_current = static_cast<Code>(index + 1);
+    m_selected = static_cast<Code>(index + 1);
     highlightRow(index);
     if (index == finishRow)
         finishStep();
 }
 
-void Game::boMouseDown(int index, int button)
+void Game::pressCell(int index, int button)
 {
     if (index < 0 || index >= gridSize * gridSize)
         return;
@@ -129,31 +129,31 @@ void Game::boMouseDown(int index, int button)
     if (!isInterior(x, y))
         return;
 
-    if (m_making != 0) {
+    if (m_making) {
         if (button == mouse::left) {
             if (m_board(x, y) != code::empty)
                 return;
-            if (m_current > code::personE) {
+            if (m_selected > code::personE) {
                 // Mirrors and finish marks are added, never moved.
-                m_screen.cellText[index] = glyphs[m_current];
-                showCoordinates(m_current, x, y);
-                m_board(x, y) = m_current;
+                m_screen.cellText[index] = glyphs[m_selected];
+                showCoordinates(m_selected, x, y);
+                m_board(x, y) = m_selected;
             } else {
                 placeSymbol(x, y);
             }
         } else if (button == mouse::right) {
-            if (m_current < code::slash || m_board(x, y) < code::slash)
+            if (m_selected < code::slash || m_board(x, y) < code::slash)
                 return;
             m_board(x, y) = code::empty;
             m_screen.cellText[index].clear();
-            m_screen.kixText[m_current - 1].clear();
-            m_screen.kiyText[m_current - 1].clear();
+            m_screen.placedColumnText[m_selected - 1].clear();
+            m_screen.placedRowText[m_selected - 1].clear();
         }
         return;
     }
 
     // Solving: every button places, but only on a free square of a live puzzle.
-    if (m_solved == 1 || m_puzzles == 0)
+    if (m_solved || m_puzzles == 0)
         return;
     if (m_board(x, y) != code::empty)
         return;
@@ -163,32 +163,32 @@ void Game::boMouseDown(int index, int button)
 void Game::placeSymbol(int x, int y)
 {
     // A symbol not placed yet reads as (0, 0): a corner nothing else uses.
-    const Cell old = lastPlaced(m_current);
+    const Cell old = lastPlaced(m_selected);
     m_screen.cellText[cellIndex(old.x, old.y)].clear();
     m_board(old.x, old.y) = code::empty;
 
-    m_screen.cellText[cellIndex(x, y)] = glyphs[m_current];
-    showCoordinates(m_current, x, y);
-    m_board(x, y) = m_current;
+    m_screen.cellText[cellIndex(x, y)] = glyphs[m_selected];
+    showCoordinates(m_selected, x, y);
+    m_board(x, y) = m_selected;
 }
 
 void Game::finishStep()
 {
     for (int k = 0; k < personRows; ++k) {
-        if (readNumber(m_screen.kixText[k]) == 0) {
+        if (readNumber(m_screen.placedColumnText[k]) == 0) {
             m_boxes.showMessage(missingPersonsMessage);
             return;
         }
     }
     m_boxes.showMessage(finishedMessage);
     for (int k = firstMirrorRow; k <= finishRow; ++k) {
-        m_screen.kigouVisible[k] = false;
+        m_screen.symbolButtonVisible[k] = false;
         m_screen.coordinatesVisible[k] = false;
     }
     clearMarks();
     traceBorder(m_board, m_answer, TraceMode::display, *this);
     selectPersonA();
-    m_making = 0;
+    m_making = false;
     countUp(m_puzzles);
     m_attempt = 1;
     setStatus(StatusForm::creation);
@@ -201,28 +201,28 @@ void Game::clearMarks()
             if (isCorner(x, y))
                 continue;
             // While making, mirrors and finish marks stay on screen.
-            if (m_making != 1 || m_board(x, y) <= code::personE)
+            if (!m_making || m_board(x, y) <= code::personE)
                 m_screen.cellText[cellIndex(x, y)].clear();
         }
     }
     for (int k = 0; k < finishRow; ++k) {
-        m_screen.kixText[k].clear();
-        m_screen.kiyText[k].clear();
-        m_screen.rowColour[k] = Colour::yellow;
+        m_screen.placedColumnText[k].clear();
+        m_screen.placedRowText[k].clear();
+        m_screen.coordinateColour[k] = Colour::yellow;
     }
 }
 
 void Game::highlightRow(int k)
 {
     for (int i = 0; i < finishRow; ++i)
-        m_screen.rowColour[i] = Colour::yellow;
-    m_screen.rowColour[k] = Colour::lightGreen;
+        m_screen.coordinateColour[i] = Colour::yellow;
+    m_screen.coordinateColour[k] = Colour::lightGreen;
 }
 
 void Game::selectPersonA()
 {
-    m_current = code::personA;
-    m_screen.rowColour[0] = Colour::lightGreen;
+    m_selected = code::personA;
+    m_screen.coordinateColour[0] = Colour::lightGreen;
 }
 
 void Game::setStatus(StatusForm form)
@@ -232,13 +232,13 @@ void Game::setStatus(StatusForm form)
 
 Cell Game::lastPlaced(Code symbol) const
 {
-    return {readNumber(m_screen.kixText[symbol - 1]), readNumber(m_screen.kiyText[symbol - 1])};
+    return {readNumber(m_screen.placedColumnText[symbol - 1]), readNumber(m_screen.placedRowText[symbol - 1])};
 }
 
 void Game::showCoordinates(Code symbol, int x, int y)
 {
-    m_screen.kixText[symbol - 1] = plainText(x);
-    m_screen.kiyText[symbol - 1] = plainText(y);
+    m_screen.placedColumnText[symbol - 1] = plainText(x);
+    m_screen.placedRowText[symbol - 1] = plainText(y);
 }
 
 }  // namespace lumikado

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+// The palette colours the program uses, as indices and as RGB.
 #pragma once
 
 #include <cstdint>

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+// The message boxes the game asks for, and the interface that shows them.
 #pragma once
 
 #include <string>

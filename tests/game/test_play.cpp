@@ -54,21 +54,21 @@ struct Play {
     {
         for (const QString &step : script.split(' ', Qt::SkipEmptyParts)) {
             if (step.startsWith('k')) {
-                game.kigouClick(step.mid(1).toInt());
+                game.selectSymbol(step.mid(1).toInt());
                 continue;
             }
             const QStringList xy = step.mid(1).split(',');
             const int button = QString("LR.M....X").indexOf(step[0]) + 1;
             QVERIFY2(button > 0 && xy.size() == 2, qPrintable(step));
-            game.boMouseDown(cellIndex(xy[0].toInt(), xy[1].toInt()), button);
+            game.pressCell(cellIndex(xy[0].toInt(), xy[1].toInt()), button);
         }
     }
 
     void placePersons(const std::vector<Placed> &persons)
     {
         for (std::size_t k = 0; k < persons.size(); ++k) {
-            game.kigouClick(int(k));
-            game.boMouseDown(cellIndex(persons[k].x, persons[k].y), mouse::left);
+            game.selectSymbol(int(k));
+            game.pressCell(cellIndex(persons[k].x, persons[k].y), mouse::left);
         }
     }
 
@@ -77,8 +77,8 @@ struct Play {
     {
         QStringList out;
         for (int k = 0; k < sideRows; ++k)
-            out << QString::fromStdString(game.screen().kixText[k] + "," +
-                                          game.screen().kiyText[k]);
+            out << QString::fromStdString(game.screen().placedColumnText[k] + "," +
+                                          game.screen().placedRowText[k]);
         return out;
     }
 
@@ -88,7 +88,7 @@ struct Play {
     {
         int found = -1;
         for (int k = 0; k < sideRows - 1; ++k) {
-            const Colour c = game.screen().rowColour[k];
+            const Colour c = game.screen().coordinateColour[k];
             if (c == Colour::lightGreen)
                 found = found == -1 ? k : -2;
             else if (c != Colour::yellow)
@@ -126,9 +126,9 @@ private slots:
         Play play;
         QCOMPARE(play.status(), QString(" 0問目(0) 0問正答 0問誤答"));
         QCOMPARE(play.highlightedRow(), -1);
-        QCOMPARE(play.game.current(), code::personA);
+        QCOMPARE(play.game.selected(), code::personA);
         for (int k = 0; k < sideRows; ++k) {
-            QCOMPARE(play.game.screen().kigouVisible[k], k < 5);
+            QCOMPARE(play.game.screen().symbolButtonVisible[k], k < 5);
             QCOMPARE(play.game.screen().coordinatesVisible[k], k < 5);
         }
         for (const std::string &text : play.game.screen().cellText)
@@ -136,10 +136,10 @@ private slots:
         QVERIFY(!play.game.making() && !play.game.solved());
     }
 
-    void solveCommandMakesAndShowsAPuzzle()
+    void newPuzzleMakesAndShowsAPuzzle()
     {
         Play play;
-        play.game.solveCommand();
+        play.game.newPuzzle();
 
         QCOMPARE(play.random.used(), play.random.size());
         QCOMPARE(squareRows(play.game.board()), puzzleMirrorRows);
@@ -156,11 +156,11 @@ private slots:
         }
         QCOMPARE(play.status(), QString(" 1問目(1) 0回正答 0回誤答"));
         QCOMPARE(play.highlightedRow(), 0);
-        QCOMPARE(play.game.current(), code::personA);
+        QCOMPARE(play.game.selected(), code::personA);
         QVERIFY(play.boxes.shown.empty());
     }
 
-    void solveCommandAgainReplacesThePuzzle()
+    void newPuzzleAgainReplacesThePuzzle()
     {
         std::vector<double> draws = testing::samplePuzzleDraws();
         const std::vector<Placed> second = {{8, 8, 7}, {7, 7, 7}, {6, 6, 7}, {5, 5, 7},
@@ -169,14 +169,14 @@ private slots:
             puzzleDraws(second, {{1, 2, 0}, {2, 3, 0}, {3, 4, 0}, {4, 5, 0}, {5, 6, 0}});
         draws.insert(draws.end(), more.begin(), more.end());
         Play play(draws);
-        play.game.solveCommand();
+        play.game.newPuzzle();
         play.run("k2 L3,4");
-        play.game.checkCommand();  // Ａ not placed: nothing counted
+        play.game.check();  // Ａ not placed: nothing counted
         play.run("k0 L3,5");
-        play.game.checkCommand();
+        play.game.check();
         QCOMPARE(play.status(), QString(" 1問目(2) 0回正答 1回誤答"));
 
-        play.game.solveCommand();
+        play.game.newPuzzle();
         QCOMPARE(play.status(), QString(" 2問目(1) 0回正答 1回誤答"));
         QCOMPARE(play.coordinates(), QStringList(8, ","));
         QCOMPARE(play.highlightedRow(), 0);
@@ -188,12 +188,12 @@ private slots:
         QCOMPARE(play.game.wrongs(), Game::Counter(1));
     }
 
-    void solveCommandIsIgnoredWhileMaking()
+    void newPuzzleIsIgnoredWhileMaking()
     {
         Play play;
-        play.game.makeCommand();
+        play.game.startMaking();
         play.run("L4,4");
-        play.game.solveCommand();
+        play.game.newPuzzle();
         QCOMPARE(play.random.used(), std::size_t(0));
         QCOMPARE(play.game.board()(4, 4), code::personA);
         QCOMPARE(play.game.puzzles(), Game::Counter(0));
@@ -270,9 +270,9 @@ private slots:
 
         Play play;
         if (mode == "solve")
-            play.game.solveCommand();
+            play.game.newPuzzle();
         else if (mode == "make")
-            play.game.makeCommand();
+            play.game.startMaking();
         play.run(script);
 
         QCOMPARE(squareRows(play.game.board()), rows(board));
@@ -281,17 +281,17 @@ private slots:
         QCOMPARE(play.highlightedRow(), highlight);
     }
 
-    void makeCommandAsksThenStartsMaking()
+    void startMakingAsksThenStartsMaking()
     {
         Play play;
-        play.game.solveCommand();
+        play.game.newPuzzle();
         bool makingWhileAsked = true;
         bool mirrorsShownWhileAsked = false;
         play.boxes.onShow = [&] {
             makingWhileAsked = play.game.making();
-            mirrorsShownWhileAsked = play.game.screen().kigouVisible[5];
+            mirrorsShownWhileAsked = play.game.screen().symbolButtonVisible[5];
         };
-        play.game.makeCommand();
+        play.game.startMaking();
 
         QCOMPARE(play.boxes.shown.size(), std::size_t(1));
         QCOMPARE(play.boxes.shown[0],
@@ -304,7 +304,7 @@ private slots:
         for (const std::string &text : play.game.screen().cellText)
             QVERIFY(text.empty());
         for (int k = 0; k < sideRows; ++k) {
-            QVERIFY(play.game.screen().kigouVisible[k]);
+            QVERIFY(play.game.screen().symbolButtonVisible[k]);
             QCOMPARE(play.game.screen().coordinatesVisible[k], k < 7);
         }
         QCOMPARE(play.highlightedRow(), 0);
@@ -315,12 +315,12 @@ private slots:
     void examplePuzzleMadeAndSolved()
     {
         Play play;
-        play.game.makeCommand();
+        play.game.startMaking();
         play.run("k6 L5,2 L8,6");
         play.placePersons({{1, 1, 0}, {2, 4, 0}, {5, 6, 0}, {4, 6, 0}, {7, 8, 0}});
         QString statusAtBox;
         play.boxes.onShow = [&] { statusAtBox = play.status(); };
-        play.game.kigouClick(7);
+        play.game.selectSymbol(7);
 
         QCOMPARE(play.boxes.shown.back(), finished);
         QVERIFY(!play.game.making());
@@ -332,11 +332,11 @@ private slots:
                        "....＼...", "........"}));
         QVERIFY(squareTextsFollowBoard(play.game));
         for (int k = 0; k < sideRows; ++k)
-            QCOMPARE(play.game.screen().kigouVisible[k], k < 5);
+            QCOMPARE(play.game.screen().symbolButtonVisible[k], k < 5);
         QCOMPARE(play.highlightedRow(), 0);
 
         play.placePersons({{1, 1, 0}, {2, 4, 0}, {8, 3, 0}, {4, 6, 0}, {7, 8, 0}});
-        play.game.checkCommand();
+        play.game.check();
         QCOMPARE(play.boxes.shown.back(), wrongFour);
         QCOMPARE(statusAtBox, QString(" 1問目(2) 0回正答 1回誤答"));
         QCOMPARE(play.status(), QString(" 1問目(2) 0回正答 1回誤答"));
@@ -344,7 +344,7 @@ private slots:
         QCOMPARE(play.cellText(8, 3), std::string("Ｃ"));  // left for the player to correct
 
         play.run("k2 L8,2");
-        play.game.checkCommand();
+        play.game.check();
         QCOMPARE(play.boxes.shown.back(), right);
         QCOMPARE(statusAtBox, QString(" 1問目(2) 1回正答 1回誤答"));
         QCOMPARE(play.status(), QString(" 1問目(2) 1回正答 1回誤答"));
@@ -353,7 +353,7 @@ private slots:
         // Solved: the board and the check are closed until the next puzzle.
         const std::size_t boxes = play.boxes.shown.size();
         play.run("k0 L3,3");
-        play.game.checkCommand();
+        play.game.check();
         QCOMPARE(play.boxes.shown.size(), boxes);
         QCOMPARE(play.game.board()(3, 3), Code(0));
         QCOMPARE(play.status(), QString(" 1問目(2) 1回正答 1回誤答"));
@@ -362,9 +362,9 @@ private slots:
     void checkNeedsPersonA()
     {
         Play play;
-        play.game.solveCommand();
+        play.game.newPuzzle();
         play.run("k1 L3,4 k2 L4,5 k3 L5,7 k4 L6,8");
-        play.game.checkCommand();
+        play.game.check();
         QVERIFY(play.boxes.shown.empty());
         QCOMPARE(play.status(), QString(" 1問目(1) 0回正答 0回誤答"));
     }
@@ -372,9 +372,9 @@ private slots:
     void checkInCreationModeBeforeAnyPuzzle()
     {
         Play play;
-        play.game.makeCommand();
+        play.game.startMaking();
         play.run("L4,4");
-        play.game.checkCommand();
+        play.game.check();
         QCOMPARE(play.boxes.shown.back().title, std::string("わるい"));
         QCOMPARE(play.status(), QString(" 0問目(1) 0回正答 1回誤答"));
         QVERIFY(play.game.making());
@@ -384,24 +384,24 @@ private slots:
     void rightCheckWhileMakingLocksTheMadePuzzle()
     {
         Play play;
-        play.game.solveCommand();
-        play.game.makeCommand();
+        play.game.newPuzzle();
+        play.game.startMaking();
         for (const Placed &m : sampleMirrors) {
-            play.game.kigouClick(m.code - 1);
-            play.game.boMouseDown(cellIndex(m.x, m.y), mouse::left);
+            play.game.selectSymbol(m.code - 1);
+            play.game.pressCell(cellIndex(m.x, m.y), mouse::left);
         }
         play.placePersons(samplePersons);
-        play.game.checkCommand();
+        play.game.check();
         QCOMPARE(play.boxes.shown.back(), right);
         QVERIFY(play.game.solved());
 
-        play.game.kigouClick(7);
+        play.game.selectSymbol(7);
         QCOMPARE(play.boxes.shown.back(), finished);
         QVERIFY(play.game.solved());
         QCOMPARE(play.status(), QString(" 2問目( 1) 1回正答 0回誤答"));
         const std::size_t boxes = play.boxes.shown.size();
         play.run("L2,2");
-        play.game.checkCommand();
+        play.game.check();
         QCOMPARE(play.game.board()(2, 2), Code(0));
         QCOMPARE(play.boxes.shown.size(), boxes);
     }
@@ -409,19 +409,19 @@ private slots:
     void finishRefusedUntilAllPersonsArePlaced()
     {
         Play play;
-        play.game.makeCommand();
+        play.game.startMaking();
         play.run("k5 L3,3");
         play.placePersons({{1, 1, 0}, {2, 2, 0}, {4, 4, 0}, {5, 5, 0}});
         const Grid before = play.game.board();
-        play.game.kigouClick(7);
+        play.game.selectSymbol(7);
 
         QCOMPARE(play.boxes.shown.back(), missing);
         QVERIFY(play.game.making());
-        QCOMPARE(play.game.current(), code::finish);
+        QCOMPARE(play.game.selected(), code::finish);
         QCOMPARE(play.game.board(), before);
         QCOMPARE(play.game.puzzles(), Game::Counter(0));
         QCOMPARE(play.highlightedRow(), -1);  // the green row is the hidden row 7
-        QCOMPARE(play.game.screen().rowColour[7], Colour::lightGreen);
+        QCOMPARE(play.game.screen().coordinateColour[7], Colour::lightGreen);
         QCOMPARE(play.cellText(2, 2), std::string("Ｂ"));
 
         play.run("k4 L6,6 k7");
@@ -434,9 +434,9 @@ private slots:
     void finishMarkOnTheBoard()
     {
         Play play;
-        play.game.makeCommand();
+        play.game.startMaking();
         play.placePersons({{1, 1, 0}, {2, 2, 0}, {4, 4, 0}, {5, 5, 0}});
-        play.game.kigouClick(7);  // refused; "終" stays selected
+        play.game.selectSymbol(7);  // refused; "終" stays selected
         play.run("L3,3 L6,3 R6,3");
         QCOMPARE(play.game.board()(3, 3), code::finish);
         QCOMPARE(play.game.board()(6, 3), Code(0));
@@ -450,7 +450,7 @@ private slots:
         QCOMPARE(play.game.board()(3, 3), code::finish);
         QCOMPARE(play.game.answer()(6, 3), code::finish);
         QCOMPARE(play.cellText(3, 3), std::string("終"));
-        QCOMPARE(play.game.screen().rowColour[7], Colour::lightGreen);  // marks keep row 7
+        QCOMPARE(play.game.screen().coordinateColour[7], Colour::lightGreen);  // marks keep row 7
         // Lines pass the mark: Ｅ on (3, 7) is seen from below through (3, 3).
         QCOMPARE(play.game.answer()(3, 0), code::personE);
         play.run("L3,3");
@@ -460,9 +460,9 @@ private slots:
     void madePuzzleWithoutMirrors()
     {
         Play play;
-        play.game.makeCommand();
+        play.game.startMaking();
         play.placePersons({{1, 1, 0}, {3, 2, 0}, {5, 3, 0}, {7, 4, 0}, {8, 8, 0}});
-        play.game.kigouClick(7);
+        play.game.selectSymbol(7);
         QCOMPARE(QString::fromStdString(testing::seenFromLookouts(play.game.answer())),
                  QString("ＡＢＣＤ---Ｅ ＡＢＣＤ---Ｅ Ａ-Ｂ-Ｃ-ＤＥ Ａ-Ｂ-Ｃ-ＤＥ"));
         QCOMPARE(play.game.board(), Grid{});
@@ -475,17 +475,17 @@ private slots:
     void countersStopAtTheirLargestValue()
     {
         Play play;
-        play.game.solveCommand();
+        play.game.newPuzzle();
         play.run("L3,5");
         for (int i = 0; i < 32770; ++i)
-            play.game.checkCommand();
+            play.game.check();
         QCOMPARE(play.game.wrongs(), Game::Counter(32767));
         QCOMPARE(play.game.attempt(), Game::Counter(32767));
         QCOMPARE(play.status(), QString(" 1問目(32767) 0回正答 32767回誤答"));
 
         Game many(clockSeededRandom(), play.boxes);
         for (int i = 0; i < 32770; ++i)
-            many.solveCommand();
+            many.newPuzzle();
         QCOMPARE(many.puzzles(), Game::Counter(32767));
         QCOMPARE(QString::fromStdString(many.screen().status), QString(" 32767問目(1) 0回正答 0回誤答"));
     }
@@ -493,17 +493,17 @@ private slots:
     void outOfRangeEventsAreIgnored()
     {
         Play play;
-        play.game.solveCommand();
+        play.game.newPuzzle();
         const Screen before = play.game.screen();
-        play.game.boMouseDown(-1, mouse::left);
-        play.game.boMouseDown(100, mouse::left);
-        play.game.kigouClick(8);
-        play.game.kigouClick(-1);
+        play.game.pressCell(-1, mouse::left);
+        play.game.pressCell(100, mouse::left);
+        play.game.selectSymbol(8);
+        play.game.selectSymbol(-1);
         QCOMPARE(play.game.screen().status, before.status);
-        QCOMPARE(play.game.current(), code::personA);
+        QCOMPARE(play.game.selected(), code::personA);
         QVERIFY(play.game.screen().cellText == before.cellText);
     }
 };
 
 QTEST_APPLESS_MAIN(TestGame)
-#include "test_game.moc"
+#include "test_play.moc"

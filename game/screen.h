@@ -11,16 +11,16 @@
 
 namespace lumikado {
 
-// Row k of the side column (button kigou(k), labels kix(k) and kiy(k))
-// belongs to the symbol with code k + 1.
+// Row k of the side column (a symbol button and the two labels that say
+// where that symbol was last placed) belongs to the symbol with code k + 1.
 inline constexpr int sideRows = code::last;
 
 struct Screen {
     std::array<std::string, gridSize * gridSize> cellText;  // by cell index
-    std::array<std::string, sideRows> kixText;               // column last placed, or ""
-    std::array<std::string, sideRows> kiyText;               // row last placed, or ""
-    std::array<Colour, sideRows> rowColour{};                // background of kix(k) and kiy(k)
-    std::array<bool, sideRows> kigouVisible{};
+    std::array<std::string, sideRows> placedColumnText;      // column last placed, or ""
+    std::array<std::string, sideRows> placedRowText;         // row last placed, or ""
+    std::array<Colour, sideRows> coordinateColour{};         // background of both labels
+    std::array<bool, sideRows> symbolButtonVisible{};
     std::array<bool, sideRows> coordinatesVisible{};
     std::string status;
 };

@@ -3,7 +3,9 @@
 
 #include <cmath>
 
-#include "toolkit.h"
+#include "control_array.h"
+#include "fonts.h"
+#include "look.h"
 
 using namespace lumikado;
 using namespace lumikado::toolkit;
@@ -59,19 +61,19 @@ private slots:
     void copiesKeepTheTemplatesLook()
     {
         QWidget parent;
-        auto *label0 = new QLabel(&parent);
-        makePlain(*label0);
-        setGothicFont(*label0, 17);
-        setBackground(*label0, Colour::lightBlue);
-        setForeground(*label0, Colour::brightWhite);
-        label0->setText(" 1");
-        ControlArray<QLabel> array(label0, fromTwips(120, 4680, 372, 372), 8);
+        auto *template0 = new QLabel(&parent);
+        makePlain(*template0);
+        setGothicFont(*template0, 17);
+        setBackground(*template0, Colour::lightBlue);
+        setForeground(*template0, Colour::brightWhite);
+        template0->setText(" 1");
+        ControlArray<QLabel> array(template0, fromTwips(120, 4680, 372, 372), 8);
         QLabel *copy = array.create(3);
-        QCOMPARE(copy->font(), label0->font());
+        QCOMPARE(copy->font(), template0->font());
         QCOMPARE(copy->palette().color(QPalette::Window), QColor(0, 0, 255));
         QCOMPARE(copy->palette().color(QPalette::WindowText), QColor(255, 255, 255));
         QCOMPARE(copy->text(), QString(" 1"));
-        QCOMPARE(copy->size(), label0->size());
+        QCOMPARE(copy->size(), template0->size());
         QVERIFY(copy->isHidden());
         QCOMPARE(array[2], nullptr);
         array.move(3, 8, 100.6);
@@ -97,4 +99,4 @@ private slots:
 };
 
 QTEST_MAIN(TestToolkit)
-#include "test_toolkit.moc"
+#include "test_operations.moc"

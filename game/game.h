@@ -28,20 +28,20 @@ public:
     // The game keeps a reference to boxes for the whole run.
     Game(RandomSource random, MessageBoxes &boxes);
 
-    void solveCommand();  // "問題を解く"
-    void makeCommand();   // "作って解かせる"
-    void checkCommand();  // "答え合わせ"
+    void newPuzzle();    // "問題を解く"
+    void startMaking();  // "作って解かせる"
+    void check();        // "答え合わせ"
     // 0 <= index <= 7; index 7 ("終") also tries to finish a made puzzle.
-    void kigouClick(int index);
+    void selectSymbol(int index);
     // index = 10 x + y of the cell pressed.
-    void boMouseDown(int index, int button);
+    void pressCell(int index, int button);
 
     const Screen &screen() const { return m_screen; }
     const Grid &board() const { return m_board; }
     const Grid &answer() const { return m_answer; }
-    bool making() const { return m_making == 1; }
-    bool solved() const { return m_solved == 1; }
-    Code current() const { return m_current; }
+    bool making() const { return m_making; }
+    bool solved() const { return m_solved; }
+    Code selected() const { return m_selected; }
     Counter puzzles() const { return m_puzzles; }
     Counter attempt() const { return m_attempt; }
     Counter rights() const { return m_rights; }
@@ -66,9 +66,9 @@ private:
     Grid m_board;
     Grid m_answer;
 
-    Counter m_making = 0;
-    Counter m_solved = 0;
-    Code m_current = code::personA;
+    bool m_making = false;
+    bool m_solved = false;
+    Code m_selected = code::personA;
     Counter m_puzzles = 0;
     Counter m_attempt = 0;
     Counter m_rights = 0;

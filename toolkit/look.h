@@ -1,0 +1,27 @@
+// SPDX-License-Identifier: MIT
+// How controls look: palette colours, UTF-8 texts, plain labels.
+#pragma once
+
+#include <QColor>
+#include <QLabel>
+#include <QString>
+
+#include <string_view>
+
+#include "palette.h"
+#include "twips.h"
+
+namespace lumikado::toolkit {
+
+QColor qColour(Colour c);
+QString qText(std::string_view utf8);
+
+void setBackground(QWidget &widget, Colour c);
+void setForeground(QWidget &widget, Colour c);
+// A plain label: left-aligned text, opaque background, no border.
+void makePlain(QLabel &label);
+
+// Puts the label at its design box, widened to the right when its text is longer.
+void widenToText(QLabel &label, const Box &design);
+
+}  // namespace lumikado::toolkit

@@ -1,0 +1,24 @@
+// SPDX-License-Identifier: MIT
+#include "message_box.h"
+
+#include <QMessageBox>
+
+#include "fonts.h"
+#include "look.h"
+
+namespace lumikado::toolkit {
+
+void showMessageBox(QWidget *parent, const Message &message)
+{
+    QString prompt = qText(message.prompt);
+    prompt.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    const auto icon =
+        message.icon == MessageIcon::question ? QMessageBox::Question : QMessageBox::Warning;
+    QMessageBox box(icon, qText(message.title), prompt, QMessageBox::Ok, parent);
+    box.setTextFormat(Qt::PlainText);
+    // A box is a window of its own: it keeps the desktop's font size, in the gothic face.
+    setGothicFace(box);
+    box.exec();
+}
+
+}  // namespace lumikado::toolkit

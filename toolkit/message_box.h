@@ -1,0 +1,14 @@
+// SPDX-License-Identifier: MIT
+// The game's message boxes as Qt dialogs.
+#pragma once
+
+#include "message_boxes.h"
+
+class QWidget;
+
+namespace lumikado::toolkit {
+
+// Modal, with one OK button; returns when it is closed.
+void showMessageBox(QWidget *parent, const Message &message);
+
+}  // namespace lumikado::toolkit
