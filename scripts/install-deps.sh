@@ -11,17 +11,18 @@ packages=(
   cmake
   qt6-base-dev        # Qt 6 Widgets and Qt Test
   qt6-qpa-plugins     # the xcb and offscreen platforms
+  libqt6svg6          # Qt's SVG icon engine, which draws the window icon
   fonts-ipafont-gothic  # a Japanese fixed-pitch gothic face
   xvfb                # the smoke test's virtual display
-  x11-utils           # xwininfo, with which the smoke test finds the window
+  libxcb1-dev         # the display tests read windows as a window manager does
+  pkg-config          # which finds libxcb
+  xdotool             # sends keys to the started program as a keyboard would
   desktop-file-utils  # desktop-file-validate, for the desktop entry
   appstream           # appstreamcli, for the metainfo file
 )
 if [ "${1:-}" = bench ]; then
   packages+=(
     libbenchmark-dev  # Google Benchmark
-    libxcb1-dev       # time_to_map watches the display for the window's map
-    pkg-config
   )
 fi
 if [ "${1:-}" = fuzz ]; then

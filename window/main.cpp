@@ -2,6 +2,7 @@
 // Starts one of the two builds: the main window and nothing else.
 #include <QApplication>
 
+#include "application.h"
 #include "main_window.h"
 
 #ifndef LUMIKADO_SECOND_BUILD
@@ -16,8 +17,10 @@ int main(int, char **)
     static char *qtArgv[] = {programName, nullptr};
     static int qtArgc = 1;
     QApplication app(qtArgc, qtArgv);
+    lumikado::presentToDesktop(app);
 
     lumikado::MainWindow window(LUMIKADO_SECOND_BUILD ? lumikado::secondBuild : lumikado::firstBuild);
     window.show();
+    lumikado::setIconOnceShown(app);
     return QApplication::exec();
 }

@@ -180,6 +180,13 @@ void MainWindow::buildMenus()
     for (QMenu *menu : {gameMenu, checkMenu, helpMenu})
         toolkit::setGothicFace(*menu);
 
+    // The desktop's own keys where it has one; shown in the menus beside the texts.
+    m_newPuzzleAction->setShortcut(QKeySequence::New);
+    m_makePuzzleAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_M));
+    m_quitAction->setShortcut(QKeySequence::Quit);
+    m_checkAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_K));
+    m_helpAction->setShortcut(QKeySequence::HelpContents);
+
     connect(m_newPuzzleAction, &QAction::triggered, this, [this] { handle([this] { m_game.newPuzzle(); }); });
     connect(m_makePuzzleAction, &QAction::triggered, this, [this] { handle([this] { m_game.startMaking(); }); });
     connect(m_checkAction, &QAction::triggered, this, [this] { handle([this] { m_game.check(); }); });

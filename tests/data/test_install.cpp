@@ -7,6 +7,8 @@
 #include <QProcess>
 #include <QTemporaryDir>
 
+#include "desktop_entry.h"
+
 namespace {
 
 struct Run {
@@ -25,23 +27,8 @@ Run run(const QString &program, const QStringList &arguments)
             QString::fromUtf8(p.readAll())};
 }
 
-const QString appId = QStringLiteral("org.lumikado.Lumikado");
-
-// The keys of a desktop entry file (values may hold ';', which QSettings
-// would take for a comment).
-QMap<QString, QString> desktopKeys(const QString &path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
-        return {};
-    QMap<QString, QString> keys;
-    for (const QString &line : QString::fromUtf8(file.readAll()).split('\n')) {
-        const qsizetype eq = line.indexOf('=');
-        if (!line.startsWith('#') && eq > 0)
-            keys.insert(line.left(eq).trimmed(), line.mid(eq + 1).trimmed());
-    }
-    return keys;
-}
+const QString appId = QStringLiteral(LUMIKADO_APP_ID);
+using lumikado::testing::desktopKeys;
 
 }  // namespace
 
@@ -84,6 +71,8 @@ private slots:
         QVERIFY(!entry.value("Comment[ja]").isEmpty());
         QVERIFY(QFileInfo(m_prefix.filePath("bin/" + entry.value("Exec"))).isExecutable());
         QCOMPARE(entry.value("Icon"), appId);
+        // The class the program's windows carry, so that a dock ties them to this entry.
+        QCOMPARE(entry.value("StartupWMClass"), QStringLiteral(LUMIKADO_APP_NAME));
         QCOMPARE(entry.value("Categories"), QStringLiteral("Game;LogicGame;"));
     }
 

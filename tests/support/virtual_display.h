@@ -5,7 +5,8 @@
 #include <QElapsedTimer>
 #include <QProcess>
 #include <QRect>
-#include <QRegularExpression>
+
+#include "x_windows.h"
 
 namespace lumikado::testing {
 
@@ -36,32 +37,40 @@ public:
     // Empty when the server did not start.
     QString name() const { return m_name; }
 
-    // The environment for a program that should draw on this display.
+    // The environment for a program that should draw on this display: only
+    // what it needs, so that the caller's style, theme, scale or input method
+    // settings do not change what the tests see.
     QProcessEnvironment environment() const
     {
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        const QProcessEnvironment caller = QProcessEnvironment::systemEnvironment();
+        QProcessEnvironment env;
+        for (const char *kept : {"PATH", "HOME", "ASAN_OPTIONS", "UBSAN_OPTIONS", "LSAN_OPTIONS"})
+            if (caller.contains(kept))
+                env.insert(kept, caller.value(kept));
         env.insert("DISPLAY", m_name);
         env.insert("QT_QPA_PLATFORM", "xcb");
-        env.remove("QT_SCALE_FACTOR");
+        env.insert("LC_ALL", "C.UTF-8");
         return env;
     }
 
-    // Where the top-level window with that title is, on the screen; empty
-    // while there is none.
+    // Where the first shown top-level window with that title is, on the
+    // screen; empty while there is none.
     QRect windowGeometry(const QString &title) const
     {
-        QProcess info;
-        info.setProcessEnvironment(environment());
-        info.start("xwininfo", {"-root", "-tree"});
-        info.waitForFinished(5000);
-        const QString tree = QString::fromUtf8(info.readAllStandardOutput());
-        const QRegularExpression line("\"" + QRegularExpression::escape(title) +
-                                      "\": \\(.*\\)\\s+(\\d+)x(\\d+)\\+(-?\\d+)\\+(-?\\d+)");
-        const QRegularExpressionMatch m = line.match(tree);
-        if (!m.hasMatch())
-            return {};
-        return {m.captured(3).toInt(), m.captured(4).toInt(), m.captured(1).toInt(),
-                m.captured(2).toInt()};
+        const XWindows windows(m_name);
+        for (const TopWindow &w : windows.withTitle(title))
+            if (w.viewable)
+                return w.geometry;
+        return {};
+    }
+
+    // Sends keys in xdotool's names ("F1", "ctrl+n") to a window, as typed.
+    bool sendKeys(std::uint32_t window, const QStringList &keys) const
+    {
+        QProcess xdotool;
+        xdotool.setProcessEnvironment(environment());
+        xdotool.start("xdotool", QStringList{"key", "--window", QString::number(window)} + keys);
+        return xdotool.waitForFinished(10000) && xdotool.exitCode() == 0;
     }
 
 private:

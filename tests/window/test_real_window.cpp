@@ -14,6 +14,7 @@
 
 #include "board.h"
 #include "design.h"
+#include "desktop_entry.h"
 #include "look.h"
 #include "virtual_display.h"
 
@@ -186,6 +187,64 @@ private slots:
             for (const Box &label : {design::placedColumn0, design::placedRow0})
                 QCOMPARE(client.centreOf(shifted(label, 0, down)), shown ? yellow : green);
         }
+    }
+
+    // A taskbar and a dock tie both windows to the desktop entry and show its icon.
+    void windowsSayWhichApplicationTheyAre()
+    {
+        VirtualDisplay display;
+        QVERIFY2(!display.name().isEmpty(), "Xvfb did not start");
+        QProcess app;
+        app.setProcessEnvironment(display.environment());
+        app.start(LUMIKADO_BINARY, {});
+        QVERIFY2(app.waitForStarted(5000), qPrintable(app.errorString()));
+        const lumikado::testing::XWindows x(display.name());
+        QVERIFY(x.connected());
+
+        const auto shownWithIcons = [&x](qsizetype count) {
+            QList<lumikado::testing::TopWindow> windows;
+            QElapsedTimer waited;
+            waited.start();
+            while (waited.elapsed() < 15000) {
+                windows.clear();
+                for (const auto &w : x.withTitle("ルミカド"))
+                    if (w.viewable && !w.icons.isEmpty())
+                        windows << w;
+                if (windows.size() == count)
+                    break;
+                QTest::qWait(50);
+            }
+            return windows;
+        };
+        const auto main = shownWithIcons(1);
+        QCOMPARE(main.size(), 1);
+        x.focus(main[0].id);
+        QVERIFY(display.sendKeys(main[0].id, {"F1"}));
+        const auto both = shownWithIcons(2);
+        QCOMPARE(both.size(), 2);
+
+        const auto entry = lumikado::testing::desktopKeys(LUMIKADO_DESKTOP_ENTRY);
+        for (const auto &w : both) {
+            QCOMPARE(w.wmClass, QStringList({"lumikado", entry.value("StartupWMClass")}));
+            const auto large = std::find_if(w.icons.begin(), w.icons.end(), [](const QImage &i) {
+                return i.width() >= 32 && i.height() >= 32;
+            });
+            QVERIFY2(large != w.icons.end(), "no icon of 32 x 32 or more");
+            QSet<QRgb> colours;
+            int opaque = 0;
+            for (int y = 0; y < large->height(); ++y)
+                for (int x = 0; x < large->width(); ++x) {
+                    colours << large->pixel(x, y);
+                    opaque += qAlpha(large->pixel(x, y)) > 128;
+                }
+            QVERIFY2(colours.size() > 4, "the icon is blank");
+            QVERIFY(opaque > large->width() * large->height() / 2);
+        }
+
+        x.askToClose(main[0].id);
+        QVERIFY(app.waitForFinished(10000));
+        QCOMPARE(app.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(app.exitCode(), 0);
     }
 };
 

@@ -1,0 +1,26 @@
+// SPDX-License-Identifier: MIT
+// Reads the keys of a desktop entry file.
+#pragma once
+
+#include <QFile>
+#include <QMap>
+#include <QString>
+
+namespace lumikado::testing {
+
+// Key to value; values may hold ';', which QSettings would take for a comment.
+inline QMap<QString, QString> desktopKeys(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+        return {};
+    QMap<QString, QString> keys;
+    for (const QString &line : QString::fromUtf8(file.readAll()).split('\n')) {
+        const qsizetype eq = line.indexOf('=');
+        if (!line.startsWith('#') && eq > 0)
+            keys.insert(line.left(eq).trimmed(), line.mid(eq + 1).trimmed());
+    }
+    return keys;
+}
+
+}  // namespace lumikado::testing

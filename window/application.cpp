@@ -1,0 +1,35 @@
+// SPDX-License-Identifier: MIT
+#include "application.h"
+
+#include <QApplication>
+#include <QIcon>
+#include <QTimer>
+
+namespace lumikado {
+
+namespace {
+
+const QString appId = QStringLiteral(LUMIKADO_APP_ID);
+
+}  // namespace
+
+void presentToDesktop(QApplication &app)
+{
+    app.setApplicationName(QStringLiteral(LUMIKADO_APP_NAME));
+    app.setApplicationVersion(QStringLiteral(LUMIKADO_VERSION));
+    // Ties the window to its desktop entry: the Wayland app id, and the
+    // launcher a dock shows it under.
+    app.setDesktopFileName(appId);
+}
+
+void setIconOnceShown(QApplication &app)
+{
+    QTimer::singleShot(0, &app, [&app] {
+        // The installed theme icon where there is one, else the same picture
+        // built in, so that a build run from its folder shows it too.
+        app.setWindowIcon(
+            QIcon::fromTheme(appId, QIcon(QStringLiteral(":/icons/") + appId + ".svg")));
+    });
+}
+
+}  // namespace lumikado
