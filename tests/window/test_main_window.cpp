@@ -81,9 +81,12 @@ private slots:
         QCOMPARE(game, (QStringList{"問題を解く", "作って解かせる", "-", "終わり"}));
         QCOMPARE(s.window.checkAction()->text(), QString("答え合わせ"));
         QCOMPARE(s.window.helpAction()->text(), QString("説明"));
-        for (QAction *a : {s.window.newPuzzleAction(), s.window.makePuzzleAction(), s.window.quitAction(), s.window.checkAction(),
-                           s.window.helpAction()})
-            QVERIFY(a->shortcut().isEmpty());
+        // Keys beside the texts, which stay as they are.
+        QCOMPARE(s.window.newPuzzleAction()->shortcut(), QKeySequence(QKeySequence::New));
+        QCOMPARE(s.window.makePuzzleAction()->shortcut(), QKeySequence("Ctrl+M"));
+        QCOMPARE(s.window.quitAction()->shortcut(), QKeySequence(QKeySequence::Quit));
+        QCOMPARE(s.window.checkAction()->shortcut(), QKeySequence("Ctrl+K"));
+        QCOMPARE(s.window.helpAction()->shortcut(), QKeySequence(QKeySequence::HelpContents));
     }
 
     void boardCellsAfterStartUp()
