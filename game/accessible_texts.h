@@ -3,6 +3,10 @@
 #pragma once
 
 #include <string>
+#include <string_view>
+
+#include "board.h"
+#include "screen.h"
 
 namespace lumikado {
 
@@ -14,6 +18,21 @@ std::string cellDescription(int x, int y);
 // "Ａの縦" for its row label.
 std::string columnLabelDescription(int k);
 std::string rowLabelDescription(int k);
+
+// A cell's description, read after its text: where it is, with "空き" first
+// when it shows nothing ("空き，ます目（横1，縦8）"), since readers then read
+// the description in place of the empty name.
+std::string cellReading(std::string_view text, int x, int y);
+
+// What a press changed on the squares, as one sentence: "Ｃを置きました（横1，縦2）",
+// "Ｃを動かしました（横4，縦4）", "／を取り除きました（横2，縦6）"; "" for nothing.
+std::string changeAnnouncement(const Grid &before, const Grid &after);
+
+// The status line, said as such.
+std::string statusReading(const Screen &screen);
+// Where each symbol of the shown side column was last placed:
+// "Ａ（横3，縦5），Ｂ（なし），…".
+std::string placementsReading(const Screen &screen);
 
 inline constexpr const char *rowRulerDescription = "縦の番号";
 inline constexpr const char *columnRulerDescription = "横の番号";

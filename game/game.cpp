@@ -126,6 +126,41 @@ void Game::pressCell(int index, int button)
     if (index < 0 || index >= gridSize * gridSize)
         return;
     const auto [x, y] = cellAt(index);
+    if (isCorner(x, y))
+        return;
+    m_screen.cursor = index;
+    m_screen.cursorShown = false;
+    pressAt(index, button);
+}
+
+void Game::pressKey(BoardKey key)
+{
+    m_screen.cursorShown = true;
+    switch (key) {
+    case BoardKey::left: moveCursor(-1, 0); return;
+    case BoardKey::right: moveCursor(1, 0); return;
+    case BoardKey::up: moveCursor(0, 1); return;
+    case BoardKey::down: moveCursor(0, -1); return;
+    case BoardKey::press: pressAt(m_screen.cursor, mouse::left); return;
+    case BoardKey::clear: pressAt(m_screen.cursor, mouse::right); return;
+    default: break;
+    }
+    const int k = static_cast<int>(key) - static_cast<int>(BoardKey::personA);
+    if (m_screen.symbolButtonVisible[k])
+        selectSymbol(k);
+}
+
+void Game::moveCursor(int dx, int dy)
+{
+    const auto [x, y] = cellAt(m_screen.cursor);
+    // No wrapping round, and corners are no cells.
+    if (onGrid(x + dx, y + dy) && !isCorner(x + dx, y + dy))
+        m_screen.cursor = cellIndex(x + dx, y + dy);
+}
+
+void Game::pressAt(int index, int button)
+{
+    const auto [x, y] = cellAt(index);
     if (!isInterior(x, y))
         return;
 

@@ -21,6 +21,14 @@ inline constexpr int right = 2;
 inline constexpr int middle = 4;
 }  // namespace mouse
 
+// The keys of the board: the arrows, one per symbol that has a key, a left
+// press and a right press on the cursor's cell.
+enum class BoardKey {
+    left, right, up, down,
+    personA, personB, personC, personD, personE, slash, backslash,
+    press, clear,
+};
+
 class Game final : private CellTexts {
 public:
     using Counter = std::int16_t;
@@ -33,8 +41,12 @@ public:
     void check();        // "答え合わせ"
     // 0 <= index <= 7; index 7 ("終") also tries to finish a made puzzle.
     void selectSymbol(int index);
-    // index = 10 x + y of the cell pressed.
+    // A mouse press: index = 10 x + y of the cell pressed. The cursor moves
+    // there and is no longer drawn.
     void pressCell(int index, int button);
+    // A key on the board: does what the matching click does, on the cursor's
+    // cell; a symbol whose button is hidden cannot be selected.
+    void pressKey(BoardKey key);
 
     const Screen &screen() const { return m_screen; }
     const Grid &board() const { return m_board; }
@@ -50,6 +62,8 @@ public:
 private:
     void setCellText(int index, std::string_view text) override;
 
+    void pressAt(int index, int button);
+    void moveCursor(int dx, int dy);
     void clearMarks();
     void placeSymbol(int x, int y);
     void finishStep();

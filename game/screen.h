@@ -23,6 +23,8 @@ struct Screen {
     std::array<bool, sideRows> symbolButtonVisible{};
     std::array<bool, sideRows> coordinatesVisible{};
     std::string status;
+    int cursor = cellIndex(1, squaresPerSide);  // the cell the keyboard acts on, never a corner
+    bool cursorShown = false;                   // drawn from the first key on the board to the next press
 };
 
 }  // namespace lumikado

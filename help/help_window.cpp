@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "help_window.h"
 
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 
@@ -78,6 +79,31 @@ HelpWindow::HelpWindow(QWidget *parent) : QWidget(parent, Qt::Window)
     setGothicFace(*m_backButton);
     m_backButton->setText(qText(help::back));
     connect(m_backButton, &QPushButton::clicked, this, &QWidget::hide);
+
+    // Tab reads the paragraphs one by one to a screen reader; the window
+    // opens on "戻る", which Enter or Space presses.
+    setTabOrder(m_backButton, m_paragraphs[0]);
+    for (int i = 0; i < paragraphCount; ++i) {
+        m_paragraphs[i]->setFocusPolicy(Qt::TabFocus);
+        if (i > 0)
+            setTabOrder(m_paragraphs[i - 1], m_paragraphs[i]);
+    }
+    m_backButton->setFocus();
+}
+
+void HelpWindow::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier)
+        hide();
+    else
+        QWidget::keyPressEvent(event);
+}
+
+void HelpWindow::hideEvent(QHideEvent *event)
+{
+    QWidget::hideEvent(event);
+    if (m_hidden)
+        m_hidden();
 }
 
 QLabel *HelpWindow::addLabel(const toolkit::Box &box)

@@ -5,6 +5,7 @@
 #include <QWidget>
 
 #include <array>
+#include <functional>
 
 #include "twips.h"
 
@@ -26,6 +27,13 @@ public:
     QLabel *credit() const { return m_credit; }
     QPushButton *backButton() const { return m_backButton; }  // "戻る"
 
+    // Called each time the window is hidden, by "戻る", Esc or its frame.
+    void onHidden(std::function<void()> handler) { m_hidden = std::move(handler); }
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+    void hideEvent(QHideEvent *event) override;
+
 private:
     // A plain yellow-on-blue label at its design box, in the gothic face.
     QLabel *addLabel(const toolkit::Box &box);
@@ -36,6 +44,7 @@ private:
     std::array<QLabel *, paragraphCount> m_paragraphs{};
     QLabel *m_credit;
     QPushButton *m_backButton;
+    std::function<void()> m_hidden;
 };
 
 }  // namespace lumikado

@@ -1,11 +1,43 @@
 // SPDX-License-Identifier: MIT
 #include "board_cell.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
+#include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPainter>
 
 #include "game.h"
 
 namespace lumikado {
+
+namespace {
+
+// A cell is read as a button that says what it holds and where it is: a
+// label's description is not read out when it takes focus.
+class AccessibleCell final : public QAccessibleWidget {
+public:
+    explicit AccessibleCell(BoardCell *cell) : QAccessibleWidget(cell, QAccessible::Button) {}
+
+    QString text(QAccessible::Text t) const override
+    {
+        const auto *cell = static_cast<const BoardCell *>(object());
+        switch (t) {
+        case QAccessible::Name: return cell->text();
+        case QAccessible::Description: return cell->reading();
+        default: return QAccessibleWidget::text(t);
+        }
+    }
+};
+
+QAccessibleInterface *cellFactory(const QString &className, QObject *object)
+{
+    if (className == QLatin1String(BoardCell::staticMetaObject.className()))
+        return new AccessibleCell(static_cast<BoardCell *>(object));
+    return nullptr;
+}
+
+}  // namespace
 
 int mouseButtonCode(Qt::MouseButton button)
 {
@@ -17,11 +49,51 @@ int mouseButtonCode(Qt::MouseButton button)
     }
 }
 
+BoardCell::BoardCell(QWidget *parent) : QLabel(parent)
+{
+    static const bool installed = (QAccessible::installFactory(cellFactory), true);
+    (void)installed;
+    // Letter keys are moves on the board, also while a Japanese input method is on.
+    setAttribute(Qt::WA_InputMethodEnabled, false);
+}
+
+void BoardCell::setCursorShown(bool shown)
+{
+    if (shown == m_cursorShown)
+        return;
+    m_cursorShown = shown;
+    update();
+}
+
 void BoardCell::mousePressEvent(QMouseEvent *event)
 {
     if (m_mouseDown)
         m_mouseDown(mouseButtonCode(event->button()));
     event->accept();
+}
+
+void BoardCell::keyPressEvent(QKeyEvent *event)
+{
+    if (m_key && m_key(*event))
+        event->accept();
+    else
+        QLabel::keyPressEvent(event);
+}
+
+void BoardCell::paintEvent(QPaintEvent *event)
+{
+    QLabel::paintEvent(event);
+    if (!m_cursorShown)
+        return;
+    // Black round white: one of the two stands out on cyan, magenta and every glyph.
+    QPainter painter(this);
+    const QRect r = rect();
+    painter.fillRect(r.adjusted(0, 0, 0, -r.height() + 3), Qt::black);
+    painter.fillRect(r.adjusted(0, r.height() - 3, 0, 0), Qt::black);
+    painter.fillRect(r.adjusted(0, 0, -r.width() + 3, 0), Qt::black);
+    painter.fillRect(r.adjusted(r.width() - 3, 0, 0, 0), Qt::black);
+    painter.setPen(QPen(Qt::white, 1));
+    painter.drawRect(r.adjusted(3, 3, -4, -4));
 }
 
 }  // namespace lumikado

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
-// A board cell: a label that reports mouse presses.
+// A board cell: a label that reports mouse presses and keys, and draws the
+// keyboard cursor when it is on it.
 #pragma once
 
 #include <QLabel>
@@ -8,20 +9,36 @@
 
 namespace lumikado {
 
-// A label that reports mouse presses, with the button as the game numbers it:
-// 1 left, 2 right, other values for other buttons.
 class BoardCell final : public QLabel {
-public:
-    using MouseDown = std::function<void(int button)>;
+    Q_OBJECT
 
-    explicit BoardCell(QWidget *parent) : QLabel(parent) {}
+public:
+    // The button as the game numbers it: 1 left, 2 right, other values for other buttons.
+    using MouseDown = std::function<void(int button)>;
+    // True when the key was the board's.
+    using Key = std::function<bool(const QKeyEvent &event)>;
+
+    explicit BoardCell(QWidget *parent);
     void onMouseDown(MouseDown handler) { m_mouseDown = std::move(handler); }
+    void onKey(Key handler) { m_key = std::move(handler); }
+
+    void setCursorShown(bool shown);
+    bool cursorShown() const { return m_cursorShown; }
+    // What a screen reader says when the cell takes focus, where its text
+    // alone does not tell.
+    void setReading(const QString &reading) { m_reading = reading; }
+    const QString &reading() const { return m_reading; }
 
 protected:
     void mousePressEvent(QMouseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
 
 private:
     MouseDown m_mouseDown;
+    Key m_key;
+    bool m_cursorShown = false;
+    QString m_reading;
 };
 
 int mouseButtonCode(Qt::MouseButton button);

@@ -6,7 +6,11 @@
 #include <QCloseEvent>
 #include <QLabel>
 #include <QMenuBar>
+#include <QKeyEvent>
 #include <QPushButton>
+#include <QShortcut>
+
+#include <optional>
 
 #include <algorithm>
 #include <cmath>
@@ -42,7 +46,8 @@ MainWindow::MainWindow(Build build, RandomSource random)
       m_placedRows(new QLabel(m_client), design::placedRow0, sideRows),
       m_rowNumbers(new QLabel(m_client), design::rowNumber0, rulerCount),
       m_columnNumbers(new QLabel(m_client), design::columnNumber0, rulerCount),
-      m_cells(new BoardCell(m_client), design::cell0, boardCells)
+      m_cells(new BoardCell(m_client), design::cell0, boardCells),
+      m_announcer(new toolkit::Announcer(m_client))
 {
     setObjectName(QStringLiteral("MainWindow"));
     setCentralWidget(m_client);
@@ -156,13 +161,51 @@ void MainWindow::buildBoard()
             BoardCell *cell = m_cells.create(index);
             m_cells.move(index, m_cells.box(0).left + x * columnPitch(), m_cells.box(0).top - y * rowPitch());
             setBackground(*cell, isInterior(x, y) ? Colour::lightCyan : Colour::lightMagenta);
-            cell->setAccessibleDescription(qText(cellDescription(x, y)));
+            cell->setFocusPolicy(Qt::ClickFocus);
             cell->onMouseDown([this, index](int button) {
-                handle([this, index, button] { m_game.pressCell(index, button); });
+                announceChange([this, index, button] { m_game.pressCell(index, button); });
             });
+            cell->onKey([this](const QKeyEvent &event) { return boardKey(event); });
             cell->show();
         }
     }
+}
+
+std::optional<BoardKey> boardKeyOf(const QKeyEvent &event)
+{
+    // Keys held with Ctrl, Alt or Meta belong to the menus.
+    if (event.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
+        return std::nullopt;
+    switch (event.key()) {
+    case Qt::Key_Left: return BoardKey::left;
+    case Qt::Key_Right: return BoardKey::right;
+    case Qt::Key_Up: return BoardKey::up;
+    case Qt::Key_Down: return BoardKey::down;
+    case Qt::Key_A: return BoardKey::personA;
+    case Qt::Key_B: return BoardKey::personB;
+    case Qt::Key_C: return BoardKey::personC;
+    case Qt::Key_D: return BoardKey::personD;
+    case Qt::Key_E: return BoardKey::personE;
+    case Qt::Key_Slash: return BoardKey::slash;
+    // A Japanese keyboard has "\" on the yen key.
+    case Qt::Key_Backslash:
+    case Qt::Key_yen: return BoardKey::backslash;
+    case Qt::Key_Space:
+    case Qt::Key_Return:
+    case Qt::Key_Enter: return BoardKey::press;
+    case Qt::Key_Delete:
+    case Qt::Key_Backspace: return BoardKey::clear;
+    default: return std::nullopt;
+    }
+}
+
+bool MainWindow::boardKey(const QKeyEvent &event)
+{
+    const std::optional<BoardKey> key = boardKeyOf(event);
+    if (!key)
+        return false;
+    announceChange([this, key] { m_game.pressKey(*key); });
+    return true;
 }
 
 void MainWindow::buildMenus()
@@ -186,6 +229,15 @@ void MainWindow::buildMenus()
     m_quitAction->setShortcut(QKeySequence::Quit);
     m_checkAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_K));
     m_helpAction->setShortcut(QKeySequence::HelpContents);
+
+    // Heard at any time: the status line, and where each symbol stands.
+    const auto reader = [this](QKeySequence key, auto reading) {
+        auto *shortcut = new QShortcut(key, this);
+        connect(shortcut, &QShortcut::activated, this,
+                [this, reading] { m_announcer->announce(toolkit::qText(reading(m_game.screen()))); });
+    };
+    reader(QKeySequence(Qt::Key_F2), statusReading);
+    reader(QKeySequence(Qt::Key_F3), placementsReading);
 
     connect(m_newPuzzleAction, &QAction::triggered, this, [this] { handle([this] { m_game.newPuzzle(); }); });
     connect(m_makePuzzleAction, &QAction::triggered, this, [this] { handle([this] { m_game.startMaking(); }); });
@@ -213,9 +265,21 @@ void MainWindow::render()
 {
     using toolkit::qText;
     const Screen &s = m_game.screen();
-    for (int index = 0; index < boardCells; ++index)
-        if (BoardCell *cell = m_cells[index])
-            cell->setText(qText(s.cellText[index]));
+    const bool boardHasFocus = qobject_cast<BoardCell *>(QApplication::focusWidget());
+    for (int index = 0; index < boardCells; ++index) {
+        BoardCell *cell = m_cells[index];
+        if (!cell || cell->isHidden())
+            continue;
+        const auto [x, y] = cellAt(index);
+        cell->setText(qText(s.cellText[index]));
+        cell->setReading(qText(cellReading(s.cellText[index], x, y)));
+        const bool cursor = index == s.cursor;
+        cell->setCursorShown(cursor && s.cursorShown);
+        // The board is one stop of the Tab key: the cursor's cell.
+        cell->setFocusPolicy(cursor ? Qt::StrongFocus : Qt::ClickFocus);
+        if (cursor && boardHasFocus && !cell->hasFocus())
+            cell->setFocus(Qt::OtherFocusReason);
+    }
     for (int k = 0; k < sideRows; ++k) {
         m_symbolButtons[k]->setVisible(s.symbolButtonVisible[k]);
         for (QLabel *label : {m_placedColumns[k], m_placedRows[k]}) {
@@ -239,8 +303,11 @@ void MainWindow::showMessage(const Message &message)
 
 void MainWindow::showHelp()
 {
-    if (!m_helpWindow)
+    if (!m_helpWindow) {
         m_helpWindow = std::make_unique<HelpWindow>();
+        // The keyboard comes back to where it was.
+        m_helpWindow->onHidden([this] { activateWindow(); });
+    }
     m_helpWindow->show();
     m_helpWindow->raise();
 }

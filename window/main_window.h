@@ -6,10 +6,13 @@
 
 #include <memory>
 
+#include "announcer.h"
 #include "board_cell.h"
 #include "builds.h"
 #include "control_array.h"
+#include "accessible_texts.h"
 #include "game.h"
+#include "look.h"
 
 class QAction;
 class QLabel;
@@ -38,6 +41,7 @@ public:
     QLabel *rowHeading() const { return m_rowHeading; }
     QLabel *statusLine() const { return m_statusLine; }
     QWidget *client() const { return m_client; }
+    toolkit::Announcer *announcer() const { return m_announcer; }
 
     QAction *newPuzzleAction() const { return m_newPuzzleAction; }
     QAction *makePuzzleAction() const { return m_makePuzzleAction; }
@@ -71,6 +75,17 @@ private:
         handler();
         render();
     }
+    // The same, and tells a screen reader what the handler put on or took
+    // off the squares.
+    template <class Handler>
+    void announceChange(Handler &&handler)
+    {
+        const Grid before = m_game.board();
+        handle(std::forward<Handler>(handler));
+        m_announcer->announce(toolkit::qText(changeAnnouncement(before, m_game.board())));
+    }
+    // A key pressed on the board; false when it is not one of the board's.
+    bool boardKey(const QKeyEvent &event);
 
     Build m_build;
     Game m_game;
@@ -84,6 +99,7 @@ private:
     toolkit::ControlArray<QLabel> m_rowNumbers;
     toolkit::ControlArray<QLabel> m_columnNumbers;
     toolkit::ControlArray<BoardCell> m_cells;
+    toolkit::Announcer *m_announcer;
     QAction *m_newPuzzleAction = nullptr;
     QAction *m_makePuzzleAction = nullptr;
     QAction *m_quitAction = nullptr;

@@ -49,10 +49,22 @@ struct Play {
     }
 
     // A short script of clicks: "k5" clicks side button 5; "L2,3" presses the
-    // left button on square (2, 3), "R" the right, "M" the middle, "X" a fourth.
+    // left button on square (2, 3), "R" the right, "M" the middle, "X" a fourth;
+    // "@up", "@A", "@/", "@enter", "@del" are keys on the board.
     void run(const QString &script)
     {
+        static const QMap<QString, BoardKey> keys = {
+            {"@left", BoardKey::left},      {"@right", BoardKey::right}, {"@up", BoardKey::up},
+            {"@down", BoardKey::down},      {"@A", BoardKey::personA},   {"@B", BoardKey::personB},
+            {"@E", BoardKey::personE},      {"@/", BoardKey::slash},     {"@\\", BoardKey::backslash},
+            {"@enter", BoardKey::press},    {"@del", BoardKey::clear},
+        };
         for (const QString &step : script.split(' ', Qt::SkipEmptyParts)) {
+            if (step.startsWith('@')) {
+                QVERIFY2(keys.contains(step), qPrintable(step));
+                game.pressKey(keys[step]);
+                continue;
+            }
             if (step.startsWith('k')) {
                 game.selectSymbol(step.mid(1).toInt());
                 continue;
@@ -279,6 +291,94 @@ private slots:
         QVERIFY(squareTextsFollowBoard(play.game));
         QCOMPARE(play.coordinates(), coordinates);
         QCOMPARE(play.highlightedRow(), highlight);
+    }
+
+    // Each key does what the matching click does, on the cursor's cell.
+    void keys_data()
+    {
+        QTest::addColumn<QString>("mode");
+        QTest::addColumn<QString>("script");
+        QTest::addColumn<QPoint>("cursor");
+        QTest::addColumn<bool>("shown");
+        QTest::addColumn<QStringList>("board");
+        QTest::addColumn<int>("highlight");
+
+        const QStringList mirrors = {".＼......", "......／.", "...＼....", "....／...",
+                                     ".....＼..", "..／.....", ".......＼", "／......."};
+        const QStringList empty(8, "........");
+        const auto with = [](QStringList board, int x, int y, const QString &glyph) {
+            board[8 - y] = board[8 - y].left(x - 1) + glyph + board[8 - y].mid(x);
+            return board;
+        };
+
+        QTest::newRow("the cursor starts top left, not drawn")
+            << "solve" << "" << QPoint(1, 8) << false << mirrors << 0;
+        QTest::newRow("arrows move it, up is a higher row")
+            << "solve" << "@down @down @right @up" << QPoint(2, 7) << true << mirrors << 0;
+        QTest::newRow("it reaches the lookouts and stops at the edge")
+            << "solve" << "@left @left @left" << QPoint(0, 8) << true << mirrors << 0;
+        QTest::newRow("corners are skipped: it stays")
+            << "solve" << "@left @up" << QPoint(0, 8) << true << mirrors << 0;
+        QTest::newRow("the ring goes on past a corner's neighbour")
+            << "solve" << "@up @left @right @right" << QPoint(3, 9) << true << mirrors << 0;
+        QTest::newRow("enter places the selected person")
+            << "solve" << "@down @right @enter" << QPoint(2, 7) << true << with(mirrors, 2, 7, "Ａ")
+            << 0;
+        QTest::newRow("a letter selects, and the person moves")
+            << "solve" << "@B @enter @down @enter" << QPoint(1, 7) << true << with(mirrors, 1, 7, "Ｂ")
+            << 1;
+        QTest::newRow("delete is a right press: a person is placed while solving")
+            << "solve" << "@E @del" << QPoint(1, 8) << true << with(mirrors, 1, 8, "Ｅ") << 4;
+        QTest::newRow("a mirror key does nothing while its button is hidden")
+            << "solve" << "@B @/ @\\ @enter" << QPoint(1, 8) << true << with(mirrors, 1, 8, "Ｂ")
+            << 1;
+        QTest::newRow("enter on a lookout does nothing")
+            << "solve" << "@up @enter" << QPoint(1, 9) << true << mirrors << 0;
+        QTest::newRow("a mouse press moves the cursor and hides it")
+            << "solve" << "@down L3,4" << QPoint(3, 4) << false << with(mirrors, 3, 4, "Ａ") << 0;
+        QTest::newRow("a key after a press draws it there")
+            << "solve" << "L3,4 @right" << QPoint(4, 4) << true << with(mirrors, 3, 4, "Ａ") << 0;
+        QTest::newRow("a press on a lookout moves the cursor there")
+            << "solve" << "L0,4" << QPoint(0, 4) << false << mirrors << 0;
+        QTest::newRow("before any puzzle keys move but place nothing")
+            << "none" << "@right @enter" << QPoint(2, 8) << true << empty << -1;
+        QTest::newRow("make: mirrors by their keys, removed with delete")
+            << "make" << "@/ @enter @right @\\ @enter @/ @del" << QPoint(2, 8) << true
+            << with(empty, 1, 8, "／") << 5;
+        QTest::newRow("make: backspace with a person selected removes nothing")
+            << "make" << "@enter @del" << QPoint(1, 8) << true << with(empty, 1, 8, "Ａ") << 0;
+    }
+    void keys()
+    {
+        QFETCH(QString, mode);
+        QFETCH(QString, script);
+        QFETCH(QPoint, cursor);
+        QFETCH(bool, shown);
+        QFETCH(QStringList, board);
+        QFETCH(int, highlight);
+
+        Play play;
+        if (mode == "solve")
+            play.game.newPuzzle();
+        else if (mode == "make")
+            play.game.startMaking();
+        play.run(script);
+
+        QCOMPARE(play.game.screen().cursor, cellIndex(cursor.x(), cursor.y()));
+        QCOMPARE(play.game.screen().cursorShown, shown);
+        QCOMPARE(squareRows(play.game.board()), rows(board));
+        QVERIFY(squareTextsFollowBoard(play.game));
+        QCOMPARE(play.highlightedRow(), highlight);
+    }
+
+    // The cursor stays where it was across new puzzles and made ones.
+    void cursorOutlivesPuzzles()
+    {
+        Play play(puzzleDraws(sampleMirrors, samplePersons));
+        play.run("@down @down @right");
+        play.game.newPuzzle();
+        play.game.startMaking();
+        QCOMPARE(play.game.screen().cursor, cellIndex(2, 6));
     }
 
     void startMakingAsksThenStartsMaking()

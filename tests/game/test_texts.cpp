@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include <QtTest>
 
+#include "accessible_texts.h"
+#include "board_fixture.h"
 #include "number_text.h"
 #include "status_line.h"
 
@@ -75,6 +77,60 @@ private slots:
         QCOMPARE(QString::fromStdString(
                      statusLine(StatusForm(form), counts[0], counts[1], counts[2], counts[3])),
                  text);
+    }
+
+    // What a screen reader is told after a press changed the squares.
+    void changeAnnouncements_data()
+    {
+        QTest::addColumn<QStringList>("before");
+        QTest::addColumn<QStringList>("after");
+        QTest::addColumn<QString>("said");
+        const QStringList empty(8, "........");
+        QStringList placed = empty;
+        placed[8 - 2] = "Ｃ.......";
+        QStringList moved = empty;
+        moved[8 - 4] = "...Ｃ....";
+        QStringList mirror = empty;
+        mirror[8 - 6] = ".／......";
+        QTest::newRow("placed") << empty << placed << "Ｃを置きました（横1，縦2）";
+        QTest::newRow("moved") << placed << moved << "Ｃを動かしました（横4，縦4）";
+        QTest::newRow("mirror added") << empty << mirror << "／を置きました（横2，縦6）";
+        QTest::newRow("mirror removed") << mirror << empty << "／を取り除きました（横2，縦6）";
+        QTest::newRow("nothing") << placed << placed << "";
+    }
+    void changeAnnouncements()
+    {
+        QFETCH(QStringList, before);
+        QFETCH(QStringList, after);
+        QFETCH(QString, said);
+        const Grid was = testing::squares(testing::rows(before));
+        const Grid is = testing::squares(testing::rows(after));
+        QCOMPARE(QString::fromStdString(changeAnnouncement(was, is)), said);
+    }
+
+    void cellReadings()
+    {
+        QCOMPARE(QString::fromStdString(cellReading("", 1, 8)), QString("空き，ます目（横1，縦8）"));
+        QCOMPARE(QString::fromStdString(cellReading("Ｃ", 3, 5)), QString("ます目（横3，縦5）"));
+        QCOMPARE(QString::fromStdString(cellReading("Ｄ", 0, 5)), QString("左ののぞき窓（縦5）"));
+        QCOMPARE(QString::fromStdString(cellReading("", 4, 9)), QString("空き，上ののぞき窓（横4）"));
+    }
+
+    void readingsOfTheSideColumnAndStatus()
+    {
+        Screen screen;
+        screen.status = " 1問目(2) 0回正答 1回誤答";
+        for (int k = 0; k < 5; ++k)
+            screen.coordinatesVisible[k] = true;
+        screen.placedColumnText[0] = "3";
+        screen.placedRowText[0] = "5";
+        screen.placedColumnText[2] = "8";
+        screen.placedRowText[2] = "1";
+        screen.placedColumnText[5] = "2";  // a hidden row is not read
+        QCOMPARE(QString::fromStdString(placementsReading(screen)),
+                 QString("Ａ（横3，縦5），Ｂ（なし），Ｃ（横8，縦1），Ｄ（なし），Ｅ（なし）"));
+        QCOMPARE(QString::fromStdString(statusReading(screen)),
+                 QString("成績， 1問目(2) 0回正答 1回誤答"));
     }
 };
 

@@ -243,8 +243,9 @@ private slots:
 
         x.askToClose(main[0].id);
         QVERIFY(app.waitForFinished(10000));
-        QCOMPARE(app.exitStatus(), QProcess::NormalExit);
-        QCOMPARE(app.exitCode(), 0);
+        const QString errors = QString::fromUtf8(app.readAllStandardError());
+        QVERIFY2(app.exitStatus() == QProcess::NormalExit && app.exitCode() == 0, qPrintable(errors));
+        QVERIFY2(!errors.contains("Sanitizer"), qPrintable(errors));
     }
 };
 
