@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: MIT
 #include "message_box.h"
 
+#include <QApplication>
 #include <QMessageBox>
+#include <QPointer>
 
 #include "fonts.h"
 #include "look.h"
@@ -18,7 +20,13 @@ void showMessageBox(QWidget *parent, const Message &message)
     box.setTextFormat(Qt::PlainText);
     // A box is a window of its own: it keeps the desktop's font size, in the gothic face.
     setGothicFace(box);
+    // The keyboard goes back to where it was, also where no window manager does it.
+    const QPointer<QWidget> focus = QApplication::focusWidget();
     box.exec();
+    if (parent)
+        parent->activateWindow();
+    if (focus)
+        focus->setFocus(Qt::OtherFocusReason);
 }
 
 }  // namespace lumikado::toolkit

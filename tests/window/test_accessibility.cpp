@@ -76,8 +76,10 @@ private slots:
         QFETCH(QString, said);
         MainWindow window;
         QAccessibleInterface *cell = QAccessible::queryAccessibleInterface(window.cell(cellIndex(x, y)));
-        QCOMPARE(cell->role(), QAccessible::StaticText);
-        QCOMPARE(cell->text(QAccessible::Description), said);
+        // A button: readers say a label's text, but not its description, on focus.
+        QCOMPARE(cell->role(), QAccessible::Button);
+        QCOMPARE(cell->text(QAccessible::Name), QString());
+        QCOMPARE(cell->text(QAccessible::Description), "空き，" + said);
     }
 
     void everyCellHasItsOwnDescription()
@@ -110,8 +112,11 @@ private slots:
             for (int y = 1; y <= squaresPerSide && free < 0; ++y)
                 if (window.game().board()(x, y) == code::empty)
                     free = cellIndex(x, y);
+        const QString where = description(window.cell(free));
+        QVERIFY(where.startsWith("空き，ます目（"));
         QTest::mouseClick(window.cell(free), Qt::LeftButton);
         QCOMPARE(name(window.cell(free)), QStringLiteral("Ａ"));
+        QCOMPARE(description(window.cell(free)), where.mid(3));
         QCOMPARE(name(window.placedColumn(0)), window.placedColumn(0)->text());
         QVERIFY(!name(window.placedColumn(0)).isEmpty());
     }
@@ -170,6 +175,31 @@ private slots:
         QCOMPARE(help->findChildren<QLabel *>().size(), 4 + HelpWindow::paragraphCount - 1);
         QVERIFY(read.contains("戻る"));
         QVERIFY(read.contains("ルミカド"));
+    }
+
+    // Orca 43 speaks a notification when it is shown: each sentence is one.
+    void placementsAreAnnounced()
+    {
+        MainWindow window(firstBuild, testing::ScriptedRandom(testing::samplePuzzleDraws()).source());
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        window.newPuzzleAction()->trigger();
+        toolkit::Announcer *announcer = window.announcer();
+        QCOMPARE(QAccessible::queryAccessibleInterface(announcer)->role(), QAccessible::Notification);
+        QVERIFY(announcer->isHidden());
+
+        QTest::mouseClick(window.cell(cellIndex(1, 2)), Qt::LeftButton);
+        QVERIFY(announcer->isVisible());
+        QCOMPARE(name(announcer), QStringLiteral("Ａを置きました（横1，縦2）"));
+        QTest::mouseClick(window.cell(cellIndex(2, 1)), Qt::LeftButton);
+        QCOMPARE(name(announcer), QStringLiteral("Ａを動かしました（横2，縦1）"));
+        QVERIFY(announcer->isVisible());
+        QVERIFY(announcer->width() <= 1 && announcer->height() <= 1);
+
+        QTest::keyClick(&window, Qt::Key_F2);
+        QCOMPARE(name(announcer), QStringLiteral("成績， 1問目(1) 0回正答 0回誤答"));
+        QTest::keyClick(&window, Qt::Key_F3);
+        QCOMPARE(name(announcer), QStringLiteral("Ａ（横2，縦1），Ｂ（なし），Ｃ（なし），Ｄ（なし），Ｅ（なし）"));
     }
 
     // Nothing the main window shows is silent to a reader.
