@@ -55,6 +55,11 @@ std::string changeAnnouncement(const Grid &before, const Grid &after)
     return {};
 }
 
+std::string selectionAnnouncement(Code symbol)
+{
+    return std::string(glyphs[symbol]) + "を選びました";
+}
+
 std::string statusReading(const Screen &screen)
 {
     return std::string(statusLineDescription) + "，" + screen.status;

@@ -28,6 +28,9 @@ std::string cellReading(std::string_view text, int x, int y);
 // "Ｃを動かしました（横4，縦4）", "／を取り除きました（横2，縦6）"; "" for nothing.
 std::string changeAnnouncement(const Grid &before, const Grid &after);
 
+// A symbol selected from the keyboard: "Ｂを選びました".
+std::string selectionAnnouncement(Code symbol);
+
 // The status line, said as such.
 std::string statusReading(const Screen &screen);
 // Where each symbol of the shown side column was last placed:

@@ -204,7 +204,11 @@ bool MainWindow::boardKey(const QKeyEvent &event)
     const std::optional<BoardKey> key = boardKeyOf(event);
     if (!key)
         return false;
+    const Code selected = m_game.selected();
     announceChange([this, key] { m_game.pressKey(*key); });
+    // A button's row turning green is not heard.
+    if (m_game.selected() != selected)
+        m_announcer->announce(toolkit::qText(selectionAnnouncement(m_game.selected())));
     return true;
 }
 

@@ -129,6 +129,7 @@ private slots:
         screen.placedColumnText[5] = "2";  // a hidden row is not read
         QCOMPARE(QString::fromStdString(placementsReading(screen)),
                  QString("Ａ（横3，縦5），Ｂ（なし），Ｃ（横8，縦1），Ｄ（なし），Ｅ（なし）"));
+        QCOMPARE(QString::fromStdString(selectionAnnouncement(code::backslash)), QString("＼を選びました"));
         QCOMPARE(QString::fromStdString(statusReading(screen)),
                  QString("成績， 1問目(2) 0回正答 1回誤答"));
     }
