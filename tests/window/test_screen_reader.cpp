@@ -204,6 +204,8 @@ private:
     template <class Match>
     bool waitFor(Match match)
     {
+        if (QTest::currentTestFailed())
+            return false;  // one failure is enough: no more waiting
         QElapsedTimer waited;
         waited.start();
         while (waited.elapsed() < 5000) {
