@@ -17,7 +17,7 @@ packages=(
   libxcb1-dev         # the display tests read windows as a window manager does
   pkg-config          # which finds libxcb
   xdotool             # sends keys to the started program as a keyboard would
-  dbus-bin            # dbus-run-session: a private session bus for the screen reader test
+  dbus-daemon         # dbus-run-session: a private session bus for the screen reader test
   at-spi2-core        # the accessibility bus and registry a screen reader listens on
   libatspi2.0-dev     # the test's own listener on that bus
   libglib2.0-bin      # gdbus, which asks the session for the accessibility bus
