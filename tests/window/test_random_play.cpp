@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
-// Random play through the real widgets: every click a user can make, every
-// message box answered at once, and the rules of the game checked after each
+// Random play through the real widgets: every click a user can make, keys on
+// the board and the help window, every message box answered at once by click
+// or key, and the rules of the game checked after each
 // event. A failure prints the seed and a short event list that replays it.
 //
 //   LUMIKADO_EVENTS=10000000 ./window_random_play      (the soak run)
@@ -30,13 +31,28 @@ using namespace lumikado;
 
 namespace {
 
-enum class Kind { symbolButton, mouseDown, solve, make, check, showHelp, hideHelp, closeHelp };
+enum class Kind { symbolButton, mouseDown, key, helpKey, solve, make, check, showHelp, hideHelp, closeHelp };
 
 struct Event {
     Kind kind;
     int index = 0;  // button k or cell 10 x + y
     Qt::MouseButton button = Qt::NoButton;
+    Qt::Key key = Qt::Key_unknown;  // pressed on the board's cursor cell, or on the help window
+    Qt::KeyboardModifiers modifiers = Qt::NoModifier;
 };
+
+// The board's own keys, more often, and keys that are not the board's.
+constexpr Qt::Key boardKeys[] = {
+    Qt::Key_Left, Qt::Key_Right, Qt::Key_Up, Qt::Key_Down, Qt::Key_Left, Qt::Key_Right,
+    Qt::Key_Up, Qt::Key_Down, Qt::Key_A, Qt::Key_B, Qt::Key_C, Qt::Key_D, Qt::Key_E,
+    Qt::Key_Slash, Qt::Key_Backslash, Qt::Key_yen, Qt::Key_Space, Qt::Key_Return,
+    Qt::Key_Enter, Qt::Key_Delete, Qt::Key_Backspace, Qt::Key_Return, Qt::Key_Space};
+constexpr Qt::Key otherKeys[] = {Qt::Key_Tab, Qt::Key_Escape, Qt::Key_F1, Qt::Key_F2, Qt::Key_F3,
+                                 Qt::Key_N, Qt::Key_K, Qt::Key_M, Qt::Key_Z, Qt::Key_1,
+                                 Qt::Key_Home, Qt::Key_PageUp, Qt::Key_Q};
+constexpr Qt::KeyboardModifiers modifierChoices[] = {
+    Qt::NoModifier, Qt::NoModifier, Qt::NoModifier, Qt::ShiftModifier, Qt::ControlModifier,
+    Qt::AltModifier};
 
 std::string describe(const Event &e)
 {
@@ -44,6 +60,10 @@ std::string describe(const Event &e)
     case Kind::symbolButton: return "symbolButton(" + std::to_string(e.index) + ")";
     case Kind::mouseDown:
         return "cell(" + std::to_string(e.index) + ") button " + std::to_string(int(e.button));
+    case Kind::key:
+    case Kind::helpKey:
+        return std::string(e.kind == Kind::key ? "board" : "help window") + " key " +
+               QKeySequence(e.key | e.modifiers).toString().toStdString();
     case Kind::solve: return "問題を解く";
     case Kind::make: return "作って解かせる";
     case Kind::check: return "答え合わせ";
@@ -68,8 +88,18 @@ protected:
         if (event->type() == QEvent::Show) {
             if (auto *box = qobject_cast<QMessageBox *>(watched)) {
                 m_shown << box->text();
+                // Answered by a click, by Enter or by Space, in turn.
+                const int how = m_answered++ % 3;
                 QMetaObject::invokeMethod(
-                    box, [box] { box->button(QMessageBox::Ok)->click(); },
+                    box,
+                    [box, how] {
+                        QAbstractButton *ok = box->button(QMessageBox::Ok);
+                        if (how == 0)
+                            ok->click();
+                        else
+                            QTest::keyClick(how == 1 ? static_cast<QWidget *>(box) : ok,
+                                            how == 1 ? Qt::Key_Return : Qt::Key_Space);
+                    },
                     Qt::QueuedConnection);
             }
         }
@@ -78,6 +108,7 @@ protected:
 
 private:
     QStringList m_shown;
+    int m_answered = 0;
 };
 
 const QColor lightGreen = toolkit::qColour(Colour::lightGreen);
@@ -100,6 +131,7 @@ public:
         case Kind::symbolButton: return !m_window.symbolButton(e.index)->isHidden();
         case Kind::hideHelp:
         case Kind::closeHelp:
+        case Kind::helpKey:
             return m_window.helpWindow() && m_window.helpWindow()->isVisible();
         default: return true;
         }
@@ -119,8 +151,21 @@ public:
                 // Left and right do different things while making: more of them.
                 const int b = std::uniform_int_distribution<int>(0, 9)(random);
                 e.button = b < 4 ? Qt::LeftButton : b < 7 ? Qt::RightButton : buttons[b - 5];
-            } else if (p < 82) {
+            } else if (p < 72) {
                 e = {Kind::symbolButton, std::uniform_int_distribution<int>(0, 7)(random)};
+            } else if (p < 82) {
+                const int k = std::uniform_int_distribution<int>(0, 99)(random);
+                e.kind = k < 4 ? Kind::helpKey : Kind::key;
+                if (k < 80) {
+                    e.key = boardKeys[std::uniform_int_distribution<std::size_t>(
+                        0, std::size(boardKeys) - 1)(random)];
+                } else {
+                    e.key = otherKeys[std::uniform_int_distribution<std::size_t>(
+                        0, std::size(otherKeys) - 1)(random)];
+                }
+                if (k % 5 == 0)
+                    e.modifiers = modifierChoices[std::uniform_int_distribution<std::size_t>(
+                        0, std::size(modifierChoices) - 1)(random)];
             } else if (p < 86) {
                 e.kind = Kind::solve;
             } else if (p < 89) {
@@ -161,6 +206,18 @@ public:
             QCoreApplication::sendEvent(cell, &press);
             break;
         }
+        case Kind::key: {
+            const Code selectedBefore = game.selected();
+            BoardCell *cell = m_window.cell(game.screen().cursor);
+            QTest::keyClick(cell, e.key, e.modifiers);
+            m_selected = m_selected || game.selected() != selectedBefore;
+            break;
+        }
+        case Kind::helpKey:
+            QTest::keyClick(m_window.helpWindow(), e.key, e.modifiers);
+            if (e.key == Qt::Key_Escape && e.modifiers == Qt::NoModifier)
+                m_helpShown = false;
+            break;
         case Kind::solve:
             if (!game.making())
                 m_selected = true;
@@ -331,6 +388,22 @@ private:
         }
         if (m_selected && selected != code::finish && green != 1)
             return "the selected row is not green";
+
+        // The keyboard's cursor: on a cell, its frame drawn there alone and only
+        // after a key, and that cell the board's one Tab stop.
+        const Screen &screen = game.screen();
+        if (isCorner(cellAt(screen.cursor).x, cellAt(screen.cursor).y))
+            return "the cursor is on a corner";
+        for (int index = 0; index < gridSize * gridSize; ++index) {
+            const BoardCell *cell = m_window.cell(index);
+            if (!cell || cell->isHidden())
+                continue;
+            const bool here = index == screen.cursor;
+            if (cell->cursorShown() != (here && screen.cursorShown))
+                return "the cursor's frame is drawn on cell " + std::to_string(index);
+            if (cell->focusPolicy() != (here ? Qt::StrongFocus : Qt::ClickFocus))
+                return "cell " + std::to_string(index) + " takes Tab wrongly";
+        }
 
         int helpWindows = 0;
         for (QWidget *w : QApplication::topLevelWidgets())
