@@ -1,10 +1,12 @@
 // SPDX-License-Identifier: MIT
-// One placement as the player makes it: a press on a square goes through the
-// handler, the screen is updated and the window repainted. Headless.
+// One placement as the player makes it, with the mouse and with the keyboard:
+// the event goes through the handler, the screen is updated and the window
+// repainted. Headless.
 #include <benchmark/benchmark.h>
 
 #include <QPushButton>
 #include <QApplication>
+#include <QKeyEvent>
 #include <QMouseEvent>
 
 #include <cstdio>
@@ -47,6 +49,26 @@ void placementWithRepaint(benchmark::State &state)
         state.SkipWithError("the presses did not place Ａ");
 }
 BENCHMARK(placementWithRepaint);
+
+// An arrow key on the board: the cursor moves, the focus follows and the
+// reader's texts are set, and the window is repainted.
+void keyWithRepaint(benchmark::State &state)
+{
+    MainWindow window(firstBuild, seededRandom(20261220));
+    window.show();
+    window.newPuzzleAction()->trigger();
+    QCoreApplication::processEvents();
+    std::size_t n = 0;
+    for (auto _ : state) {
+        const Qt::Key key = n++ % 2 ? Qt::Key_Left : Qt::Key_Right;
+        QKeyEvent event(QEvent::KeyPress, key, Qt::NoModifier);
+        QCoreApplication::sendEvent(window.cell(window.game().screen().cursor), &event);
+        window.repaint();
+    }
+    if (!window.game().screen().cursorShown)
+        state.SkipWithError("the keys did not reach the board");
+}
+BENCHMARK(keyWithRepaint);
 
 }  // namespace
 

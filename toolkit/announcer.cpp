@@ -32,8 +32,12 @@ void Announcer::announce(const QString &sentence)
 {
     if (sentence.isEmpty())
         return;
-    hide();
     setAccessibleName(sentence);
+    // Showing a widget costs more than the press that asked for it, and
+    // without a reader listening nobody would hear it.
+    if (!QAccessible::isActive())
+        return;
+    hide();
 #if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
     QAccessibleAnnouncementEvent event(this, sentence);
     QAccessible::updateAccessibility(&event);

@@ -24,10 +24,14 @@ public:
 
     void setCursorShown(bool shown);
     bool cursorShown() const { return m_cursorShown; }
-    // What a screen reader says when the cell takes focus, where its text
-    // alone does not tell.
-    void setReading(const QString &reading) { m_reading = reading; }
-    const QString &reading() const { return m_reading; }
+    // What a screen reader says after the cell's text, when it is empty and
+    // when it shows something: its text alone does not say where it is.
+    void setReadings(const QString &whenEmpty, const QString &whenShowing)
+    {
+        m_readingWhenEmpty = whenEmpty;
+        m_readingWhenShowing = whenShowing;
+    }
+    const QString &reading() const { return text().isEmpty() ? m_readingWhenEmpty : m_readingWhenShowing; }
 
 protected:
     void mousePressEvent(QMouseEvent *event) override;
@@ -38,7 +42,8 @@ private:
     MouseDown m_mouseDown;
     Key m_key;
     bool m_cursorShown = false;
-    QString m_reading;
+    QString m_readingWhenEmpty;
+    QString m_readingWhenShowing;
 };
 
 int mouseButtonCode(Qt::MouseButton button);

@@ -162,6 +162,7 @@ void MainWindow::buildBoard()
             m_cells.move(index, m_cells.box(0).left + x * columnPitch(), m_cells.box(0).top - y * rowPitch());
             setBackground(*cell, isInterior(x, y) ? Colour::lightCyan : Colour::lightMagenta);
             cell->setFocusPolicy(Qt::ClickFocus);
+            cell->setReadings(qText(cellReading("", x, y)), qText(cellReading(glyphs[1], x, y)));
             cell->onMouseDown([this, index](int button) {
                 announceChange([this, index, button] { m_game.pressCell(index, button); });
             });
@@ -274,13 +275,13 @@ void MainWindow::render()
         BoardCell *cell = m_cells[index];
         if (!cell || cell->isHidden())
             continue;
-        const auto [x, y] = cellAt(index);
         cell->setText(qText(s.cellText[index]));
-        cell->setReading(qText(cellReading(s.cellText[index], x, y)));
         const bool cursor = index == s.cursor;
         cell->setCursorShown(cursor && s.cursorShown);
         // The board is one stop of the Tab key: the cursor's cell.
-        cell->setFocusPolicy(cursor ? Qt::StrongFocus : Qt::ClickFocus);
+        if (const Qt::FocusPolicy policy = cursor ? Qt::StrongFocus : Qt::ClickFocus;
+            cell->focusPolicy() != policy)
+            cell->setFocusPolicy(policy);
         if (cursor && boardHasFocus && !cell->hasFocus())
             cell->setFocus(Qt::OtherFocusReason);
     }
