@@ -88,7 +88,7 @@ void Game::startMaking()
 
 void Game::check()
 {
-    if (readNumber(m_screen.placedColumnText[0]) == 0 || m_solved)
+    if (!m_placed[0] || m_solved)
         return;
     NoCellTexts silent;
     traceBorder(m_board, m_answer, TraceMode::check, silent);
@@ -171,7 +171,7 @@ void Game::pressAt(int index, int button)
             if (m_selected > code::personE) {
                 // Mirrors and finish marks are added, never moved.
                 m_screen.cellText[index] = glyphs[m_selected];
-                showCoordinates(m_selected, x, y);
+                setPlaced(m_selected, Cell{x, y});
                 m_board(x, y) = m_selected;
             } else {
                 placeSymbol(x, y);
@@ -181,8 +181,8 @@ void Game::pressAt(int index, int button)
                 return;
             m_board(x, y) = code::empty;
             m_screen.cellText[index].clear();
-            m_screen.placedColumnText[m_selected - 1].clear();
-            m_screen.placedRowText[m_selected - 1].clear();
+            // The selected kind forgets its square, whichever mirror was taken.
+            setPlaced(m_selected, std::nullopt);
         }
         return;
     }
@@ -197,20 +197,20 @@ void Game::pressAt(int index, int button)
 
 void Game::placeSymbol(int x, int y)
 {
-    // A symbol not placed yet reads as (0, 0): a corner nothing else uses.
-    const Cell old = lastPlaced(m_selected);
-    m_screen.cellText[cellIndex(old.x, old.y)].clear();
-    m_board(old.x, old.y) = code::empty;
+    if (const std::optional<Cell> old = m_placed[m_selected - 1]) {
+        m_screen.cellText[cellIndex(old->x, old->y)].clear();
+        m_board(old->x, old->y) = code::empty;
+    }
 
     m_screen.cellText[cellIndex(x, y)] = glyphs[m_selected];
-    showCoordinates(m_selected, x, y);
+    setPlaced(m_selected, Cell{x, y});
     m_board(x, y) = m_selected;
 }
 
 void Game::finishStep()
 {
     for (int k = 0; k < personRows; ++k) {
-        if (readNumber(m_screen.placedColumnText[k]) == 0) {
+        if (!m_placed[k]) {
             m_boxes.showMessage(missingPersonsMessage);
             return;
         }
@@ -241,8 +241,7 @@ void Game::clearMarks()
         }
     }
     for (int k = 0; k < finishRow; ++k) {
-        m_screen.placedColumnText[k].clear();
-        m_screen.placedRowText[k].clear();
+        setPlaced(static_cast<Code>(k + 1), std::nullopt);
         m_screen.coordinateColour[k] = Colour::yellow;
     }
 }
@@ -265,15 +264,11 @@ void Game::setStatus(StatusForm form)
     m_screen.status = statusLine(form, m_puzzles, m_attempt, m_rights, m_wrongs);
 }
 
-Cell Game::lastPlaced(Code symbol) const
+void Game::setPlaced(Code symbol, std::optional<Cell> at)
 {
-    return {readNumber(m_screen.placedColumnText[symbol - 1]), readNumber(m_screen.placedRowText[symbol - 1])};
-}
-
-void Game::showCoordinates(Code symbol, int x, int y)
-{
-    m_screen.placedColumnText[symbol - 1] = plainText(x);
-    m_screen.placedRowText[symbol - 1] = plainText(y);
+    m_placed[symbol - 1] = at;
+    m_screen.placedColumnText[symbol - 1] = at ? plainText(at->x) : std::string();
+    m_screen.placedRowText[symbol - 1] = at ? plainText(at->y) : std::string();
 }
 
 }  // namespace lumikado

@@ -3,7 +3,9 @@
 // the menu commands, the symbol buttons and the board cells.
 #pragma once
 
+#include <array>
 #include <cstdint>
+#include <optional>
 
 #include "board.h"
 #include "cell_texts.h"
@@ -70,9 +72,8 @@ private:
     void highlightRow(int k);
     void selectPersonA();
     void setStatus(StatusForm form);
-    // Where symbol `symbol` was last placed, read back from its coordinate labels.
-    Cell lastPlaced(Code symbol) const;
-    void showCoordinates(Code symbol, int x, int y);
+    // Keeps where a symbol was last placed, and shows it beside its button.
+    void setPlaced(Code symbol, std::optional<Cell> at);
 
     RandomSource m_random;
     MessageBoxes &m_boxes;
@@ -83,6 +84,8 @@ private:
     bool m_making = false;
     bool m_solved = false;
     Code m_selected = code::personA;
+    // Where each symbol of the side column was last placed, if it was.
+    std::array<std::optional<Cell>, sideRows> m_placed{};
     Counter m_puzzles = 0;
     Counter m_attempt = 0;
     Counter m_rights = 0;
