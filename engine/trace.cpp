@@ -2,6 +2,7 @@
 #include "trace.h"
 
 #include <algorithm>
+#include <cassert>
 
 namespace lumikado {
 
@@ -159,17 +160,21 @@ constexpr std::array<Line, lookoutCount> starts = startTable();
 
 }  // namespace
 
-RayEnd traceRay(Grid &board, int x0, int y0, int x, int y, int dx, int dy, TraceMode mode,
-                CellTexts &texts)
+RayEnd traceRay(Grid &board, const Lookout &lookout, TraceMode mode, CellTexts &texts)
 {
+    // Only a line that comes in from outside is sure to end.
+    assert(std::find_if(lookouts.begin(), lookouts.end(), [&lookout](const Lookout &l) {
+               return l.x0 == lookout.x0 && l.y0 == lookout.y0 && l.x == lookout.x &&
+                      l.y == lookout.y && l.dx == lookout.dx && l.dy == lookout.dy;
+           }) != lookouts.end());
     // Two-sided mirrors make every path reversible, so a line that came in
     // from outside cannot loop: it stops at a person or leaves the interior.
     const Moves moves = movesOf(board);
-    Line line = lineFrom({x0, y0, x, y, dx, dy});
+    Line line = lineFrom(lookout);
     int steps = 0;
     for (int by; (by = moves[line]) != 0; ++steps)
         line += Line(by);
-    record(board, x0, y0, seenBy(board, line), mode, texts);
+    record(board, lookout.x0, lookout.y0, seenBy(board, line), mode, texts);
     return {cellAt(cellOf(line)), steps};
 }
 

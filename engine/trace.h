@@ -22,12 +22,6 @@ struct RayEnd {
     int steps;
 };
 
-// Follows one line of sight that leaves lookout (x0, y0) into square (x, y)
-// heading (dx, dy), and records the person it meets in board(x0, y0).
-// (dx, dy) is one of (1, 0), (-1, 0), (0, 1), (0, -1); (x, y) is a square.
-RayEnd traceRay(Grid &board, int x0, int y0, int x, int y, int dx, int dy, TraceMode mode,
-                CellTexts &texts);
-
 // A lookout cell, the square its line of sight enters first and its heading.
 struct Lookout {
     int x0, y0;
@@ -38,6 +32,10 @@ struct Lookout {
 // The 32 lookouts in the order they are traced: left side bottom to top, then
 // the right side, then the bottom and the top side left to right.
 extern const std::array<Lookout, lookoutCount> lookouts;
+
+// Follows the line of sight of one of `lookouts` and records the person it
+// meets in the lookout's cell of the board.
+RayEnd traceRay(Grid &board, const Lookout &lookout, TraceMode mode, CellTexts &texts);
 
 // Traces all 32 lookouts; in display mode then publishes into answer.
 void traceBorder(Grid &board, Grid &answer, TraceMode mode, CellTexts &texts);

@@ -13,7 +13,7 @@ using namespace lumikado;
 
 namespace {
 
-// Squares hold any code 0 to 8; the share of empty squares varies from board
+// Squares hold codes 0 to 8 (the fuzzer tries every other 16-bit value); the share of empty squares varies from board
 // to board so that both long lines and crowded fields come up.
 Grid randomBoard(std::mt19937_64 &random)
 {
@@ -54,8 +54,7 @@ private slots:
         }
     }
 
-    // The walk-back property must be able to fail: a line that turns wrongly
-    // at one kind of mirror cannot be followed back.
+    // Where a line that sees nobody ends, and that it comes back from there.
     void aLineIsJoinedToTheLookoutItLeavesBy()
     {
         Grid board = testing::squares({
@@ -63,11 +62,11 @@ private slots:
             "........", "........", "........", "／.......",
         });
         NoCellTexts quiet;
-        const RayEnd fromLeft = traceRay(board, 0, 1, 1, 1, 1, 0, TraceMode::check, quiet);
+        const RayEnd fromLeft = traceRay(board, lookouts[0], TraceMode::check, quiet);
         QCOMPARE(fromLeft.at.x, 1);
         QCOMPARE(fromLeft.at.y, 9);
         QCOMPARE(fromLeft.steps, 8);
-        const RayEnd fromTop = traceRay(board, 1, 9, 1, 8, 0, -1, TraceMode::check, quiet);
+        const RayEnd fromTop = traceRay(board, lookouts[24], TraceMode::check, quiet);
         QCOMPARE(fromTop.at.x, 0);
         QCOMPARE(fromTop.at.y, 1);
     }

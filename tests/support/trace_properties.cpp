@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "recorded_texts.h"
+#include "reference_tracer.h"
 #include "trace.h"
 
 namespace lumikado::testing {
@@ -30,18 +31,31 @@ int lookoutAt(Cell c)
 
 std::string brokenTraceProperty(const Grid &field, std::mt19937_64 &random)
 {
-    constexpr int stepLimit = 4 * squaresPerSide * squaresPerSide;
     NoCellTexts quiet;
+
+    // First of all, every lookout sees what the rules say it sees.
+    const std::array<Code, lookoutCount> expected = referenceLookouts(field);
+    {
+        Grid board = field;
+        Grid unused;
+        traceBorder(board, unused, TraceMode::check, quiet);
+        for (int n = 0; n < lookoutCount; ++n)
+            if (board(lookouts[n].x0, lookouts[n].y0) != expected[n])
+                return "lookout (" + std::to_string(lookouts[n].x0) + ", " +
+                       std::to_string(lookouts[n].y0) + ") sees " +
+                       std::to_string(board(lookouts[n].x0, lookouts[n].y0)) +
+                       " where the rules say " + std::to_string(expected[n]);
+    }
 
     std::array<RayEnd, lookoutCount> ends{};
     std::array<Code, lookoutCount> seen{};
     for (int n = 0; n < lookoutCount; ++n) {
         const Lookout &l = lookouts[n];
         Grid board = field;
-        ends[n] = traceRay(board, l.x0, l.y0, l.x, l.y, l.dx, l.dy, TraceMode::check, quiet);
+        ends[n] = traceRay(board, l, TraceMode::check, quiet);
         seen[n] = board(l.x0, l.y0);
-        if (ends[n].steps > stepLimit)
-            return "a line ran more than 4 x 64 steps";
+        if (seen[n] != expected[n])
+            return "one line traced alone sees another person than the rules say";
         if (isPerson(seen[n])) {
             if (!isInterior(ends[n].at.x, ends[n].at.y) ||
                 field(ends[n].at.x, ends[n].at.y) != seen[n])
@@ -79,7 +93,7 @@ std::string brokenTraceProperty(const Grid &field, std::mt19937_64 &random)
     scribbleOnLookouts(shuffled, random);
     for (int n : order) {
         const Lookout &l = lookouts[n];
-        traceRay(shuffled, l.x0, l.y0, l.x, l.y, l.dx, l.dy, TraceMode::check, quiet);
+        traceRay(shuffled, l, TraceMode::check, quiet);
     }
     if (!(shuffled == inOrder))
         return "the results depend on the order of the traces or on old results";
