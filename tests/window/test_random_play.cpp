@@ -23,7 +23,7 @@
 #include "main_window.h"
 #include "number_text.h"
 #include "shrink.h"
-#include "status_line.h"
+#include "reference_tracer.h"
 #include "test_seed.h"
 #include "trace.h"
 
@@ -118,6 +118,43 @@ QString glyph(Code c) { return toolkit::qText(glyphs[c]); }
 
 int number(const QLabel *label) { return readNumber(label->text().toStdString()); }
 
+// The run as the rules say it goes, kept by the test itself: the counters,
+// the two flags, the form of the status line and the squares of the puzzle.
+struct Model {
+    int puzzles = 0, attempt = 0, rights = 0, wrongs = 0;
+    bool making = false, solved = false;
+    enum { start, count, creation } form = start;
+    Grid puzzle;  // the squares of the last published puzzle, empty before one
+
+    static void countUp(int &n) { n = std::min(n + 1, 32767); }
+    static std::string blank(int n) { return (n < 0 ? "" : " ") + std::to_string(n); }
+    std::string status() const
+    {
+        const std::string attemptText = form == creation ? blank(attempt) : std::to_string(attempt);
+        const char *unit = form == start ? "問" : "回";
+        return blank(puzzles) + "問目(" + attemptText + ")" + blank(rights) + unit + "正答" +
+               blank(wrongs) + unit + "誤答";
+    }
+};
+
+Grid squaresOf(const Grid &board)
+{
+    Grid squares;
+    for (int x = 1; x <= squaresPerSide; ++x)
+        for (int y = 1; y <= squaresPerSide; ++y)
+            squares(x, y) = board(x, y);
+    return squares;
+}
+
+bool hasPerson(const Grid &board, Code p)
+{
+    for (int x = 1; x <= squaresPerSide; ++x)
+        for (int y = 1; y <= squaresPerSide; ++y)
+            if (board(x, y) == p)
+                return true;
+    return false;
+}
+
 // One run of the program, fed events one at a time.
 class Play {
 public:
@@ -190,9 +227,8 @@ public:
         if (!possible(e))
             return {};
         const Game &game = m_window.game();
-        const bool checkCounts = e.kind == Kind::check && number(m_window.placedColumn(0)) != 0 &&
-                                 !game.solved();
-        const Counts before{game.rights(), game.wrongs(), game.attempt()};
+        const Grid squaresBefore = squaresOf(game.board());
+        const bool finishing = e.kind == Kind::symbolButton && e.index == 7 && m_model.making;
         switch (e.kind) {
         case Kind::symbolButton:
             m_window.symbolButton(e.index)->click();
@@ -241,9 +277,34 @@ public:
             m_helpShown = false;
             break;
         }
-        if (std::string broken = boxesAgree(e, checkCounts, before); !broken.empty())
-            return broken;
+        const QString expectedBox = follow(e, squaresBefore, finishing);
+        const QStringList shown = m_boxes.takeShown();
+        if (expectedBox.isEmpty() ? !shown.isEmpty() : shown != QStringList{expectedBox})
+            return "the message boxes were \"" + shown.join("\", \"").toStdString() +
+                   "\" where the rules show \"" + expectedBox.toStdString() + "\"";
+        if (game.puzzles() != m_model.puzzles || game.attempt() != m_model.attempt ||
+            game.rights() != m_model.rights || game.wrongs() != m_model.wrongs ||
+            game.making() != m_model.making || game.solved() != m_model.solved)
+            return "the counters or flags are not what the rules make them";
+        if (m_window.statusLine()->text().toStdString() != m_model.status())
+            return "the status line reads \"" + m_window.statusLine()->text().toStdString() +
+                   "\" where the rules make it \"" + m_model.status() + "\"";
         return brokenRule();
+    }
+
+    std::string state() const
+    {
+        std::ostringstream out;
+        const Game &game = m_window.game();
+        out << "status \"" << m_window.statusLine()->text().toStdString() << "\", making "
+            << game.making() << ", solved " << game.solved() << ", selected " << game.selected()
+            << "; squares:";
+        for (int y = squaresPerSide; y >= 1; --y) {
+            out << "\n  ";
+            for (int x = 1; x <= squaresPerSide; ++x)
+                out << (game.board()(x, y) ? std::string(glyphs[game.board()(x, y)]) : ".");
+        }
+        return out.str();
     }
 
 private:
@@ -257,46 +318,58 @@ private:
         }
     }
 
-    struct Counts {
-        int rights, wrongs, attempt;
-    };
-
-    std::string boxesAgree(const Event &e, bool checkCounts, const Counts &before)
+    // Moves the model on by the event as the rules say, and gives the text of
+    // the message box the event must show, or "" for none. Only the squares
+    // before the event and the puzzle's squares are read from the program.
+    QString follow(const Event &e, const Grid &squaresBefore, bool finishing)
     {
-        const Game &game = m_window.game();
-        const QStringList shown = m_boxes.takeShown();
-        const bool finish = e.kind == Kind::symbolButton && e.index == 7;
-        const qsizetype expected = (e.kind == Kind::make || finish || checkCounts) ? 1 : 0;
-        if (shown.size() != expected)
-            return std::to_string(shown.size()) + " message boxes for one event";
-        if (!checkCounts)
-            return game.rights() == before.rights && game.wrongs() == before.wrongs
-                       ? ""
-                       : "an answer was counted without a check";
-        int matching = 0;
-        for (const Lookout &l : lookouts)
-            matching += game.board()(l.x0, l.y0) == game.answer()(l.x0, l.y0);
-        const QString verdict =
-            matching == lookoutCount
-                ? QStringLiteral("おめでとう！　正解です。")
-                : QString::fromStdString("残念です！" + signedBlank(lookoutCount - matching) +
-                                         "ヵ所間違っています。");
-        if (shown.front() != verdict)
-            return "the check said \"" + shown.front().toStdString() + "\" with " +
-                   std::to_string(matching) + " lookouts matching";
-        if (game.solved() != (matching == lookoutCount))
-            return "a check left the puzzle solved or unsolved wrongly";
-        // A counter at the top of its range stays there.
-        const auto grewByOne = [](int now, int was) {
-            return now == std::min(was + 1, int(std::numeric_limits<Game::Counter>::max()));
-        };
-        const bool right = matching == lookoutCount;
-        const bool counted = right ? grewByOne(game.rights(), before.rights) &&
-                                         game.wrongs() == before.wrongs
-                                   : grewByOne(game.wrongs(), before.wrongs) &&
-                                         grewByOne(game.attempt(), before.attempt) &&
-                                         game.rights() == before.rights;
-        return counted ? "" : "a check did not count exactly one answer";
+        Model &m = m_model;
+        switch (e.kind) {
+        case Kind::solve:
+            if (m.making)
+                return {};
+            Model::countUp(m.puzzles);
+            m.solved = false;
+            m.attempt = 1;
+            m.form = Model::count;
+            m.puzzle = squaresOf(m_window.game().answer());
+            return {};
+        case Kind::make:
+            m.solved = false;
+            m.making = true;
+            return QStringLiteral("アルファベットや鏡をセットしましょう。\nできたら「終」をクリックしてください。");
+        case Kind::check: {
+            if (!hasPerson(squaresBefore, code::personA) || m.solved)
+                return {};
+            const auto placed = testing::referenceLookouts(squaresBefore);
+            const auto wanted = testing::referenceLookouts(m.puzzle);
+            int differing = 0;
+            for (int n = 0; n < lookoutCount; ++n)
+                differing += placed[n] != wanted[n];
+            m.form = Model::count;
+            if (differing == 0) {
+                Model::countUp(m.rights);
+                m.solved = true;
+                return QStringLiteral("おめでとう！　正解です。");
+            }
+            Model::countUp(m.wrongs);
+            Model::countUp(m.attempt);
+            return QString::fromStdString("残念です！" + Model::blank(differing) + "ヵ所間違っています。");
+        }
+        default:
+            break;
+        }
+        if (!finishing)
+            return {};
+        for (Code p = code::personA; p <= code::personE; ++p)
+            if (!hasPerson(squaresBefore, p))
+                return QStringLiteral("アルファベットをすべてセットしてください。");
+        m.making = false;
+        Model::countUp(m.puzzles);
+        m.attempt = 1;
+        m.form = Model::creation;
+        m.puzzle = squaresBefore;
+        return QStringLiteral("[OK]をクリックして，誰かに解かせましょう。");
     }
 
     std::string brokenRule() const
@@ -333,6 +406,8 @@ private:
         }
 
         const bool making = game.making();
+        // What the lookouts of the published puzzle see, by the rules.
+        const auto published = testing::referenceLookouts(m_model.puzzle);
         for (int x = 0; x < gridSize; ++x)
             for (int y = 0; y < gridSize; ++y) {
                 if (isCorner(x, y))
@@ -344,9 +419,11 @@ private:
                            std::to_string(board(x, y));
                 if (!isLookout(x, y))
                     continue;
-                const QString expected = (!making && game.puzzles() > 0)
-                                             ? glyph(game.answer()(x, y))
-                                             : QString();
+                QString expected;
+                if (!making && m_model.puzzles > 0)
+                    for (int n = 0; n < lookoutCount; ++n)
+                        if (lookouts[n].x0 == x && lookouts[n].y0 == y)
+                            expected = glyph(published[n]);
                 if (text != expected)
                     return "lookout (" + std::to_string(x) + ", " + std::to_string(y) +
                            ") shows \"" + text.toStdString() + "\"";
@@ -354,15 +431,6 @@ private:
 
         if (game.puzzles() < 0 || game.attempt() < 0 || game.rights() < 0 || game.wrongs() < 0)
             return "a negative counter";
-        const QString status = m_window.statusLine()->text();
-        bool knownForm = false;
-        for (StatusForm form : {StatusForm::start, StatusForm::count, StatusForm::creation})
-            knownForm = knownForm ||
-                        status.toStdString() == statusLine(form, game.puzzles(), game.attempt(),
-                                                           game.rights(), game.wrongs());
-        if (!knownForm)
-            return "status line \"" + status.toStdString() + "\" does not fit the counters";
-
         for (int k = 0; k < sideRows; ++k) {
             const bool mirrorOrFinish = k >= code::slash - 1;
             if (m_window.symbolButton(k)->isHidden() == (!mirrorOrFinish || making))
@@ -418,9 +486,13 @@ private:
 
     MainWindow m_window;
     BoxAnswerer m_boxes;
+    Model m_model;
     bool m_selected = false;
     bool m_helpShown = false;
 };
+
+// How long a failure is cut down before it is reported as it stands.
+constexpr int shrinkSeconds = 60;
 
 struct Failure {
     std::size_t at;
@@ -460,19 +532,39 @@ private slots:
         std::mt19937_64 random(seed);
         std::vector<Event> played;
         std::optional<Failure> failure;
+        std::string failureState;
         {
             Play play(seed);
             for (long long n = 0; n < events && !failure; ++n) {
                 played.push_back(play.randomEvent(random));
-                if (std::string broken = play.apply(played.back()); !broken.empty())
+                if (std::string broken = play.apply(played.back()); !broken.empty()) {
                     failure = Failure{played.size() - 1, broken};
+                    failureState = play.state();
+                }
             }
         }
         if (!failure)
             return;
+        // Said at once, before the cutting down, which may take a while.
+        qWarning("seed %llu: event %zu (%s) broke a rule: %s\n%s",
+                 static_cast<unsigned long long>(seed), failure->at,
+                 describe(played[failure->at]).c_str(), failure->rule.c_str(),
+                 failureState.c_str());
 
+        QElapsedTimer shrinking;
+        shrinking.start();
+        std::size_t best = played.size();
         const std::vector<Event> shortest = testing::shrinkFailure<Event>(
-            played, [seed](const std::vector<Event> &list) { return replay(seed, list).has_value(); });
+            played, [&](const std::vector<Event> &list) {
+                if (shrinking.elapsed() > shrinkSeconds * 1000)
+                    return false;  // out of time: keep what was found
+                const bool fails = replay(seed, list).has_value();
+                if (fails && list.size() < best) {
+                    best = list.size();
+                    qInfo("  still failing with %zu events", best);
+                }
+                return fails;
+            });
         std::ostringstream report;
         report << "event " << failure->at << " (" << describe(played[failure->at])
                << ") broke a rule: " << failure->rule << "\nseed " << seed << "; "
