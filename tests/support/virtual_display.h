@@ -64,6 +64,28 @@ public:
         return {};
     }
 
+    // Closes the program through its window, as its frame's close button
+    // would, and waits for it to end: "" when it ended well, else what went
+    // wrong, a sanitizer's report on its error output included.
+    QString endThroughWindow(QProcess &app, const QString &title) const
+    {
+        const XWindows windows(m_name);
+        for (const TopWindow &w : windows.withTitle(title))
+            if (w.viewable)
+                windows.askToClose(w.id);
+        if (!app.waitForFinished(10000)) {
+            app.kill();
+            app.waitForFinished(3000);
+            return "it did not end when its window was closed";
+        }
+        const QString errors = QString::fromUtf8(app.readAllStandardError());
+        if (app.exitStatus() != QProcess::NormalExit || app.exitCode() != 0)
+            return QString("it ended with %1:\n%2").arg(app.exitCode()).arg(errors);
+        if (errors.contains("Sanitizer") || errors.contains("runtime error"))
+            return "a sanitizer reported:\n" + errors;
+        return {};
+    }
+
     // Sends keys in xdotool's names ("F1", "ctrl+n") to a window, as typed.
     bool sendKeys(std::uint32_t window, const QStringList &keys) const
     {

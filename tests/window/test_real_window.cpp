@@ -120,20 +120,30 @@ private slots:
             window = display.windowGeometry("ルミカド");
         }
         QVERIFY2(fullWidth(window), qPrintable(QString::number(window.width())));
-        QTest::qWait(300);  // the first paint follows the map
 
+        // The first paint follows the map: shoot until the status line is there.
         QTemporaryDir dir;
         const QString file = dir.filePath("shot.png");
-        QProcess grabber;
-        grabber.setProcessEnvironment(display.environment());
-        grabber.start(QCoreApplication::applicationFilePath(), {"--grab-root", file});
-        QVERIFY(grabber.waitForFinished(10000));
-        QCOMPARE(grabber.exitCode(), 0);
-        app.terminate();
-        app.waitForFinished(3000);
-
-        const QImage shot = QImage(file).convertToFormat(QImage::Format_RGB32);
-        QVERIFY(!shot.isNull());
+        QImage shot;
+        const auto painted = [&] {
+            for (int y = window.top(); y < window.top() + 60 * scale; ++y)
+                if (shot.pixelColor(window.left() + int(150 * scale), y) == blue)
+                    return true;
+            return false;
+        };
+        waited.restart();
+        do {
+            QProcess grabber;
+            grabber.setProcessEnvironment(display.environment());
+            grabber.start(QCoreApplication::applicationFilePath(), {"--grab-root", file});
+            QVERIFY(grabber.waitForFinished(10000));
+            QCOMPARE(grabber.exitCode(), 0);
+            shot = QImage(file).convertToFormat(QImage::Format_RGB32);
+            QVERIFY(!shot.isNull());
+        } while (!painted() && waited.elapsed() < 10000);
+        QVERIFY2(painted(), "the window was never painted");
+        const QString ended = display.endThroughWindow(app, "ルミカド");
+        QVERIFY2(ended.isEmpty(), qPrintable(ended));
         if (qEnvironmentVariableIsSet("LUMIKADO_KEEP_SHOT"))
             shot.copy(window).save(qEnvironmentVariable("LUMIKADO_KEEP_SHOT") +
                                    QString("-%1.png").arg(scale));
@@ -241,11 +251,8 @@ private slots:
             QVERIFY(opaque > large->width() * large->height() / 2);
         }
 
-        x.askToClose(main[0].id);
-        QVERIFY(app.waitForFinished(10000));
-        const QString errors = QString::fromUtf8(app.readAllStandardError());
-        QVERIFY2(app.exitStatus() == QProcess::NormalExit && app.exitCode() == 0, qPrintable(errors));
-        QVERIFY2(!errors.contains("Sanitizer"), qPrintable(errors));
+        const QString ended = display.endThroughWindow(app, "ルミカド");
+        QVERIFY2(ended.isEmpty(), qPrintable(ended));
     }
 };
 

@@ -70,7 +70,6 @@ private slots:
 
         // Qt's bridge finds the bus itself; it does not start when told the address.
         m_app.setProcessEnvironment(env);
-        m_app.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         m_app.start(LUMIKADO_BINARY, {});
         QVERIFY2(m_app.waitForStarted(5000), qPrintable(m_app.errorString()));
         const lumikado::testing::XWindows x(m_display.name());
@@ -140,15 +139,8 @@ private slots:
 
     void cleanupTestCase()
     {
-        if (m_window)
-            lumikado::testing::XWindows(m_display.name()).askToClose(m_window);
-        const bool ended = m_app.waitForFinished(10000);
-        if (!ended) {
-            m_app.kill();
-            m_app.waitForFinished(3000);
-        }
-        QVERIFY2(ended, "the program did not end when its window was closed");
-        QCOMPARE(m_app.exitCode(), 0);
+        const QString ended = m_display.endThroughWindow(m_app, "ルミカド");
+        QVERIFY2(ended.isEmpty(), qPrintable(ended));
         for (QProcess *p : {&m_registry, &m_bus}) {
             p->terminate();
             p->waitForFinished(3000);

@@ -45,10 +45,9 @@ private slots:
             if (startUp < 0 && !window.isEmpty())
                 startUp = started.elapsed();
         }
-        app.terminate();
-        app.waitForFinished(3000);
-
         QVERIFY2(!window.isEmpty(), qPrintable(QString::fromUtf8(app.readAllStandardError())));
+        const QString ended = display.endThroughWindow(app, "ルミカド");
+        QVERIFY2(ended.isEmpty(), qPrintable(ended));
         QCOMPARE(window.width(), 507);
         qInfo("window %dx%d shown after %lld ms", window.width(), window.height(), startUp);
         QVERIFY(startUp < 10000);
