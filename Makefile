@@ -39,6 +39,7 @@ soak: build
 package: build
 	bash scripts/install-deps.sh package
 	cd $(BUILD_DIR) && cpack -G DEB
+	lintian --fail-on error $(BUILD_DIR)/lumikado_*.deb
 
 # The libFuzzer target over raw boards, with clang, for FUZZ_SECONDS.
 FUZZ_DIR ?= build-fuzz

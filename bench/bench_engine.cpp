@@ -15,7 +15,7 @@ namespace {
 // all five persons placed.
 std::vector<Grid> generatedPuzzles(int count)
 {
-    const RandomSource random = seededRandom(20261220);
+    RandomSource random = seededRandom(20261220);
     NoCellTexts quiet;
     std::vector<Grid> puzzles(count);
     for (Grid &board : puzzles)
@@ -40,7 +40,7 @@ BENCHMARK(traceBorderCheckMode);
 // What "問題を解く" does in the engine: draw the puzzle, trace and publish.
 void generatedPuzzle(benchmark::State &state)
 {
-    const RandomSource random = seededRandom(20261220);
+    RandomSource random = seededRandom(20261220);
     NoCellTexts quiet;
     Grid board;
     Grid answer;

@@ -16,7 +16,7 @@ int scaledDraw(double r, int n)
     return std::clamp(k, 0, n - 1);
 }
 
-Cell drawEmptySquare(const Grid &board, const RandomSource &random)
+Cell drawEmptySquare(const Grid &board, RandomSource &random)
 {
     for (;;) {
         const int x = randomSquareCoordinate(random());
@@ -32,7 +32,7 @@ int randomSquareCoordinate(double r) { return scaledDraw(r, squaresPerSide) + 1;
 
 Code randomMirrorKind(double r) { return static_cast<Code>(scaledDraw(r, 2) + code::slash); }
 
-void makePuzzle(Grid &board, const RandomSource &random, CellTexts &texts)
+void makePuzzle(Grid &board, RandomSource &random, CellTexts &texts)
 {
     board.clear();
     for (int i = 0; i < puzzleMirrors; ++i) {

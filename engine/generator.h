@@ -18,6 +18,6 @@ Code randomMirrorKind(double r);
 // Empties the board, then draws and places the mirrors (shown through texts)
 // and the persons (not shown). For every try the column is drawn before the
 // row; a mirror's kind is drawn once its square is found.
-void makePuzzle(Grid &board, const RandomSource &random, CellTexts &texts);
+void makePuzzle(Grid &board, RandomSource &random, CellTexts &texts);
 
 }  // namespace lumikado

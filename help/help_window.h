@@ -15,6 +15,8 @@ class QPushButton;
 namespace lumikado {
 
 class HelpWindow final : public QWidget {
+    Q_OBJECT
+
 public:
     static constexpr int paragraphCount = 4;
 

@@ -9,8 +9,7 @@ packages=(
   g++
   make
   cmake
-  qt6-base-dev        # Qt 6 Widgets and Qt Test
-  qt6-qpa-plugins     # the xcb and offscreen platforms
+  qt6-base-dev        # Qt 6 Widgets and Qt Test, with the xcb and offscreen platforms
   libqt6svg6          # Qt's SVG icon engine, which draws the window icon
   fonts-ipafont-gothic  # a Japanese fixed-pitch gothic face
   xvfb                # the smoke test's virtual display
@@ -32,13 +31,14 @@ fi
 if [ "${1:-}" = fuzz ]; then
   packages+=(
     clang                # libFuzzer comes with clang
-    libclang-rt-14-dev   # its runtime, and the sanitizers' for clang
+    libclang-rt-dev      # its runtime, and the sanitizers' for clang
   )
 fi
 if [ "${1:-}" = package ]; then
   packages+=(
     dpkg-dev  # dpkg-shlibdeps finds the package's library dependencies
     file      # which CPack uses to find the binaries among the files
+    lintian   # checks the package as Debian checks its own
   )
 fi
 

@@ -23,6 +23,8 @@ namespace lumikado {
 class HelpWindow;
 
 class MainWindow final : public QMainWindow, private MessageBoxes {
+    Q_OBJECT
+
 public:
     // Without a random source the window seeds a real one from the clock.
     explicit MainWindow(Build build = firstBuild, RandomSource random = {});

@@ -6,6 +6,7 @@
 
 #include "board_fixture.h"
 #include "generator.h"
+#include "test_seed.h"
 #include "scripted_random.h"
 
 using namespace lumikado;
@@ -90,7 +91,8 @@ private slots:
         Grid board;
         board(4, 4) = code::personA;  // whatever was there goes
         CountedTexts texts;
-        makePuzzle(board, random.source(), texts);
+        RandomSource source = random.source();
+        makePuzzle(board, source, texts);
 
         QCOMPARE(random.used(), random.size());
         const std::vector<std::string> expected = {
@@ -106,7 +108,8 @@ private slots:
 
     void realSourceGivesThirteenDistinctSquares()
     {
-        const RandomSource random = clockSeededRandom();
+        // The program's own generator, from a printed seed rather than the clock.
+        RandomSource random = seededRandom(testing::printedSeed());
         for (int run = 0; run < 200; ++run) {
             Grid board;
             NoCellTexts none;
@@ -129,7 +132,8 @@ private slots:
 
     void realSourceStaysWithinZeroAndOne()
     {
-        const RandomSource random = clockSeededRandom();
+        // The program's own generator, from a printed seed rather than the clock.
+        RandomSource random = seededRandom(testing::printedSeed());
         for (int i = 0; i < 100000; ++i) {
             const double r = random();
             QVERIFY(r >= 0.0 && r < 1.0);

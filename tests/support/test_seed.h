@@ -22,6 +22,15 @@ inline std::uint64_t testSeed()
     return (std::uint64_t{device()} << 32) | device();
 }
 
+// testSeed(), printed so that a failure can be replayed.
+inline std::uint64_t printedSeed()
+{
+    const std::uint64_t seed = testSeed();
+    qInfo("seed %llu (replay with LUMIKADO_SEED=%llu)", static_cast<unsigned long long>(seed),
+          static_cast<unsigned long long>(seed));
+    return seed;
+}
+
 // The number in environment variable `name`, else `fallback`.
 inline long long runLength(const char *name, long long fallback)
 {

@@ -29,7 +29,7 @@ std::uint32_t XWindows::atom(const char *name) const
 {
     xcb_intern_atom_reply_t *reply = xcb_intern_atom_reply(
         m_connection, xcb_intern_atom(m_connection, 0, std::strlen(name), name), nullptr);
-    const std::uint32_t a = reply ? reply->atom : XCB_ATOM_NONE;
+    const std::uint32_t a = reply ? reply->atom : std::uint32_t(XCB_ATOM_NONE);
     std::free(reply);
     return a;
 }

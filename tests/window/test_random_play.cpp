@@ -76,6 +76,8 @@ std::string describe(const Event &e)
 
 // Clicks OK on every message box as soon as it is shown, noting its text.
 class BoxAnswerer final : public QObject {
+    Q_OBJECT
+
 public:
     BoxAnswerer() { qApp->installEventFilter(this); }
     ~BoxAnswerer() override { qApp->removeEventFilter(this); }
