@@ -47,8 +47,10 @@ private slots:
     {
         QTest::addColumn<QString>("path");
         QTest::addColumn<bool>("executable");
-        QTest::newRow("program") << "bin/lumikado" << true;
-        QTest::newRow("second build") << "bin/lumikado2" << true;
+        QTest::newRow("program") << "games/lumikado" << true;
+        QTest::newRow("second build") << "games/lumikado2" << true;
+        QTest::newRow("licence") << "share/doc/lumikado/copyright" << false;
+        QTest::newRow("changelog") << "share/doc/lumikado/changelog.gz" << false;
         QTest::newRow("desktop entry") << "share/applications/" + appId + ".desktop" << false;
         QTest::newRow("icon") << "share/icons/hicolor/scalable/apps/" + appId + ".svg" << false;
         QTest::newRow("metainfo") << "share/metainfo/" + appId + ".metainfo.xml" << false;
@@ -69,7 +71,7 @@ private slots:
         QCOMPARE(entry.value("Name"), QStringLiteral("ルミカド"));
         QVERIFY(!entry.value("Comment").isEmpty());
         QVERIFY(!entry.value("Comment[ja]").isEmpty());
-        QVERIFY(QFileInfo(m_prefix.filePath("bin/" + entry.value("Exec"))).isExecutable());
+        QVERIFY(QFileInfo(m_prefix.filePath("games/" + entry.value("Exec"))).isExecutable());
         QCOMPARE(entry.value("Icon"), appId);
         // The class the program's windows carry, so that a dock ties them to this entry.
         QCOMPARE(entry.value("StartupWMClass"), QStringLiteral(LUMIKADO_APP_NAME));
