@@ -9,6 +9,9 @@ const QStringList &gothicFaces()
         QStringLiteral("ＭＳ ゴシック"), QStringLiteral("MS Gothic"),
         QStringLiteral("IPAGothic"),     QStringLiteral("Noto Sans Mono CJK JP"),
         QStringLiteral("VL Gothic"),     QStringLiteral("TakaoGothic"),
+        // Not fixed-pitch in their Latin letters, but Japanese gothic faces
+        // other systems ship.
+        QStringLiteral("Noto Sans CJK JP"), QStringLiteral("Source Han Sans JP"),
     };
     return faces;
 }
