@@ -188,7 +188,7 @@ public:
                     Qt::LeftButton, Qt::RightButton, Qt::MiddleButton,
                     Qt::BackButton, Qt::ForwardButton, Qt::TaskButton};
                 // Left and right do different things while making: more of them.
-                const int b = std::uniform_int_distribution<int>(0, 9)(random);
+                const int b = std::uniform_int_distribution<int>(0, 10)(random);
                 e.button = b < 4 ? Qt::LeftButton : b < 7 ? Qt::RightButton : buttons[b - 5];
             } else if (p < 72) {
                 e = {Kind::symbolButton, std::uniform_int_distribution<int>(0, 7)(random)};
