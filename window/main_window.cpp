@@ -161,7 +161,7 @@ void MainWindow::buildBoard()
             BoardCell *cell = m_cells.create(index);
             m_cells.move(index, m_cells.box(0).left + x * columnPitch(), m_cells.box(0).top - y * rowPitch());
             setBackground(*cell, isInterior(x, y) ? Colour::lightCyan : Colour::lightMagenta);
-            cell->setFocusPolicy(Qt::ClickFocus);
+            cell->setFocusPolicy(Qt::NoFocus);
             cell->setReadings(qText(cellReading("", x, y)), qText(cellReading(glyphs[1], x, y)));
             cell->onMouseDown([this, index](int button) {
                 announceChange([this, index, button] { m_game.pressCell(index, button); });
@@ -278,8 +278,8 @@ void MainWindow::render()
         cell->setText(qText(s.cellText[index]));
         const bool cursor = index == s.cursor;
         cell->setCursorShown(cursor && s.cursorShown);
-        // The board is one stop of the Tab key: the cursor's cell.
-        if (const Qt::FocusPolicy policy = cursor ? Qt::StrongFocus : Qt::ClickFocus;
+        // The board is one stop of the Tab key, the cursor's cell; a click takes no focus.
+        if (const Qt::FocusPolicy policy = cursor ? Qt::TabFocus : Qt::NoFocus;
             cell->focusPolicy() != policy)
             cell->setFocusPolicy(policy);
         if (cursor && boardHasFocus && !cell->hasFocus())

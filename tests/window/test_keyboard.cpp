@@ -156,6 +156,19 @@ private slots:
         QVERIFY(framed(s.cell(4, 3)));
     }
 
+    // A mouse-only player sees what a mouse-only player always saw: a click
+    // on the board leaves the focus on the button last clicked.
+    void aClickOnTheBoardTakesNoFocus()
+    {
+        Shown s;
+        QVERIFY(s.ok);
+        QTest::mouseClick(s.window.symbolButton(2), Qt::LeftButton);
+        QTest::mouseClick(s.cell(1, 7), Qt::LeftButton);
+        QCOMPARE(s.cell(1, 7)->text(), QStringLiteral("Ｃ"));
+        QCOMPARE(QApplication::focusWidget(), s.window.symbolButton(2));
+        QVERIFY(!framed(s.cell(1, 7)));
+    }
+
     void anInputMethodLeavesTheBoardItsKeys()
     {
         Shown s;

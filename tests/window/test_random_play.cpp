@@ -471,7 +471,7 @@ private:
             const bool here = index == screen.cursor;
             if (cell->cursorShown() != (here && screen.cursorShown))
                 return "the cursor's frame is drawn on cell " + std::to_string(index);
-            if (cell->focusPolicy() != (here ? Qt::StrongFocus : Qt::ClickFocus))
+            if (cell->focusPolicy() != (here ? Qt::TabFocus : Qt::NoFocus))
                 return "cell " + std::to_string(index) + " takes Tab wrongly";
         }
 
