@@ -15,8 +15,8 @@ packages=(
   xvfb                # the smoke test's virtual display
   libxcb1-dev         # the display tests read windows as a window manager does
   pkg-config          # which finds libxcb
-  fonts-droid-fallback  # with fonts-dejavu-core: a system without a gothic face, for the scale tests
-  fonts-dejavu-core
+  fonts-droid-fallback  # a system without a gothic face, for the scale tests
+  fonts-dejavu-core   # the Latin faces of that system
   xdotool             # sends keys to the started program as a keyboard would
   dbus-daemon         # dbus-run-session: a private session bus for the screen reader test
   at-spi2-core        # the accessibility bus and registry a screen reader listens on
