@@ -4,10 +4,10 @@
 // repainted. Headless.
 #include <benchmark/benchmark.h>
 
-#include <QPushButton>
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPushButton>
 
 #include <cstdio>
 

@@ -23,8 +23,10 @@ struct Screen {
     std::array<bool, sideRows> symbolButtonVisible{};
     std::array<bool, sideRows> coordinatesVisible{};
     std::string status;
-    int cursor = cellIndex(1, squaresPerSide);  // the cell the keyboard acts on, never a corner
-    bool cursorShown = false;                   // drawn from the first key on the board to the next press
+    // The cell the keyboard acts on, never a corner; drawn from the first key
+    // on the board to the next press.
+    int cursor = cellIndex(1, squaresPerSide);
+    bool cursorShown = false;
 };
 
 }  // namespace lumikado

@@ -10,7 +10,8 @@ namespace {
 
 QAccessibleInterface *notificationFactory(const QString &className, QObject *object)
 {
-    if (className == QLatin1String(Announcer::staticMetaObject.className()) && object->isWidgetType())
+    if (className == QLatin1String(Announcer::staticMetaObject.className()) &&
+        object->isWidgetType())
         return new QAccessibleWidget(static_cast<QWidget *>(object), QAccessible::Notification);
     return nullptr;
 }

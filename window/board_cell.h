@@ -31,7 +31,10 @@ public:
         m_readingWhenEmpty = whenEmpty;
         m_readingWhenShowing = whenShowing;
     }
-    const QString &reading() const { return text().isEmpty() ? m_readingWhenEmpty : m_readingWhenShowing; }
+    const QString &reading() const
+    {
+        return text().isEmpty() ? m_readingWhenEmpty : m_readingWhenShowing;
+    }
 
 protected:
     void mousePressEvent(QMouseEvent *event) override;

@@ -19,7 +19,8 @@ int main(int, char **)
     QApplication app(qtArgc, qtArgv);
     lumikado::presentToDesktop(app);
 
-    lumikado::MainWindow window(LUMIKADO_SECOND_BUILD ? lumikado::secondBuild : lumikado::firstBuild);
+    lumikado::MainWindow window(LUMIKADO_SECOND_BUILD ? lumikado::secondBuild
+                                                      : lumikado::firstBuild);
     window.show();
     lumikado::setIconOnceShown(app);
     return QApplication::exec();

@@ -4,21 +4,20 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMenuBar>
-#include <QKeyEvent>
 #include <QPushButton>
 #include <QShortcut>
 
-#include <optional>
-
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "accessible_texts.h"
 #include "design.h"
-#include "help_window.h"
 #include "fonts.h"
+#include "help_window.h"
 #include "look.h"
 #include "message_box.h"
 #include "number_text.h"
@@ -102,7 +101,8 @@ void MainWindow::buildSideColumn()
 
     for (int i = 1; i < sideRows; ++i) {
         QPushButton *button = m_symbolButtons.create(i);
-        m_symbolButtons.move(i, m_symbolButtons.box(0).left, m_symbolButtons.box(0).top + i * m_build.sidePitch);
+        m_symbolButtons.move(i, m_symbolButtons.box(0).left,
+                             m_symbolButtons.box(0).top + i * m_build.sidePitch);
         button->setText(qText(glyphs[i + 1]));
         for (auto *array : {&m_placedColumns, &m_placedRows}) {
             QLabel *label = array->create(i);
@@ -135,7 +135,8 @@ void MainWindow::buildRulers()
         m_rowNumbers.move(i, m_rowNumbers.box(0).left, m_rowNumbers.box(0).top - i * rowPitch());
         m_rowNumbers[i]->show();
         m_columnNumbers.create(i)->setText(qText(signedBlank(i + 1)));
-        m_columnNumbers.move(i, m_columnNumbers.box(0).left + i * columnPitch(), m_columnNumbers.box(0).top);
+        m_columnNumbers.move(i, m_columnNumbers.box(0).left + i * columnPitch(),
+                             m_columnNumbers.box(0).top);
         m_columnNumbers[i]->show();
     }
     for (int i = 0; i < rulerCount; ++i) {
@@ -159,7 +160,8 @@ void MainWindow::buildBoard()
                 continue;
             const int index = cellIndex(x, y);
             BoardCell *cell = m_cells.create(index);
-            m_cells.move(index, m_cells.box(0).left + x * columnPitch(), m_cells.box(0).top - y * rowPitch());
+            m_cells.move(index, m_cells.box(0).left + x * columnPitch(),
+                         m_cells.box(0).top - y * rowPitch());
             setBackground(*cell, isInterior(x, y) ? Colour::lightCyan : Colour::lightMagenta);
             cell->setFocusPolicy(Qt::NoFocus);
             cell->setReadings(qText(cellReading("", x, y)), qText(cellReading(glyphs[1], x, y)));
@@ -238,15 +240,19 @@ void MainWindow::buildMenus()
     // Heard at any time: the status line, and where each symbol stands.
     const auto reader = [this](QKeySequence key, auto reading) {
         auto *shortcut = new QShortcut(key, this);
-        connect(shortcut, &QShortcut::activated, this,
-                [this, reading] { m_announcer->announce(toolkit::qText(reading(m_game.screen()))); });
+        connect(shortcut, &QShortcut::activated, this, [this, reading] {
+            m_announcer->announce(toolkit::qText(reading(m_game.screen())));
+        });
     };
     reader(QKeySequence(Qt::Key_F2), statusReading);
     reader(QKeySequence(Qt::Key_F3), placementsReading);
 
-    connect(m_newPuzzleAction, &QAction::triggered, this, [this] { handle([this] { m_game.newPuzzle(); }); });
-    connect(m_makePuzzleAction, &QAction::triggered, this, [this] { handle([this] { m_game.startMaking(); }); });
-    connect(m_checkAction, &QAction::triggered, this, [this] { handle([this] { m_game.check(); }); });
+    connect(m_newPuzzleAction, &QAction::triggered, this,
+            [this] { handle([this] { m_game.newPuzzle(); }); });
+    connect(m_makePuzzleAction, &QAction::triggered, this,
+            [this] { handle([this] { m_game.startMaking(); }); });
+    connect(m_checkAction, &QAction::triggered, this,
+            [this] { handle([this] { m_game.check(); }); });
     connect(m_quitAction, &QAction::triggered, this, [this] { close(); });
     connect(m_helpAction, &QAction::triggered, this, [this] { showHelp(); });
 }

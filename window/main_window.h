@@ -6,11 +6,11 @@
 
 #include <memory>
 
+#include "accessible_texts.h"
 #include "announcer.h"
 #include "board_cell.h"
 #include "builds.h"
 #include "control_array.h"
-#include "accessible_texts.h"
 #include "game.h"
 #include "look.h"
 

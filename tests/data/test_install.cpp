@@ -39,7 +39,8 @@ private slots:
     void initTestCase()
     {
         QVERIFY(m_prefix.isValid());
-        const Run install = run(CMAKE_COMMAND, {"--install", BUILD_DIR, "--prefix", m_prefix.path()});
+        const Run install =
+            run(CMAKE_COMMAND, {"--install", BUILD_DIR, "--prefix", m_prefix.path()});
         QVERIFY2(install.exitCode == 0, qPrintable(install.output));
     }
 
@@ -67,7 +68,8 @@ private slots:
 
     void desktopEntryLaunchesTheProgram()
     {
-        const auto entry = desktopKeys(m_prefix.filePath("share/applications/" + appId + ".desktop"));
+        const auto entry =
+            desktopKeys(m_prefix.filePath("share/applications/" + appId + ".desktop"));
         QCOMPARE(entry.value("Name"), QStringLiteral("ルミカド"));
         QVERIFY(!entry.value("Comment").isEmpty());
         QVERIFY(!entry.value("Comment[ja]").isEmpty());

@@ -64,7 +64,8 @@ private slots:
     void glyphsAreSingleFullWidthCharacters()
     {
         QCOMPARE(glyphs[0], std::string_view(""));
-        const char32_t expected[] = {0xFF21, 0xFF22, 0xFF23, 0xFF24, 0xFF25, 0xFF0F, 0xFF3C, 0x7D42};
+        const char32_t expected[] = {0xFF21, 0xFF22, 0xFF23, 0xFF24,
+                                     0xFF25, 0xFF0F, 0xFF3C, 0x7D42};
         for (int c = 1; c <= code::last; ++c) {
             const QString text = QString::fromUtf8(glyphs[c].data(), qsizetype(glyphs[c].size()));
             const QList<uint> ucs4 = text.toUcs4();

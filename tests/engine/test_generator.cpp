@@ -6,8 +6,8 @@
 
 #include "board_fixture.h"
 #include "generator.h"
-#include "test_seed.h"
 #include "scripted_random.h"
+#include "test_seed.h"
 
 using namespace lumikado;
 using testing::coordinateDraw;

@@ -5,16 +5,16 @@
 #include <random>
 
 #include "board_fixture.h"
-#include "trace_properties.h"
 #include "test_seed.h"
 #include "trace.h"
+#include "trace_properties.h"
 
 using namespace lumikado;
 
 namespace {
 
-// Squares hold codes 0 to 8 (the fuzzer tries every other 16-bit value); the share of empty squares varies from board
-// to board so that both long lines and crowded fields come up.
+// Squares hold codes 0 to 8 (the fuzzer tries every other 16-bit value); the share of empty squares
+// varies from board to board so that both long lines and crowded fields come up.
 Grid randomBoard(std::mt19937_64 &random)
 {
     std::uniform_real_distribution<double> share(0.0, 1.0);

@@ -54,10 +54,10 @@ struct Play {
     void run(const QString &script)
     {
         static const QMap<QString, BoardKey> keys = {
-            {"@left", BoardKey::left},      {"@right", BoardKey::right}, {"@up", BoardKey::up},
-            {"@down", BoardKey::down},      {"@A", BoardKey::personA},   {"@B", BoardKey::personB},
-            {"@E", BoardKey::personE},      {"@/", BoardKey::slash},     {"@\\", BoardKey::backslash},
-            {"@enter", BoardKey::press},    {"@del", BoardKey::clear},
+            {"@left", BoardKey::left},   {"@right", BoardKey::right}, {"@up", BoardKey::up},
+            {"@down", BoardKey::down},   {"@A", BoardKey::personA},   {"@B", BoardKey::personB},
+            {"@E", BoardKey::personE},   {"@/", BoardKey::slash},     {"@\\", BoardKey::backslash},
+            {"@enter", BoardKey::press}, {"@del", BoardKey::clear},
         };
         for (const QString &step : script.split(' ', Qt::SkipEmptyParts)) {
             if (step.startsWith('@')) {

@@ -70,7 +70,8 @@ private slots:
             // Every character has a glyph in the face used.
             const QRawFont raw = QRawFont::fromFont(label->font());
             for (char32_t ch : label->text().toUcs4())
-                QVERIFY2(ch == ' ' || raw.supportsCharacter(ch), qPrintable(QString::number(ch, 16)));
+                QVERIFY2(ch == ' ' || raw.supportsCharacter(ch),
+                         qPrintable(QString::number(ch, 16)));
             QVERIFY(help.rect().contains(label->geometry()));
             QCOMPARE(image.pixelColor(label->geometry().topLeft() * image.devicePixelRatio()),
                      QColor(0, 0, 128));
@@ -80,7 +81,8 @@ private slots:
         const QRect title = help.title()->geometry();
         for (int x = title.left(); x < title.right() && !yellow; ++x)
             for (int y = title.top(); y < title.bottom() && !yellow; ++y)
-                yellow = image.pixelColor(QPoint(x, y) * image.devicePixelRatio()) == QColor(255, 255, 0);
+                yellow = image.pixelColor(QPoint(x, y) * image.devicePixelRatio()) ==
+                         QColor(255, 255, 0);
         QVERIFY(yellow);
     }
 

@@ -62,14 +62,15 @@ void ScreenReaderLog::onEvent(void *e, void *self)
     const std::string type = event->type ? event->type : "";
     const AtspiRole role = atspi_accessible_get_role(source, nullptr);
     const bool focused = type == "object:state-changed:focused" && event->detail1 == 1;
-    const bool shownNotification =
-        type == "object:state-changed:showing" && event->detail1 == 1 && role == ATSPI_ROLE_NOTIFICATION;
+    const bool shownNotification = type == "object:state-changed:showing" && event->detail1 == 1 &&
+                                   role == ATSPI_ROLE_NOTIFICATION;
     if (focused || shownNotification) {
         Heard h{focused ? Heard::focus : Heard::notification,
                 taken(atspi_accessible_get_role_name(source, nullptr)), nameOf(source),
                 taken(atspi_accessible_get_description(source, nullptr)), {}};
         // A box's texts: walk up to the alert or dialog the object is in.
-        AtspiAccessible *up = source ? static_cast<AtspiAccessible *>(g_object_ref(source)) : nullptr;
+        AtspiAccessible *up =
+            source ? static_cast<AtspiAccessible *>(g_object_ref(source)) : nullptr;
         for (int depth = 0; up && depth < 4; ++depth) {
             const AtspiRole r = atspi_accessible_get_role(up, nullptr);
             if (r == ATSPI_ROLE_ALERT || r == ATSPI_ROLE_DIALOG) {

@@ -75,7 +75,8 @@ private slots:
         QFETCH(int, y);
         QFETCH(QString, said);
         MainWindow window;
-        QAccessibleInterface *cell = QAccessible::queryAccessibleInterface(window.cell(cellIndex(x, y)));
+        QAccessibleInterface *cell =
+            QAccessible::queryAccessibleInterface(window.cell(cellIndex(x, y)));
         // A button: readers say a label's text, but not its description, on focus.
         QCOMPARE(cell->role(), QAccessible::Button);
         QCOMPARE(cell->text(QAccessible::Name), QString());
@@ -97,7 +98,8 @@ private slots:
     void cellNamesFollowTheirTexts()
     {
         testing::MessageBoxWatcher boxes;
-        MainWindow window(firstBuild, testing::ScriptedRandom(testing::samplePuzzleDraws()).source());
+        MainWindow window(firstBuild,
+                          testing::ScriptedRandom(testing::samplePuzzleDraws()).source());
         window.newPuzzleAction()->trigger();
         int named = 0;
         for (int index = 0; index < gridSize * gridSize; ++index)
@@ -126,7 +128,8 @@ private slots:
         MainWindow window;
         const QStringList symbols = {"Ａ", "Ｂ", "Ｃ", "Ｄ", "Ｅ", "／", "＼", "終"};
         for (int k = 0; k < 8; ++k) {
-            QAccessibleInterface *button = QAccessible::queryAccessibleInterface(window.symbolButton(k));
+            QAccessibleInterface *button =
+                QAccessible::queryAccessibleInterface(window.symbolButton(k));
             QCOMPARE(button->role(), QAccessible::Button);
             QCOMPARE(button->text(QAccessible::Name), symbols[k]);
             QCOMPARE(description(window.placedColumn(k)), symbols[k] + "の横");
@@ -152,7 +155,8 @@ private slots:
     void messageBoxesAreReadWithTheirPrompt()
     {
         QStringList read;
-        testing::MessageBoxWatcher boxes([&read] { read = textsUnder(QApplication::activeModalWidget()); });
+        testing::MessageBoxWatcher boxes(
+            [&read] { read = textsUnder(QApplication::activeModalWidget()); });
         MainWindow window;
         window.makePuzzleAction()->trigger();
         QVERIFY2(read.contains("アルファベットや鏡をセットしましょう。\nできたら「終」をクリックしてください。"),
@@ -180,12 +184,14 @@ private slots:
     // Orca 43 speaks a notification when it is shown: each sentence is one.
     void placementsAreAnnounced()
     {
-        MainWindow window(firstBuild, testing::ScriptedRandom(testing::samplePuzzleDraws()).source());
+        MainWindow window(firstBuild,
+                          testing::ScriptedRandom(testing::samplePuzzleDraws()).source());
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         window.newPuzzleAction()->trigger();
         toolkit::Announcer *announcer = window.announcer();
-        QCOMPARE(QAccessible::queryAccessibleInterface(announcer)->role(), QAccessible::Notification);
+        QCOMPARE(QAccessible::queryAccessibleInterface(announcer)->role(),
+                 QAccessible::Notification);
         QVERIFY(announcer->isHidden());
 
         // (Shown to a reader only where one listens: the screen reader session sees that.)
@@ -210,7 +216,8 @@ private slots:
             if (w->isHidden())
                 continue;
             ++controls;
-            QVERIFY2(!(name(w) + description(w)).isEmpty(), qPrintable(w->metaObject()->className()));
+            QVERIFY2(!(name(w) + description(w)).isEmpty(),
+                     qPrintable(w->metaObject()->className()));
         }
         // 96 cells, 16 ruler numbers, 5 buttons with 10 labels, 2 headings, the status line
         QCOMPARE(controls, 96 + 16 + 15 + 2 + 1);

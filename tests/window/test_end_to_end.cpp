@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: MIT
 // Whole games played through the real widgets, as a user would.
-#include <QPushButton>
 #include <QtTest>
 
 #include <QAction>
+#include <QPushButton>
 
 #include "look.h"
 #include "main_window.h"

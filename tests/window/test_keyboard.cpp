@@ -132,7 +132,8 @@ private slots:
         QCOMPARE(testing::squareRows(s.window.game().board()), testing::rows(squares));
         for (int x = 1; x <= 8; ++x)
             for (int y = 1; y <= 8; ++y)
-                QCOMPARE(s.cell(x, y)->text(), QString::fromUtf8(glyphs[s.window.game().board()(x, y)].data()));
+                QCOMPARE(s.cell(x, y)->text(),
+                         QString::fromUtf8(glyphs[s.window.game().board()(x, y)].data()));
     }
 
     void theFrameShowsOnlyAfterAKey()

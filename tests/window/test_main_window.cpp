@@ -1,15 +1,15 @@
 // SPDX-License-Identifier: MIT
 // What a user sees of the main window, headless.
-#include <QPushButton>
 #include <QtTest>
 
 #include <QAction>
 #include <QMenuBar>
+#include <QPushButton>
 #include <QRawFont>
 
 #include "board_fixture.h"
-#include "help_window.h"
 #include "fonts.h"
+#include "help_window.h"
 #include "look.h"
 #include "main_window.h"
 #include "message_box_watcher.h"
@@ -104,7 +104,8 @@ private slots:
             ++cells;
             QVERIFY(cell && cell->isVisible());
             QVERIFY(cell->text().isEmpty());
-            const QColor expected = qColour(isInterior(x, y) ? Colour::lightCyan : Colour::lightMagenta);
+            const QColor expected =
+                qColour(isInterior(x, y) ? Colour::lightCyan : Colour::lightMagenta);
             QCOMPARE(background(cell), expected);
             QCOMPARE(seenAt(s.window, cell->geometry().center()), expected);
             QCOMPARE(cell->font().pointSizeF(), 25.0);
@@ -129,7 +130,8 @@ private slots:
         }
         // Between the cells the window's green shows.
         const QRect a = s.window.cell(cellIndex(4, 4))->geometry();
-        QCOMPARE(seenAt(s.window, QPoint(a.left() + a.width(), a.center().y())), qColour(Colour::green));
+        QCOMPARE(seenAt(s.window, QPoint(a.left() + a.width(), a.center().y())),
+                 qColour(Colour::green));
     }
 
     void rulersFrameTheBoard()
@@ -159,8 +161,10 @@ private slots:
         const QRect square = s.window.cell(11)->geometry();
         const QRect below = s.window.cell(10)->geometry();
         const QRect left = s.window.cell(1)->geometry();
-        QVERIFY(square.bottom() < below.top() && below.bottom() < s.window.columnNumber(0)->geometry().top());
-        QVERIFY(square.left() > left.right() && left.left() > s.window.rowNumber(0)->geometry().right());
+        QVERIFY(square.bottom() < below.top() &&
+                below.bottom() < s.window.columnNumber(0)->geometry().top());
+        QVERIFY(square.left() > left.right() &&
+                left.left() > s.window.rowNumber(0)->geometry().right());
     }
 
     void sideColumnAndStatusLine()
@@ -184,7 +188,8 @@ private slots:
                 QCOMPARE(s.window.placedColumn(k)->y(), s.window.symbolButton(k)->y());
             }
         }
-        QCOMPARE(seenAt(s.window, s.window.placedColumn(2)->geometry().center()), qColour(Colour::yellow));
+        QCOMPARE(seenAt(s.window, s.window.placedColumn(2)->geometry().center()),
+                 qColour(Colour::yellow));
         QCOMPARE(s.window.columnHeading()->text(), QString("横"));
         QCOMPARE(s.window.rowHeading()->text(), QString("縦"));
         QCOMPARE(s.window.columnHeading()->font().pointSizeF(), 12.0);
@@ -199,7 +204,8 @@ private slots:
     void japaneseTextsHaveGlyphs()
     {
         Shown s;
-        QList<QWidget *> widgets = {s.window.columnHeading(), s.window.rowHeading(), s.window.statusLine()};
+        QList<QWidget *> widgets = {s.window.columnHeading(), s.window.rowHeading(),
+                                    s.window.statusLine()};
         for (int k = 0; k < 8; ++k)
             widgets << s.window.symbolButton(k) << s.window.placedColumn(k);
         widgets << s.window.cell(45) << s.window.rowNumber(3);
@@ -246,7 +252,8 @@ private slots:
                 mirrorTexts += !text.isEmpty();
             } else {
                 const Code seen = s.window.game().answer()(x, y);
-                QCOMPARE(text, QString::fromUtf8(glyphs[seen].data(), qsizetype(glyphs[seen].size())));
+                QCOMPARE(text,
+                         QString::fromUtf8(glyphs[seen].data(), qsizetype(glyphs[seen].size())));
             }
         }
         QCOMPARE(mirrorTexts, 8);
@@ -255,7 +262,8 @@ private slots:
         QCOMPARE(s.window.statusLine()->text(), QString(" 1問目(1) 0回正答 0回誤答"));
         QCOMPARE(background(s.window.placedColumn(0)), qColour(Colour::lightGreen));
         QCOMPARE(background(s.window.placedRow(0)), qColour(Colour::lightGreen));
-        QCOMPARE(seenAt(s.window, s.window.placedRow(0)->geometry().center()), qColour(Colour::lightGreen));
+        QCOMPARE(seenAt(s.window, s.window.placedRow(0)->geometry().center()),
+                 qColour(Colour::lightGreen));
         for (int k = 1; k < 5; ++k)
             QCOMPARE(background(s.window.placedColumn(k)), qColour(Colour::yellow));
     }

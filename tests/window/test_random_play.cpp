@@ -22,8 +22,8 @@
 #include "look.h"
 #include "main_window.h"
 #include "number_text.h"
-#include "shrink.h"
 #include "reference_tracer.h"
+#include "shrink.h"
 #include "test_seed.h"
 #include "trace.h"
 
@@ -31,7 +31,18 @@ using namespace lumikado;
 
 namespace {
 
-enum class Kind { symbolButton, mouseDown, key, helpKey, solve, make, check, showHelp, hideHelp, closeHelp };
+enum class Kind {
+    symbolButton,
+    mouseDown,
+    key,
+    helpKey,
+    solve,
+    make,
+    check,
+    showHelp,
+    hideHelp,
+    closeHelp
+};
 
 struct Event {
     Kind kind;
@@ -438,7 +449,8 @@ private:
             if (m_window.symbolButton(k)->isHidden() == (!mirrorOrFinish || making))
                 return "symbol button " + std::to_string(k) + " shown or hidden wrongly";
             const bool labelsShown = k < code::finish - 1 && (!mirrorOrFinish || making);
-            if (m_window.placedColumn(k)->isHidden() == labelsShown || m_window.placedRow(k)->isHidden() == labelsShown)
+            if (m_window.placedColumn(k)->isHidden() == labelsShown ||
+                m_window.placedRow(k)->isHidden() == labelsShown)
                 return "coordinate labels of row " + std::to_string(k) + " shown or hidden wrongly";
         }
         const Code selected = game.selected();

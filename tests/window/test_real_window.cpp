@@ -111,7 +111,9 @@ private slots:
         QVERIFY2(app.waitForStarted(5000), qPrintable(app.errorString()));
 
         // The window takes its final size a moment after it is listed.
-        const auto fullWidth = [scale](const QRect &w) { return qAbs(w.width() - 507 * scale) <= 1; };
+        const auto fullWidth = [scale](const QRect &w) {
+            return qAbs(w.width() - 507 * scale) <= 1;
+        };
         QRect window;
         QElapsedTimer waited;
         waited.start();

@@ -12,12 +12,12 @@
 #include <QStyle>
 
 #include "board.h"
-#include "help_window.h"
+#include "builds.h"
 #include "fonts.h"
+#include "help_window.h"
 #include "look.h"
 #include "main_window.h"
 #include "message_box_watcher.h"
-#include "builds.h"
 
 using namespace lumikado;
 
@@ -48,8 +48,9 @@ QString clipped(const QLabel &label)
     const QRect room = label.contentsRect();
     if (label.wordWrap()) {
         const int needed = label.heightForWidth(room.width());
-        return needed <= room.height() ? QString()
-                                       : QString("needs %1 px of %2").arg(needed).arg(room.height());
+        return needed <= room.height()
+                   ? QString()
+                   : QString("needs %1 px of %2").arg(needed).arg(room.height());
     }
     const QFontMetrics metrics(label.font());
     if (const QStringList lines = text.split('\n'); lines.size() > 1) {

@@ -170,7 +170,8 @@ private:
     bool heardCell(const QString &description)
     {
         return waitFor([&](const Heard &h) {
-            return h.kind == Heard::focus && h.role == "push button" && text(h.description) == description;
+            return h.kind == Heard::focus && h.role == "push button" &&
+                   text(h.description) == description;
         });
     }
     // A box read when it opens: the focus is on its OK button, among its texts.
@@ -234,7 +235,8 @@ private:
                                 text(h.description).contains(
                                     QString("横%1，縦%2）").arg(m_cursor.x()).arg(m_cursor.y()));
                      }),
-                     qPrintable(QString("no focus on (%1, %2)").arg(m_cursor.x()).arg(m_cursor.y())));
+                     qPrintable(
+                         QString("no focus on (%1, %2)").arg(m_cursor.x()).arg(m_cursor.y())));
         }
     }
 
