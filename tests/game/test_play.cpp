@@ -31,10 +31,7 @@ public:
     std::function<void()> onShow;  // sees the state while the box is open
 };
 
-const std::vector<std::string> puzzleMirrorRows = {
-    ".＼......", "......／.", "...＼....", "....／...",
-    ".....＼..", "..／.....", ".......＼", "／.......",
-};
+const std::vector<std::string> puzzleMirrorRows = rows(testing::sampleMirrorRows());
 
 const Message wrongFour{"残念です！ 4ヵ所間違っています。", "わるい", MessageIcon::exclamation};
 const Message right{"おめでとう！　正解です。", "いい", MessageIcon::exclamation};
@@ -219,15 +216,10 @@ private slots:
         QTest::addColumn<QStringList>("coordinates");
         QTest::addColumn<int>("highlight");
 
-        const QStringList mirrorsOnly = {".＼......", "......／.", "...＼....", "....／...",
-                                         ".....＼..", "..／.....", ".......＼", "／......."};
-        const QStringList emptyBoard(8, "........");
+        const QStringList mirrorsOnly = testing::sampleMirrorRows();
+        const QStringList emptyBoard = testing::emptyRows();
         const QStringList none(8, ",");
-        const auto with = [](QStringList board, int x, int y, const QString &glyph) {
-            QString &row = board[8 - y];
-            row = row.left(x - 1) + glyph + row.mid(x);
-            return board;
-        };
+        const auto with = testing::withGlyph;
         const auto coords = [](std::initializer_list<std::pair<int, QString>> set) {
             QStringList c(8, ",");
             for (const auto &[k, v] : set)
@@ -303,13 +295,9 @@ private slots:
         QTest::addColumn<QStringList>("board");
         QTest::addColumn<int>("highlight");
 
-        const QStringList mirrors = {".＼......", "......／.", "...＼....", "....／...",
-                                     ".....＼..", "..／.....", ".......＼", "／......."};
-        const QStringList empty(8, "........");
-        const auto with = [](QStringList board, int x, int y, const QString &glyph) {
-            board[8 - y] = board[8 - y].left(x - 1) + glyph + board[8 - y].mid(x);
-            return board;
-        };
+        const QStringList mirrors = testing::sampleMirrorRows();
+        const QStringList empty = testing::emptyRows();
+        const auto with = testing::withGlyph;
 
         QTest::newRow("the cursor starts top left, not drawn")
             << "solve" << "" << QPoint(1, 8) << false << mirrors << 0;

@@ -70,6 +70,21 @@ std::vector<std::string> squareRows(const Grid &grid)
     return rows;
 }
 
+QStringList sampleMirrorRows()
+{
+    return {".＼......", "......／.", "...＼....", "....／...",
+            ".....＼..", "..／.....", ".......＼", "／......."};
+}
+
+QStringList emptyRows() { return QStringList(squaresPerSide, "........"); }
+
+QStringList withGlyph(QStringList rows, int x, int y, const QString &glyph)
+{
+    QString &row = rows[squaresPerSide - y];
+    row = row.left(x - 1) + glyph + row.mid(x);
+    return rows;
+}
+
 std::vector<std::string> rows(const QStringList &list)
 {
     std::vector<std::string> out;

@@ -25,4 +25,10 @@ std::vector<std::string> squareRows(const Grid &grid);
 // Board rows written as a QStringList, as Qt Test data tables hold them.
 std::vector<std::string> rows(const QStringList &list);
 
+// The squares of the sample puzzle's mirrors, in that form; and eight empty rows.
+QStringList sampleMirrorRows();
+QStringList emptyRows();
+// The same rows with a glyph written on square (x, y).
+QStringList withGlyph(QStringList rows, int x, int y, const QString &glyph);
+
 }  // namespace lumikado::testing

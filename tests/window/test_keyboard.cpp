@@ -89,13 +89,9 @@ private slots:
         QTest::addColumn<int>("selected");
         QTest::addColumn<QStringList>("squares");
 
-        const QStringList mirrors = {".＼......", "......／.", "...＼....", "....／...",
-                                     ".....＼..", "..／.....", ".......＼", "／......."};
-        const QStringList empty(8, "........");
-        const auto with = [](QStringList board, int x, int y, const QString &glyph) {
-            board[8 - y] = board[8 - y].left(x - 1) + glyph + board[8 - y].mid(x);
-            return board;
-        };
+        const QStringList mirrors = testing::sampleMirrorRows();
+        const QStringList empty = testing::emptyRows();
+        const auto with = testing::withGlyph;
         QTest::newRow("arrows move the focus over the squares")
             << false << QStringList{"Down", "Down", "Right"} << QPoint(2, 6) << 1 << mirrors;
         QTest::newRow("and onto the lookouts, stopping at the edge")
