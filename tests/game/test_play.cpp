@@ -73,6 +73,15 @@ struct Play {
         }
     }
 
+    // "none" leaves the run as it started; "solve" starts a puzzle, "make" the making of one.
+    void enter(const QString &mode)
+    {
+        if (mode == "solve")
+            game.newPuzzle();
+        else if (mode == "make")
+            game.startMaking();
+    }
+
     void placePersons(const std::vector<Placed> &persons)
     {
         for (std::size_t k = 0; k < persons.size(); ++k) {
@@ -273,10 +282,7 @@ private slots:
         QFETCH(int, highlight);
 
         Play play;
-        if (mode == "solve")
-            play.game.newPuzzle();
-        else if (mode == "make")
-            play.game.startMaking();
+        play.enter(mode);
         play.run(script);
 
         QCOMPARE(squareRows(play.game.board()), rows(board));
@@ -346,10 +352,7 @@ private slots:
         QFETCH(int, highlight);
 
         Play play;
-        if (mode == "solve")
-            play.game.newPuzzle();
-        else if (mode == "make")
-            play.game.startMaking();
+        play.enter(mode);
         play.run(script);
 
         QCOMPARE(play.game.screen().cursor, cellIndex(cursor.x(), cursor.y()));
