@@ -292,6 +292,8 @@ void MainWindow::showHelp()
     }
     m_helpWindow->show();
     m_helpWindow->raise();
+    // The keyboard goes with it, so that Tab reads it and Esc closes it.
+    m_helpWindow->activateWindow();
 }
 
 void MainWindow::closeEvent(QCloseEvent *event)

@@ -217,7 +217,7 @@ private slots:
         s.type({"Right", "F1"});
         HelpWindow *help = s.window.helpWindow();
         QVERIFY(help && help->isVisible());
-        help->activateWindow();
+        // The help window takes the keyboard, also where no window manager gives it.
         QVERIFY(QTest::qWaitForWindowActive(help));
         QCOMPARE(QApplication::focusWidget(), help->backButton());
         // Tab reads the paragraphs one by one.

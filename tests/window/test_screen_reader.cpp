@@ -137,6 +137,23 @@ private slots:
         QVERIFY(heard(Heard::notification, "成績， 1問目(2) 1回正答 1回誤答"));
     }
 
+    // The help window takes the keyboard; Tab reads its paragraphs, Esc gives the keyboard back.
+    void helpReadByKeyboard()
+    {
+        press({"F1"});
+        QVERIFY(heard(Heard::focus, "戻る"));
+        press({"Tab"});
+        QVERIFY(waitFor([](const Heard &h) {
+            return h.kind == Heard::focus && text(h.name).startsWith("  水色の８×８ますの鏡の国です。");
+        }));
+        press({"Tab", "Tab", "Tab"});
+        QVERIFY(waitFor([](const Heard &h) {
+            return h.kind == Heard::focus && text(h.name).startsWith("　作成の仕方は");
+        }));
+        press({"Escape"});
+        QVERIFY(heard(Heard::focus, "Ｃ", "ます目（横8，縦2）"));
+    }
+
     void cleanupTestCase()
     {
         const QString ended = m_display.endThroughWindow(m_app, "ルミカド");
