@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: MIT
-// The engine alone: tracing a generated puzzle and generating one.
+// The engine alone: what the lookouts see on a generated puzzle, and generating one.
 #include <benchmark/benchmark.h>
 
 #include <vector>
 
-#include "generator.h"
-#include "trace.h"
+#include "engine/generator.h"
+#include "engine/trace.h"
 
 using namespace lumikado;
 
@@ -16,38 +16,31 @@ namespace {
 std::vector<Grid> generatedPuzzles(int count)
 {
     RandomSource random = seededRandom(20261220);
-    NoCellTexts quiet;
     std::vector<Grid> puzzles(count);
     for (Grid &board : puzzles)
-        makePuzzle(board, random, quiet);
+        board = makePuzzle(random).squares;
     return puzzles;
 }
 
-void traceBorderCheckMode(benchmark::State &state)
+// What "答え合わせ" asks of the engine.
+void lookoutsOfAPlacement(benchmark::State &state)
 {
-    std::vector<Grid> puzzles = generatedPuzzles(1024);
-    Grid answer;
-    NoCellTexts quiet;
+    const std::vector<Grid> puzzles = generatedPuzzles(1024);
     std::size_t n = 0;
     for (auto _ : state) {
-        Grid &board = puzzles[n++ % puzzles.size()];
-        traceBorder(board, answer, TraceMode::check, quiet);
-        benchmark::DoNotOptimize(board);
+        LookoutsSeen seen = lookoutsSeen(puzzles[n++ % puzzles.size()]);
+        benchmark::DoNotOptimize(seen);
     }
 }
-BENCHMARK(traceBorderCheckMode);
+BENCHMARK(lookoutsOfAPlacement);
 
-// What "問題を解く" does in the engine: draw the puzzle, trace and publish.
+// What "問題を解く" asks of it: draw a puzzle and see what its lookouts see.
 void generatedPuzzle(benchmark::State &state)
 {
     RandomSource random = seededRandom(20261220);
-    NoCellTexts quiet;
-    Grid board;
-    Grid answer;
     for (auto _ : state) {
-        makePuzzle(board, random, quiet);
-        traceBorder(board, answer, TraceMode::display, quiet);
-        benchmark::DoNotOptimize(answer);
+        Puzzle puzzle = makePuzzle(random);
+        benchmark::DoNotOptimize(puzzle);
     }
 }
 BENCHMARK(generatedPuzzle);

@@ -11,8 +11,8 @@
 
 #include <cstdio>
 
-#include "look.h"
-#include "main_window.h"
+#include "toolkit/look.h"
+#include "window/main_window.h"
 
 using namespace lumikado;
 

@@ -9,8 +9,7 @@
 
 namespace lumikado {
 
-// Every cell of a grid holds one of these; a lookout cell holds the person
-// it saw at the last trace, or 0.
+// What a square holds.
 using Code = std::int16_t;
 
 namespace code {
@@ -31,31 +30,41 @@ inline constexpr std::array<std::string_view, code::last + 1> glyphs = {
 
 constexpr bool isPerson(Code c) { return c >= code::personA && c <= code::personE; }
 constexpr bool isMirror(Code c) { return c == code::slash || c == code::backslash; }
+// Added where they are put and never moved; a secondary press takes them away.
+constexpr bool isMirrorOrFinish(Code c) { return isMirror(c) || c == code::finish; }
 constexpr bool isOccupied(Code c) { return c != code::empty; }
 
-// Columns x and rows y run 0 to 9; row 0 is the bottom of the screen.
+// Columns x and rows y run 0 to 9; row 0 is the bottom of the screen. The
+// squares are the 8 x 8 inside, the lookout cells the ring round them.
 inline constexpr int gridSize = 10;
-inline constexpr int squaresPerSide = 8;
+inline constexpr int squaresPerSide = gridSize - 2;
 inline constexpr int lookoutCount = 4 * squaresPerSide;
 
+namespace detail {
+constexpr bool onEdge(int v) { return v == 0 || v == gridSize - 1; }
+}  // namespace detail
+
 constexpr bool onGrid(int x, int y) { return x >= 0 && x < gridSize && y >= 0 && y < gridSize; }
-constexpr bool isInterior(int x, int y) { return x >= 1 && x <= 8 && y >= 1 && y <= 8; }
-constexpr bool isCorner(int x, int y)
+constexpr bool isInterior(int x, int y)
 {
-    return x + y == 0 || x + y == 18 || (x == 0 && y == 9) || (x == 9 && y == 0);
+    return x >= 1 && x <= squaresPerSide && y >= 1 && y <= squaresPerSide;
 }
+constexpr bool isCorner(int x, int y) { return detail::onEdge(x) && detail::onEdge(y); }
 constexpr bool isLookout(int x, int y)
 {
     return onGrid(x, y) && !isInterior(x, y) && !isCorner(x, y);
 }
 
-// The on-screen cell label of (x, y) is element 10 x + y of the board cell array.
 struct Cell {
     int x;
     int y;
+    bool operator==(const Cell &) const = default;
 };
+// The cell index 10 x + y addresses the board's on-screen cells.
 constexpr int cellIndex(int x, int y) { return gridSize * x + y; }
+constexpr int cellIndex(Cell c) { return cellIndex(c.x, c.y); }
 constexpr Cell cellAt(int index) { return {index / gridSize, index % gridSize}; }
+inline constexpr int cellCount = gridSize * gridSize;
 
 class Grid {
 public:
@@ -70,19 +79,15 @@ public:
         assert(onGrid(x, y));
         return m_cells[cellIndex(x, y)];
     }
-    // The cell with index 10 x + y, 0 <= index <= 99.
-    Code atIndex(int index) const
-    {
-        assert(index >= 0 && index < gridSize * gridSize);
-        return m_cells[index];
-    }
+    Code &operator[](Cell c) { return (*this)(c.x, c.y); }
+    Code operator[](Cell c) const { return (*this)(c.x, c.y); }
 
     void clear() { m_cells = {}; }
 
     bool operator==(const Grid &) const = default;
 
 private:
-    std::array<Code, gridSize * gridSize> m_cells{};  // by cell index
+    std::array<Code, cellCount> m_cells{};  // by cell index
 };
 
 }  // namespace lumikado

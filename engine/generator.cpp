@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "generator.h"
+#include "engine/generator.h"
 
 #include <algorithm>
 
@@ -32,19 +32,16 @@ int randomSquareCoordinate(double r) { return scaledDraw(r, squaresPerSide) + 1;
 
 Code randomMirrorKind(double r) { return static_cast<Code>(scaledDraw(r, 2) + code::slash); }
 
-void makePuzzle(Grid &board, RandomSource &random, CellTexts &texts)
+Puzzle makePuzzle(RandomSource &random)
 {
-    board.clear();
+    Grid squares;
     for (int i = 0; i < puzzleMirrors; ++i) {
-        const Cell c = drawEmptySquare(board, random);
-        const Code m = randomMirrorKind(random());
-        board(c.x, c.y) = m;
-        texts.setCellText(cellIndex(c.x, c.y), glyphs[m]);
+        const Cell c = drawEmptySquare(squares, random);
+        squares[c] = randomMirrorKind(random());
     }
-    for (Code p = code::personA; p <= code::personE; ++p) {
-        const Cell c = drawEmptySquare(board, random);
-        board(c.x, c.y) = p;
-    }
+    for (Code p = code::personA; p <= code::personE; ++p)
+        squares[drawEmptySquare(squares, random)] = p;
+    return puzzleOf(squares);
 }
 
 }  // namespace lumikado

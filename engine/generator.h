@@ -2,9 +2,8 @@
 // Random computer puzzles: 8 mirrors and the 5 persons on distinct squares.
 #pragma once
 
-#include "board.h"
-#include "cell_texts.h"
-#include "random_source.h"
+#include "engine/puzzle.h"
+#include "engine/random_source.h"
 
 namespace lumikado {
 
@@ -15,9 +14,9 @@ int randomSquareCoordinate(double r);
 // 0 <= r < 1 gives 6 or 7.
 Code randomMirrorKind(double r);
 
-// Empties the board, then draws and places the mirrors (shown through texts)
-// and the persons (not shown). For every try the column is drawn before the
-// row; a mirror's kind is drawn once its square is found.
-void makePuzzle(Grid &board, RandomSource &random, CellTexts &texts);
+// Draws the mirrors, then the persons Ａ to Ｅ, each on a free square. For
+// every try the column is drawn before the row; a mirror's kind is drawn
+// once its square is found.
+Puzzle makePuzzle(RandomSource &random);
 
 }  // namespace lumikado

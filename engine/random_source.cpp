@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "random_source.h"
+#include "engine/random_source.h"
 
 #include <chrono>
 

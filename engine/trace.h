@@ -1,47 +1,48 @@
 // SPDX-License-Identifier: MIT
-// Lines of sight from the lookout cells into the field of mirrors.
+// Lines of sight from the lookout cells into the land of mirrors.
 #pragma once
 
 #include <array>
 
-#include "board.h"
-#include "cell_texts.h"
+#include "engine/board.h"
 
 namespace lumikado {
 
-enum class TraceMode : std::int16_t {
-    display = 0,  // show what each lookout sees, then publish the puzzle
-    check = 1,    // only write the lookout results into the board
+// One step of a line of sight, in grid coordinates (rows grow upwards).
+struct Heading {
+    int dx;
+    int dy;
+    bool operator==(const Heading &) const = default;
 };
 
-// Where a line of sight stopped: the square of the person it met, or the
-// lookout cell it ran into on leaving the field; `steps` counts the squares
-// it passed through.
-struct RayEnd {
-    Cell at;
-    int steps;
-};
-
-// A lookout cell, the square its line of sight enters first and its heading.
 struct Lookout {
-    int x0, y0;
-    int x, y;
-    int dx, dy;
+    Cell cell;          // the lookout cell in the ring
+    Cell firstSquare;   // the square its line of sight enters first
+    Heading heading;    // the way it enters
 };
 
-// The 32 lookouts in the order they are traced: left side bottom to top, then
-// the right side, then the bottom and the top side left to right.
+// The 32 lookouts: the left side bottom to top, then the right side, then
+// the bottom and the top side left to right.
 extern const std::array<Lookout, lookoutCount> lookouts;
 
-// Follows the line of sight of one of `lookouts` and records the person it
-// meets in the lookout's cell of the board.
-RayEnd traceRay(Grid &board, const Lookout &lookout, TraceMode mode, CellTexts &texts);
+// Which of `lookouts` sits on that cell, or -1.
+int lookoutNumber(Cell cell);
 
-// Traces all 32 lookouts; in display mode then publishes into answer.
-void traceBorder(Grid &board, Grid &answer, TraceMode mode, CellTexts &texts);
+// Who each lookout sees, in the order of `lookouts`; 0 for nobody.
+using LookoutsSeen = std::array<Code, lookoutCount>;
 
-// Copies the whole board into answer and takes every person and every
-// lookout result off the board, leaving its mirrors and finish marks.
-void publish(Grid &board, Grid &answer);
+// Where a line of sight ends: on the square of the person it meets (`seen`),
+// or on the lookout cell where it leaves the land (`seen` is 0).
+struct LineEnd {
+    Cell at;
+    Code seen;
+};
+
+// lookout is one of `lookouts`: only a line that comes in from outside is
+// sure to end. Only the squares are read; codes that are neither persons nor
+// mirrors let the line pass.
+LineEnd followLine(const Grid &squares, const Lookout &lookout);
+
+LookoutsSeen lookoutsSeen(const Grid &squares);
 
 }  // namespace lumikado

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
-#include "accessible_texts.h"
+#include "game/accessible_texts.h"
 
-#include "board.h"
-#include "number_text.h"
+#include "engine/board.h"
+#include "game/number_text.h"
 
 namespace lumikado {
 
@@ -32,27 +32,13 @@ std::string where(int x, int y) { return "（横" + plainText(x) + "，縦" + pl
 
 }  // namespace
 
-std::string changeAnnouncement(const Grid &before, const Grid &after)
+std::string placementAnnouncement(const Placement &placement)
 {
-    // A press changes at most two squares: a person leaves one for another.
-    Cell added{0, 0};
-    Cell removed{0, 0};
-    for (int x = 1; x <= squaresPerSide; ++x)
-        for (int y = 1; y <= squaresPerSide; ++y) {
-            if (before(x, y) == after(x, y))
-                continue;
-            (after(x, y) != code::empty ? added : removed) = {x, y};
-        }
-    const bool wasAdded = added.x != 0;
-    const bool wasRemoved = removed.x != 0;
-    if (wasAdded) {
-        const std::string symbol(glyphs[after(added.x, added.y)]);
-        return symbol + (wasRemoved ? "を動かしました" : "を置きました") + where(added.x, added.y);
-    }
-    if (wasRemoved)
-        return std::string(glyphs[before(removed.x, removed.y)]) + "を取り除きました" +
-               where(removed.x, removed.y);
-    return {};
+    const char *verb = placement.kind == Placement::Kind::placed  ? "を置きました"
+                       : placement.kind == Placement::Kind::moved ? "を動かしました"
+                                                                  : "を取り除きました";
+    return std::string(glyphs[placement.symbol]) + verb +
+           where(placement.square.x, placement.square.y);
 }
 
 std::string selectionAnnouncement(Code symbol)
@@ -73,7 +59,7 @@ std::string placementsReading(const Screen &screen)
             continue;
         if (!said.empty())
             said += "，";
-        said += glyphs[k + 1];
+        said += glyphs[symbolOfRow(k)];
         const std::string &x = screen.placedColumnText[k];
         said += x.empty() ? std::string("（なし）")
                           : "（横" + x + "，縦" + screen.placedRowText[k] + "）";
@@ -81,8 +67,14 @@ std::string placementsReading(const Screen &screen)
     return said;
 }
 
-std::string columnLabelDescription(int k) { return std::string(glyphs[k + 1]) + "の横"; }
+std::string columnLabelDescription(int k)
+{
+    return std::string(glyphs[symbolOfRow(k)]) + "の横";
+}
 
-std::string rowLabelDescription(int k) { return std::string(glyphs[k + 1]) + "の縦"; }
+std::string rowLabelDescription(int k)
+{
+    return std::string(glyphs[symbolOfRow(k)]) + "の縦";
+}
 
 }  // namespace lumikado

@@ -5,8 +5,9 @@
 #include <string>
 #include <string_view>
 
-#include "board.h"
-#include "screen.h"
+#include "engine/board.h"
+#include "game/outcome.h"
+#include "game/screen.h"
 
 namespace lumikado {
 
@@ -24,9 +25,9 @@ std::string rowLabelDescription(int k);
 // the description in place of the empty name.
 std::string cellReading(std::string_view text, int x, int y);
 
-// What a press changed on the squares, as one sentence: "Ｃを置きました（横1，縦2）",
-// "Ｃを動かしました（横4，縦4）", "／を取り除きました（横2，縦6）"; "" for nothing.
-std::string changeAnnouncement(const Grid &before, const Grid &after);
+// A change on the squares, as one sentence: "Ｃを置きました（横1，縦2）",
+// "Ｃを動かしました（横4，縦4）", "／を取り除きました（横2，縦6）".
+std::string placementAnnouncement(const Placement &placement);
 
 // A symbol selected from the keyboard: "Ｂを選びました".
 std::string selectionAnnouncement(Code symbol);

@@ -1,20 +1,18 @@
 // SPDX-License-Identifier: MIT
-#include "game.h"
+#include "game/game.h"
 
 #include <limits>
 #include <utility>
 
-#include "generator.h"
-#include "number_text.h"
-#include "trace.h"
+#include "engine/generator.h"
+#include "engine/trace.h"
+#include "game/number_text.h"
 
 namespace lumikado {
 
 namespace {
 
-constexpr int finishRow = code::finish - 1;
-constexpr int firstMirrorRow = code::slash - 1;
-constexpr int personRows = code::personE;
+constexpr int finishRow = sideRowOf(code::finish);
 
 // The counters are 16-bit; one that reaches the top stays there rather than
 // wrapping to a negative number.
@@ -31,244 +29,224 @@ const Message missingPersonsMessage{"アルファベットをすべてセット�
                                     MessageIcon::exclamation};
 const Message finishedMessage{"[OK]をクリックして，誰かに解かせましょう。", "作成",
                               MessageIcon::exclamation};
-const Message rightMessage{"おめでとう！　正解です。", "いい", MessageIcon::exclamation};
 
-Message wrongMessage(int differing)
+Message verdictMessage(Verdict verdict)
 {
-    return {"残念です！" + signedBlank(differing) + "ヵ所間違っています。", "わるい",
+    if (verdict.right())
+        return {"おめでとう！　正解です。", "いい", MessageIcon::exclamation};
+    return {"残念です！" + signedBlank(verdict.differing) + "ヵ所間違っています。", "わるい",
             MessageIcon::exclamation};
 }
 
+Outcome showing(const Message &message) { return {.message = message}; }
+
 }  // namespace
 
-Game::Game(RandomSource random, MessageBoxes &boxes)
-    : m_random(std::move(random)), m_boxes(boxes)
-{
-    m_screen.coordinateColour.fill(Colour::yellow);
-    for (int k = 0; k < personRows; ++k) {
-        m_screen.symbolButtonVisible[k] = true;
-        m_screen.coordinatesVisible[k] = true;
-    }
-    setStatus(StatusForm::start);
-}
+Game::Game(RandomSource random) : m_random(std::move(random)) {}
 
-void Game::setCellText(int index, std::string_view text)
-{
-    m_screen.cellText[index] = std::string(text);
-}
-
-void Game::newPuzzle()
+Outcome Game::newPuzzle()
 {
     if (m_making)
-        return;
-    clearMarks();
-    makePuzzle(m_board, m_random, *this);
+        return {};
+    clearPlacements();
+    m_answer = makePuzzle(m_random);
+    m_board = withoutPersons(m_answer.squares);
     countUp(m_puzzles);
     m_solved = false;
-    m_attempt = 1;
-    setStatus(StatusForm::count);
-    traceBorder(m_board, m_answer, TraceMode::display, *this);
+    m_attemptNumber = 1;
+    m_statusForm = StatusForm::count;
     selectPersonA();
+    return {};
 }
 
-void Game::startMaking()
+Outcome Game::startMaking()
 {
     m_solved = false;
     m_board.clear();
-    clearMarks();
-    for (int k = firstMirrorRow; k < finishRow; ++k) {
-        m_screen.symbolButtonVisible[k] = true;
-        m_screen.coordinatesVisible[k] = true;
-    }
-    m_screen.symbolButtonVisible[finishRow] = true;
+    clearPlacements();
     selectPersonA();
-    m_boxes.showMessage(makeStartMessage);
     m_making = true;
+    return showing(makeStartMessage);
 }
 
-void Game::check()
+Outcome Game::check()
 {
-    if (!m_placed[0] || m_solved)
-        return;
-    NoCellTexts silent;
-    traceBorder(m_board, m_answer, TraceMode::check, silent);
-    int matching = 0;
-    for (int x = 0; x < gridSize; ++x)
-        for (int y = 0; y < gridSize; ++y)
-            if (isLookout(x, y) && m_answer(x, y) == m_board(x, y))
-                ++matching;
+    if (!m_placed[sideRowOf(code::personA)] || m_solved)
+        return {};
+    const LookoutsSeen seen = lookoutsSeen(m_board);
+    Verdict verdict{0};
+    for (int n = 0; n < lookoutCount; ++n)
+        verdict.differing += seen[n] != m_answer.seen[n];
 
-    if (matching == lookoutCount) {
-        countUp(m_rights);
-        setStatus(StatusForm::count);
-        m_boxes.showMessage(rightMessage);
+    m_statusForm = StatusForm::count;
+    if (verdict.right()) {
+        countUp(m_correctAnswers);
         m_solved = true;
     } else {
-        countUp(m_wrongs);
-        countUp(m_attempt);
-        setStatus(StatusForm::count);
-        m_boxes.showMessage(wrongMessage(lookoutCount - matching));
+        countUp(m_wrongAnswers);
+        countUp(m_attemptNumber);
     }
+    Outcome outcome = showing(verdictMessage(verdict));
+    outcome.verdict = verdict;
+    return outcome;
 }
 
-void Game::selectSymbol(int index)
+Outcome Game::selectSymbol(int index)
 {
     if (index < 0 || index >= sideRows)
-        return;
-    m_selected = static_cast<Code>(index + 1);
-    highlightRow(index);
-    if (index == finishRow)
-        finishStep();
+        return {};
+    const Code before = m_selected;
+    m_selected = symbolOfRow(index);
+    m_selectionShown = true;
+    Outcome outcome = index == finishRow ? finishMaking() : Outcome{};
+    if (m_selected != before)
+        outcome.newlySelected = m_selected;
+    return outcome;
 }
 
-void Game::pressCell(int index, int button)
+Outcome Game::pressCell(int index, Press press)
 {
-    if (index < 0 || index >= gridSize * gridSize)
-        return;
+    if (index < 0 || index >= cellCount)
+        return {};
     const auto [x, y] = cellAt(index);
     if (isCorner(x, y))
-        return;
-    m_screen.cursor = index;
-    m_screen.cursorShown = false;
-    pressAt(index, button);
+        return {};
+    m_cursor = index;
+    m_cursorShown = false;
+    return pressAt(index, press);
 }
 
-void Game::pressKey(BoardKey key)
+Outcome Game::pressKey(BoardKey key)
 {
-    m_screen.cursorShown = true;
+    m_cursorShown = true;
     switch (key) {
-    case BoardKey::left: moveCursor(-1, 0); return;
-    case BoardKey::right: moveCursor(1, 0); return;
-    case BoardKey::up: moveCursor(0, 1); return;
-    case BoardKey::down: moveCursor(0, -1); return;
-    case BoardKey::press: pressAt(m_screen.cursor, mouse::left); return;
-    case BoardKey::clear: pressAt(m_screen.cursor, mouse::right); return;
+    case BoardKey::left: moveCursor(-1, 0); return {};
+    case BoardKey::right: moveCursor(1, 0); return {};
+    case BoardKey::up: moveCursor(0, 1); return {};
+    case BoardKey::down: moveCursor(0, -1); return {};
+    case BoardKey::press: return pressAt(m_cursor, Press::primary);
+    case BoardKey::clear: return pressAt(m_cursor, Press::secondary);
     default: break;
     }
-    const int k = static_cast<int>(key) - static_cast<int>(BoardKey::personA);
-    if (m_screen.symbolButtonVisible[k])
-        selectSymbol(k);
+    const std::optional<Code> symbol = symbolOf(key);
+    if (symbol && symbolOffered(*symbol))
+        return selectSymbol(sideRowOf(*symbol));
+    return {};
 }
 
 void Game::moveCursor(int dx, int dy)
 {
-    const auto [x, y] = cellAt(m_screen.cursor);
+    const auto [x, y] = cellAt(m_cursor);
     // No wrapping round, and corners are no cells.
     if (onGrid(x + dx, y + dy) && !isCorner(x + dx, y + dy))
-        m_screen.cursor = cellIndex(x + dx, y + dy);
+        m_cursor = cellIndex(x + dx, y + dy);
 }
 
-void Game::pressAt(int index, int button)
+Outcome Game::pressAt(int index, Press press)
 {
-    const auto [x, y] = cellAt(index);
-    if (!isInterior(x, y))
-        return;
+    const Cell square = cellAt(index);
+    if (!isInterior(square.x, square.y))
+        return {};
 
     if (m_making) {
-        if (button == mouse::left) {
-            if (m_board(x, y) != code::empty)
-                return;
-            if (m_selected > code::personE) {
-                // Mirrors and finish marks are added, never moved.
-                m_screen.cellText[index] = glyphs[m_selected];
-                setPlaced(m_selected, Cell{x, y});
-                m_board(x, y) = m_selected;
-            } else {
-                placeSymbol(x, y);
-            }
-        } else if (button == mouse::right) {
-            if (m_selected < code::slash || m_board(x, y) < code::slash)
-                return;
-            m_board(x, y) = code::empty;
-            m_screen.cellText[index].clear();
+        if (press == Press::primary) {
+            if (m_board[square] != code::empty)
+                return {};
+            if (!isMirrorOrFinish(m_selected))
+                return {.placement = placeSymbol(square)};
+            m_board[square] = m_selected;
+            m_placed[sideRowOf(m_selected)] = square;
+            return {.placement = Placement{Placement::Kind::placed, m_selected, square}};
+        }
+        if (press == Press::secondary) {
+            if (!isMirrorOrFinish(m_selected) || !isMirrorOrFinish(m_board[square]))
+                return {};
+            const Code removed = std::exchange(m_board[square], code::empty);
             // The selected kind forgets its square, whichever mirror was taken.
-            setPlaced(m_selected, std::nullopt);
+            m_placed[sideRowOf(m_selected)].reset();
+            return {.placement = Placement{Placement::Kind::removed, removed, square}};
         }
-        return;
+        return {};
     }
 
-    // Solving: every button places, but only on a free square of a live puzzle.
-    if (m_solved || m_puzzles == 0)
-        return;
-    if (m_board(x, y) != code::empty)
-        return;
-    placeSymbol(x, y);
+    // Solving: every press places, but only on a free square of a live puzzle.
+    if (m_solved || m_puzzles == 0 || m_board[square] != code::empty)
+        return {};
+    return {.placement = placeSymbol(square)};
 }
 
-void Game::placeSymbol(int x, int y)
+Placement Game::placeSymbol(Cell square)
 {
-    if (const std::optional<Cell> old = m_placed[m_selected - 1]) {
-        m_screen.cellText[cellIndex(old->x, old->y)].clear();
-        m_board(old->x, old->y) = code::empty;
-    }
-
-    m_screen.cellText[cellIndex(x, y)] = glyphs[m_selected];
-    setPlaced(m_selected, Cell{x, y});
-    m_board(x, y) = m_selected;
+    std::optional<Cell> &placed = m_placed[sideRowOf(m_selected)];
+    const bool moving = placed.has_value();
+    if (moving)
+        m_board[*placed] = code::empty;
+    m_board[square] = m_selected;
+    placed = square;
+    return {moving ? Placement::Kind::moved : Placement::Kind::placed, m_selected, square};
 }
 
-void Game::finishStep()
+Outcome Game::finishMaking()
 {
-    for (int k = 0; k < personRows; ++k) {
-        if (!m_placed[k]) {
-            m_boxes.showMessage(missingPersonsMessage);
-            return;
-        }
-    }
-    m_boxes.showMessage(finishedMessage);
-    for (int k = firstMirrorRow; k <= finishRow; ++k) {
-        m_screen.symbolButtonVisible[k] = false;
-        m_screen.coordinatesVisible[k] = false;
-    }
-    clearMarks();
-    traceBorder(m_board, m_answer, TraceMode::display, *this);
+    for (Code p = code::personA; p <= code::personE; ++p)
+        if (!m_placed[sideRowOf(p)])
+            return showing(missingPersonsMessage);
+
+    // The box is read over the board as it was made.
+    Outcome outcome = showing(finishedMessage);
+    outcome.screenBehindMessage = screen();
+    clearPlacements();
+    m_answer = puzzleOf(m_board);
+    m_board = withoutPersons(m_board);
     selectPersonA();
     m_making = false;
     countUp(m_puzzles);
-    m_attempt = 1;
-    setStatus(StatusForm::creation);
+    m_attemptNumber = 1;
+    m_statusForm = StatusForm::creation;
+    return outcome;
 }
 
-void Game::clearMarks()
+void Game::clearPlacements()
 {
-    for (int x = 0; x < gridSize; ++x) {
-        for (int y = 0; y < gridSize; ++y) {
-            if (isCorner(x, y))
-                continue;
-            // While making, mirrors and finish marks stay on screen.
-            if (!m_making || m_board(x, y) <= code::personE)
-                m_screen.cellText[cellIndex(x, y)].clear();
-        }
-    }
-    for (int k = 0; k < finishRow; ++k) {
-        setPlaced(static_cast<Code>(k + 1), std::nullopt);
-        m_screen.coordinateColour[k] = Colour::yellow;
-    }
-}
-
-void Game::highlightRow(int k)
-{
-    for (int i = 0; i < finishRow; ++i)
-        m_screen.coordinateColour[i] = Colour::yellow;
-    m_screen.coordinateColour[k] = Colour::lightGreen;
+    // The finish mark's row is never shown and keeps its square.
+    for (int k = 0; k < finishRow; ++k)
+        m_placed[k].reset();
 }
 
 void Game::selectPersonA()
 {
     m_selected = code::personA;
-    m_screen.coordinateColour[0] = Colour::lightGreen;
+    m_selectionShown = true;
 }
 
-void Game::setStatus(StatusForm form)
-{
-    m_screen.status = statusLine(form, m_puzzles, m_attempt, m_rights, m_wrongs);
-}
+bool Game::symbolOffered(Code symbol) const { return isPerson(symbol) || m_making; }
 
-void Game::setPlaced(Code symbol, std::optional<Cell> at)
+Screen Game::screen() const
 {
-    m_placed[symbol - 1] = at;
-    m_screen.placedColumnText[symbol - 1] = at ? plainText(at->x) : std::string();
-    m_screen.placedRowText[symbol - 1] = at ? plainText(at->y) : std::string();
+    Screen s;
+    for (int x = 1; x <= squaresPerSide; ++x)
+        for (int y = 1; y <= squaresPerSide; ++y)
+            s.cellText[cellIndex(x, y)] = glyphs[m_board(x, y)];
+    // While a puzzle is made its lookouts are not yet known.
+    if (!m_making)
+        for (int n = 0; n < lookoutCount; ++n)
+            s.cellText[cellIndex(lookouts[n].cell)] = glyphs[m_answer.seen[n]];
+
+    for (int k = 0; k < sideRows; ++k) {
+        if (const std::optional<Cell> &at = m_placed[k]) {
+            s.placedColumnText[k] = plainText(at->x);
+            s.placedRowText[k] = plainText(at->y);
+        }
+        s.symbolButtonVisible[k] = symbolOffered(symbolOfRow(k));
+        s.coordinatesVisible[k] = s.symbolButtonVisible[k] && k != finishRow;
+    }
+    if (m_selectionShown)
+        s.highlightedRow = sideRowOf(m_selected);
+    s.status = statusLine(m_statusForm, m_puzzles, m_attemptNumber, m_correctAnswers,
+                          m_wrongAnswers);
+    s.cursor = m_cursor;
+    s.cursorShown = m_cursorShown;
+    return s;
 }
 
 }  // namespace lumikado

@@ -1,95 +1,85 @@
 // SPDX-License-Identifier: MIT
-// The play of one run: the grids, the flags and counters, and the handlers of
-// the menu commands, the symbol buttons and the board cells.
+// The play of one run: its state, the handlers of the menu commands, the
+// symbol buttons, the board cells and keys, and the screen derived from it all.
 #pragma once
 
 #include <array>
 #include <cstdint>
 #include <optional>
 
-#include "board.h"
-#include "cell_texts.h"
-#include "message_boxes.h"
-#include "random_source.h"
-#include "screen.h"
-#include "status_line.h"
+#include "engine/board.h"
+#include "engine/puzzle.h"
+#include "engine/random_source.h"
+#include "game/input.h"
+#include "game/outcome.h"
+#include "game/screen.h"
+#include "game/status_line.h"
 
 namespace lumikado {
 
-// Mouse buttons as the board cells report them; any other value is another button.
-namespace mouse {
-inline constexpr int left = 1;
-inline constexpr int right = 2;
-inline constexpr int middle = 4;
-}  // namespace mouse
-
-// The keys of the board: the arrows, one per symbol that has a key, a left
-// press and a right press on the cursor's cell.
-enum class BoardKey {
-    left, right, up, down,
-    personA, personB, personC, personD, personE, slash, backslash,
-    press, clear,
-};
-
-class Game final : private CellTexts {
+class Game final {
 public:
     using Counter = std::int16_t;
 
-    // The game keeps a reference to boxes for the whole run.
-    Game(RandomSource random, MessageBoxes &boxes);
+    explicit Game(RandomSource random);
 
-    void newPuzzle();    // "問題を解く"
-    void startMaking();  // "作って解かせる"
-    void check();        // "答え合わせ"
+    // Handlers change the state only; each says what it changed.
+    Outcome newPuzzle();    // "問題を解く"
+    Outcome startMaking();  // "作って解かせる"
+    Outcome check();        // "答え合わせ"
     // 0 <= index <= 7; index 7 ("終") also tries to finish a made puzzle.
-    void selectSymbol(int index);
-    // A mouse press: index = 10 x + y of the cell pressed. The cursor moves
-    // there and is no longer drawn.
-    void pressCell(int index, int button);
+    Outcome selectSymbol(int index);
+    // A press on cell index = 10 x + y. The cursor moves there and is no longer drawn.
+    Outcome pressCell(int index, Press press);
     // A key on the board: does what the matching click does, on the cursor's
     // cell; a symbol whose button is hidden cannot be selected.
-    void pressKey(BoardKey key);
+    Outcome pressKey(BoardKey key);
 
-    const Screen &screen() const { return m_screen; }
+    // Everything the window shows, from the state alone.
+    Screen screen() const;
+
     const Grid &board() const { return m_board; }
-    const Grid &answer() const { return m_answer; }
+    const Puzzle &answer() const { return m_answer; }
     bool making() const { return m_making; }
     bool solved() const { return m_solved; }
     Code selected() const { return m_selected; }
     Counter puzzles() const { return m_puzzles; }
-    Counter attempt() const { return m_attempt; }
-    Counter rights() const { return m_rights; }
-    Counter wrongs() const { return m_wrongs; }
+    Counter attemptNumber() const { return m_attemptNumber; }
+    Counter correctAnswers() const { return m_correctAnswers; }
+    Counter wrongAnswers() const { return m_wrongAnswers; }
 
 private:
-    void setCellText(int index, std::string_view text) override;
-
-    void pressAt(int index, int button);
+    Outcome pressAt(int index, Press press);
     void moveCursor(int dx, int dy);
-    void clearMarks();
-    void placeSymbol(int x, int y);
-    void finishStep();
-    void highlightRow(int k);
+    void clearPlacements();
+    Placement placeSymbol(Cell square);
+    Outcome finishMaking();
     void selectPersonA();
-    void setStatus(StatusForm form);
-    // Keeps where a symbol was last placed, and shows it beside its button.
-    void setPlaced(Code symbol, std::optional<Cell> at);
+    bool symbolOffered(Code symbol) const;
 
     RandomSource m_random;
-    MessageBoxes &m_boxes;
-    Screen m_screen;
+    // What stands on the squares now: the player's persons beside the
+    // puzzle's mirrors, or what is being made.
     Grid m_board;
-    Grid m_answer;
+    Puzzle m_answer;  // the current puzzle; all empty before the first one
 
     bool m_making = false;
     bool m_solved = false;
     Code m_selected = code::personA;
-    // Where each symbol of the side column was last placed, if it was.
+    // The selected row turns green from the first selection on; at start-up
+    // no row is green although Ａ is selected.
+    bool m_selectionShown = false;
+    // Where each symbol of the side column was last placed, if it was; the
+    // mirrors' rows keep the last of their kind.
     std::array<std::optional<Cell>, sideRows> m_placed{};
     Counter m_puzzles = 0;
-    Counter m_attempt = 0;
-    Counter m_rights = 0;
-    Counter m_wrongs = 0;
+    Counter m_attemptNumber = 0;
+    Counter m_correctAnswers = 0;
+    Counter m_wrongAnswers = 0;
+    // Which form the status line was last written in.
+    StatusForm m_statusForm = StatusForm::start;
+    int m_cursor = cellIndex(1, squaresPerSide);
+    bool m_cursorShown = false;
 };
 
 }  // namespace lumikado

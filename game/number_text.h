@@ -1,9 +1,8 @@
 // SPDX-License-Identifier: MIT
-// The two ways the program writes a number, and the one way it reads one back.
+// The two ways the program writes a number.
 #pragma once
 
 #include <string>
-#include <string_view>
 
 namespace lumikado {
 
@@ -11,8 +10,5 @@ namespace lumikado {
 std::string plainText(int n);
 // The same with one leading blank unless negative: signedBlank(7) == " 7".
 std::string signedBlank(int n);
-// The leading decimal number of a text (blanks and a sign allowed before it);
-// 0 when there is none, as for an empty text.
-int readNumber(std::string_view text);
 
 }  // namespace lumikado

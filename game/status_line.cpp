@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
-#include "status_line.h"
+#include "game/status_line.h"
 
-#include "number_text.h"
+#include "game/number_text.h"
 
 namespace lumikado {
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "help_window.h"
+#include "help/help_window.h"
 
 #include <QKeyEvent>
 #include <QLabel>
@@ -7,9 +7,9 @@
 
 #include <cmath>
 
-#include "fonts.h"
-#include "help_texts.h"
-#include "look.h"
+#include "help/help_texts.h"
+#include "toolkit/fonts.h"
+#include "toolkit/look.h"
 
 namespace lumikado {
 
@@ -30,6 +30,10 @@ constexpr std::array<Box, HelpWindow::paragraphCount> paragraphBoxes = {
 constexpr Box creditBox = fromTwips(360, 6000, 3492, 372);
 constexpr Box backButtonBox = fromTwips(4200, 6000, 1332, 372);
 
+// Yellow on dark blue, from the same text-mode palette as the main window.
+const QColor background(0, 0, 128);
+const QColor textColour(255, 255, 0);
+
 constexpr double titleFontSize = 20;
 constexpr double headingFontSize = 15;
 constexpr double creditFontSize = 12;
@@ -48,7 +52,7 @@ HelpWindow::HelpWindow(QWidget *parent) : QWidget(parent, Qt::Window)
     setObjectName(QStringLiteral("HelpWindow"));
     setWindowTitle(qText(help::title));
     setGothicFont(*this, windowFontSize);
-    setBackground(*this, Colour::blue);
+    setBackground(*this, background);
     setFixedSize(static_cast<int>(std::ceil(startPosition.width)),
                  static_cast<int>(std::ceil(startPosition.height)));
     move(static_cast<int>(std::lround(startPosition.left)),
@@ -112,8 +116,8 @@ QLabel *HelpWindow::addLabel(const toolkit::Box &box)
     auto *label = new QLabel(this);
     makePlain(*label);
     label->setGeometry(snapEdges(box));
-    setBackground(*label, Colour::blue);
-    setForeground(*label, Colour::yellow);
+    setBackground(*label, background);
+    setForeground(*label, textColour);
     setGothicFace(*label);
     return label;
 }

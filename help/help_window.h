@@ -7,7 +7,7 @@
 #include <array>
 #include <functional>
 
-#include "twips.h"
+#include "toolkit/twips.h"
 
 class QLabel;
 class QPushButton;

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "announcer.h"
+#include "toolkit/announcer.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>

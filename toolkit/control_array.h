@@ -8,7 +8,7 @@
 #include <type_traits>
 #include <vector>
 
-#include "twips.h"
+#include "toolkit/twips.h"
 
 namespace lumikado::toolkit {
 

@@ -1,33 +1,27 @@
 // SPDX-License-Identifier: MIT
-#include "look.h"
+#include "toolkit/look.h"
 
 #include <algorithm>
 
 namespace lumikado::toolkit {
-
-QColor qColour(Colour c)
-{
-    const Rgb v = rgb(c);
-    return {v.red, v.green, v.blue};
-}
 
 QString qText(std::string_view utf8)
 {
     return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
 }
 
-void setBackground(QWidget &widget, Colour c)
+void setBackground(QWidget &widget, const QColor &colour)
 {
     QPalette p = widget.palette();
-    p.setColor(QPalette::Window, qColour(c));
+    p.setColor(QPalette::Window, colour);
     widget.setPalette(p);
     widget.setAutoFillBackground(true);
 }
 
-void setForeground(QWidget &widget, Colour c)
+void setForeground(QWidget &widget, const QColor &colour)
 {
     QPalette p = widget.palette();
-    p.setColor(QPalette::WindowText, qColour(c));
+    p.setColor(QPalette::WindowText, colour);
     widget.setPalette(p);
 }
 

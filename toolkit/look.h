@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-// How controls look: palette colours, UTF-8 texts, plain labels.
+// How controls look: colours, UTF-8 texts, plain labels.
 #pragma once
 
 #include <QColor>
@@ -8,16 +8,14 @@
 
 #include <string_view>
 
-#include "palette.h"
-#include "twips.h"
+#include "toolkit/twips.h"
 
 namespace lumikado::toolkit {
 
-QColor qColour(Colour c);
 QString qText(std::string_view utf8);
 
-void setBackground(QWidget &widget, Colour c);
-void setForeground(QWidget &widget, Colour c);
+void setBackground(QWidget &widget, const QColor &colour);
+void setForeground(QWidget &widget, const QColor &colour);
 // A plain label: left-aligned text, opaque background, no border.
 void makePlain(QLabel &label);
 

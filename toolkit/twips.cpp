@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "twips.h"
+#include "toolkit/twips.h"
 
 #include <cmath>
 

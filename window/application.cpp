@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "application.h"
+#include "window/application.h"
 
 #include <QApplication>
 #include <QIcon>

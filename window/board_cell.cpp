@@ -1,13 +1,11 @@
 // SPDX-License-Identifier: MIT
-#include "board_cell.h"
+#include "window/board_cell.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
-
-#include "game.h"
 
 namespace lumikado {
 
@@ -39,13 +37,12 @@ QAccessibleInterface *cellFactory(const QString &className, QObject *object)
 
 }  // namespace
 
-int mouseButtonCode(Qt::MouseButton button)
+Press pressOf(Qt::MouseButton button)
 {
     switch (button) {
-    case Qt::LeftButton: return mouse::left;
-    case Qt::RightButton: return mouse::right;
-    case Qt::MiddleButton: return mouse::middle;
-    default: return static_cast<int>(button);
+    case Qt::LeftButton: return Press::primary;
+    case Qt::RightButton: return Press::secondary;
+    default: return Press::other;
     }
 }
 
@@ -68,7 +65,7 @@ void BoardCell::setCursorShown(bool shown)
 void BoardCell::mousePressEvent(QMouseEvent *event)
 {
     if (m_mouseDown)
-        m_mouseDown(mouseButtonCode(event->button()));
+        m_mouseDown(pressOf(event->button()));
     event->accept();
 }
 

@@ -7,14 +7,15 @@
 
 #include <functional>
 
+#include "game/input.h"
+
 namespace lumikado {
 
 class BoardCell final : public QLabel {
     Q_OBJECT
 
 public:
-    // The button as the game numbers it: 1 left, 2 right, other values for other buttons.
-    using MouseDown = std::function<void(int button)>;
+    using MouseDown = std::function<void(Press press)>;
     // True when the key was the board's.
     using Key = std::function<bool(const QKeyEvent &event)>;
 
@@ -49,6 +50,7 @@ private:
     QString m_readingWhenShowing;
 };
 
-int mouseButtonCode(Qt::MouseButton button);
+// What a mouse button means on the board.
+Press pressOf(Qt::MouseButton button);
 
 }  // namespace lumikado

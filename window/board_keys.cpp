@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "board_keys.h"
+#include "window/board_keys.h"
 
 #include <QKeyEvent>
 

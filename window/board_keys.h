@@ -4,7 +4,7 @@
 
 #include <optional>
 
-#include "game.h"
+#include "game/input.h"
 
 class QKeyEvent;
 

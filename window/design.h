@@ -2,7 +2,7 @@
 // The main window's design measures, in twips, written once.
 #pragma once
 
-#include "twips.h"
+#include "toolkit/twips.h"
 
 namespace lumikado::design {
 

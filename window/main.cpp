@@ -2,8 +2,8 @@
 // Starts one of the two builds: the main window and nothing else.
 #include <QApplication>
 
-#include "application.h"
-#include "main_window.h"
+#include "window/application.h"
+#include "window/main_window.h"
 
 #ifndef LUMIKADO_SECOND_BUILD
 #error "LUMIKADO_SECOND_BUILD must be 0 or 1"

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "main_window.h"
+#include "window/main_window.h"
 
 #include <QAction>
 #include <QApplication>
@@ -12,21 +12,24 @@
 #include <algorithm>
 #include <cmath>
 
-#include "accessible_texts.h"
-#include "board_keys.h"
-#include "design.h"
-#include "fonts.h"
-#include "help_window.h"
-#include "look.h"
-#include "message_box.h"
-#include "number_text.h"
+#include "game/accessible_texts.h"
+#include "game/number_text.h"
+#include "help/help_window.h"
+#include "toolkit/fonts.h"
+#include "toolkit/look.h"
+#include "window/board_keys.h"
+#include "window/design.h"
+#include "window/message_box.h"
+#include "window/palette.h"
 
 namespace lumikado {
 
 namespace {
 
-constexpr int boardCells = gridSize * gridSize;
 constexpr int rulerCount = squaresPerSide;
+// A cell's size plus a one-pixel gap; fractional.
+constexpr double columnPitch = design::cell0.width + 1;
+constexpr double rowPitch = design::cell0.height + 1;
 // Kept below the lowest control so that none of them touches the window edge.
 constexpr double bottomMargin = 120 / toolkit::twipsPerPixel;
 
@@ -34,7 +37,7 @@ constexpr double bottomMargin = 120 / toolkit::twipsPerPixel;
 
 MainWindow::MainWindow(Build build, RandomSource random)
     : m_build(build),
-      m_game(random ? std::move(random) : clockSeededRandom(), *this),
+      m_game(random ? std::move(random) : clockSeededRandom()),
       m_client(new QWidget(this)),
       m_columnHeading(new QLabel(m_client)),
       m_rowHeading(new QLabel(m_client)),
@@ -44,25 +47,24 @@ MainWindow::MainWindow(Build build, RandomSource random)
       m_placedRows(new QLabel(m_client), design::placedRow0, sideRows),
       m_rowNumbers(new QLabel(m_client), design::rowNumber0, rulerCount),
       m_columnNumbers(new QLabel(m_client), design::columnNumber0, rulerCount),
-      m_cells(new BoardCell(m_client), design::cell0, boardCells),
       m_announcer(new toolkit::Announcer(m_client))
 {
     setObjectName(QStringLiteral("MainWindow"));
     setCentralWidget(m_client);
-    load();
+    buildControls();
     buildMenus();
     sizeToContent();
-    render();
+    render(m_game.screen());
 }
 
 MainWindow::~MainWindow() = default;
 
-void MainWindow::load()
+void MainWindow::buildControls()
 {
     using namespace toolkit;
     setWindowTitle(QStringLiteral("ルミカド"));
     setGothicFont(*this, design::windowFontSize);
-    setBackground(*m_client, Colour::green);
+    setBackground(*m_client, qColour(Colour::green));
 
     for (QLabel *heading : {m_columnHeading, m_rowHeading})
         makePlain(*heading);
@@ -76,8 +78,8 @@ void MainWindow::load()
     makePlain(*m_statusLine);
     m_statusLine->setGeometry(snapEdges(design::statusLine));
     setGothicFace(*m_statusLine);
-    setBackground(*m_statusLine, Colour::blue);
-    setForeground(*m_statusLine, Colour::brightWhite);
+    setBackground(*m_statusLine, qColour(Colour::blue));
+    setForeground(*m_statusLine, qColour(Colour::brightWhite));
     m_statusLine->setAccessibleDescription(qText(statusLineDescription));
 
     buildSideColumn();
@@ -90,11 +92,11 @@ void MainWindow::buildSideColumn()
     using namespace toolkit;
     QPushButton &button0 = *m_symbolButtons[0];
     setGothicFont(button0, design::sideFontSize);
-    button0.setText(qText(glyphs[1]));
+    button0.setText(qText(glyphs[symbolOfRow(0)]));
     for (QLabel *label : {m_placedColumns[0], m_placedRows[0]}) {
         makePlain(*label);
         setGothicFont(*label, design::sideFontSize);
-        setBackground(*label, Colour::yellow);
+        setBackground(*label, qColour(Colour::yellow));
         label->clear();
     }
 
@@ -102,7 +104,7 @@ void MainWindow::buildSideColumn()
         QPushButton *button = m_symbolButtons.create(i);
         m_symbolButtons.move(i, m_symbolButtons.box(0).left,
                              m_symbolButtons.box(0).top + i * m_build.sidePitch);
-        button->setText(qText(glyphs[i + 1]));
+        button->setText(qText(glyphs[symbolOfRow(i)]));
         for (auto *array : {&m_placedColumns, &m_placedRows}) {
             QLabel *label = array->create(i);
             array->move(i, array->box(0).left, array->box(0).top + i * m_build.sidePitch);
@@ -116,7 +118,7 @@ void MainWindow::buildSideColumn()
     }
     for (int k = 0; k < sideRows; ++k)
         connect(m_symbolButtons[k], &QPushButton::clicked, this,
-                [this, k] { handle([this, k] { m_game.selectSymbol(k); }); });
+                [this, k] { runThenRender([this, k] { return m_game.selectSymbol(k); }); });
 }
 
 void MainWindow::buildRulers()
@@ -125,16 +127,16 @@ void MainWindow::buildRulers()
     for (QLabel *ruler : {m_rowNumbers[0], m_columnNumbers[0]}) {
         makePlain(*ruler);
         setGothicFont(*ruler, design::rulerFontSize);
-        setForeground(*ruler, Colour::brightWhite);
-        setBackground(*ruler, Colour::lightBlue);
+        setForeground(*ruler, qColour(Colour::brightWhite));
+        setBackground(*ruler, qColour(Colour::lightBlue));
         ruler->setText(qText(signedBlank(1)));
     }
     for (int i = 1; i < rulerCount; ++i) {
         m_rowNumbers.create(i)->setText(qText(signedBlank(i + 1)));
-        m_rowNumbers.move(i, m_rowNumbers.box(0).left, m_rowNumbers.box(0).top - i * rowPitch());
+        m_rowNumbers.move(i, m_rowNumbers.box(0).left, m_rowNumbers.box(0).top - i * rowPitch);
         m_rowNumbers[i]->show();
         m_columnNumbers.create(i)->setText(qText(signedBlank(i + 1)));
-        m_columnNumbers.move(i, m_columnNumbers.box(0).left + i * columnPitch(),
+        m_columnNumbers.move(i, m_columnNumbers.box(0).left + i * columnPitch,
                              m_columnNumbers.box(0).top);
         m_columnNumbers[i]->show();
     }
@@ -147,28 +149,29 @@ void MainWindow::buildRulers()
 void MainWindow::buildBoard()
 {
     using namespace toolkit;
-    BoardCell &template0 = *m_cells[0];
-    makePlain(template0);
-    setGothicFont(template0, design::cellFontSize);
-    template0.clear();
-    template0.hide();
-
     for (int x = 0; x < gridSize; ++x) {
         for (int y = 0; y < gridSize; ++y) {
             if (isCorner(x, y))
                 continue;
             const int index = cellIndex(x, y);
-            BoardCell *cell = m_cells.create(index);
-            m_cells.move(index, m_cells.box(0).left + x * columnPitch(),
-                         m_cells.box(0).top - y * rowPitch());
-            setBackground(*cell, isInterior(x, y) ? Colour::lightCyan : Colour::lightMagenta);
+            auto *cell = new BoardCell(m_client);
+            m_cells[static_cast<std::size_t>(index)] = cell;
+            makePlain(*cell);
+            setGothicFont(*cell, design::cellFontSize);
+            Box box = design::cell0;
+            box.left += x * columnPitch;
+            box.top -= y * rowPitch;
+            cell->setGeometry(snapEdges(box));
+            setBackground(*cell, qColour(isInterior(x, y) ? Colour::lightCyan : Colour::lightMagenta));
             cell->setFocusPolicy(Qt::NoFocus);
-            cell->setReadings(qText(cellReading("", x, y)), qText(cellReading(glyphs[1], x, y)));
-            cell->onMouseDown([this, index](int button) {
-                announceChange([this, index, button] { m_game.pressCell(index, button); });
+            // Any glyph gives the reading of a cell that shows something.
+            cell->setReadings(qText(cellReading("", x, y)),
+                              qText(cellReading(glyphs[code::personA], x, y)));
+            cell->onMouseDown([this, index](Press press) {
+                announcePlacement(
+                    runThenRender([this, index, press] { return m_game.pressCell(index, press); }));
             });
             cell->onKey([this](const QKeyEvent &event) { return boardKey(event); });
-            cell->show();
         }
     }
 }
@@ -178,12 +181,18 @@ bool MainWindow::boardKey(const QKeyEvent &event)
     const std::optional<BoardKey> key = boardKeyOf(event);
     if (!key)
         return false;
-    const Code selected = m_game.selected();
-    announceChange([this, key] { m_game.pressKey(*key); });
+    const Outcome outcome = runThenRender([this, key] { return m_game.pressKey(*key); });
+    announcePlacement(outcome);
     // A button's row turning green is not heard.
-    if (m_game.selected() != selected)
-        m_announcer->announce(toolkit::qText(selectionAnnouncement(m_game.selected())));
+    if (outcome.newlySelected)
+        m_announcer->announce(toolkit::qText(selectionAnnouncement(*outcome.newlySelected)));
     return true;
+}
+
+void MainWindow::announcePlacement(const Outcome &outcome)
+{
+    if (outcome.placement)
+        m_announcer->announce(toolkit::qText(placementAnnouncement(*outcome.placement)));
 }
 
 void MainWindow::buildMenus()
@@ -219,12 +228,12 @@ void MainWindow::buildMenus()
     reader(QKeySequence(Qt::Key_F3), placementsReading);
 
     connect(m_newPuzzleAction, &QAction::triggered, this,
-            [this] { handle([this] { m_game.newPuzzle(); }); });
+            [this] { runThenRender([this] { return m_game.newPuzzle(); }); });
     connect(m_makePuzzleAction, &QAction::triggered, this,
-            [this] { handle([this] { m_game.startMaking(); }); });
+            [this] { runThenRender([this] { return m_game.startMaking(); }); });
     connect(m_checkAction, &QAction::triggered, this,
-            [this] { handle([this] { m_game.check(); }); });
-    connect(m_quitAction, &QAction::triggered, this, [this] { close(); });
+            [this] { runThenRender([this] { return m_game.check(); }); });
+    connect(m_quitAction, &QAction::triggered, this, &MainWindow::quit);
     connect(m_helpAction, &QAction::triggered, this, [this] { showHelp(); });
 }
 
@@ -243,14 +252,13 @@ void MainWindow::sizeToContent()
          static_cast<int>(std::lround(m_build.startTopTwips / toolkit::twipsPerPixel)));
 }
 
-void MainWindow::render()
+void MainWindow::render(const Screen &s)
 {
     using toolkit::qText;
-    const Screen &s = m_game.screen();
     const bool boardHasFocus = qobject_cast<BoardCell *>(QApplication::focusWidget());
-    for (int index = 0; index < boardCells; ++index) {
-        BoardCell *cell = m_cells[index];
-        if (!cell || cell->isHidden())
+    for (int index = 0; index < cellCount; ++index) {
+        BoardCell *cell = m_cells[static_cast<std::size_t>(index)];
+        if (!cell)
             continue;
         cell->setText(qText(s.cellText[index]));
         const bool cursor = index == s.cursor;
@@ -264,8 +272,9 @@ void MainWindow::render()
     }
     for (int k = 0; k < sideRows; ++k) {
         m_symbolButtons[k]->setVisible(s.symbolButtonVisible[k]);
+        const Colour colour = k == s.highlightedRow ? Colour::lightGreen : Colour::yellow;
         for (QLabel *label : {m_placedColumns[k], m_placedRows[k]}) {
-            toolkit::setBackground(*label, s.coordinateColour[k]);
+            toolkit::setBackground(*label, qColour(colour));
             label->setVisible(s.coordinatesVisible[k]);
         }
         m_placedColumns[k]->setText(qText(s.placedColumnText[k]));
@@ -276,12 +285,7 @@ void MainWindow::render()
     toolkit::widenToText(*m_statusLine, design::statusLine);
 }
 
-void MainWindow::showMessage(const Message &message)
-{
-    // What the handler changed so far is on screen while the box is open.
-    render();
-    toolkit::showMessageBox(this, message);
-}
+void MainWindow::showMessage(const Message &message) { showMessageBox(this, message); }
 
 void MainWindow::showHelp()
 {
@@ -295,6 +299,8 @@ void MainWindow::showHelp()
     // The keyboard goes with it, so that Tab reads it and Esc closes it.
     m_helpWindow->activateWindow();
 }
+
+void MainWindow::quit() { close(); }
 
 void MainWindow::closeEvent(QCloseEvent *event)
 {

@@ -1,18 +1,18 @@
 // SPDX-License-Identifier: MIT
-// The main window: shows the game's screen and passes it every click.
+// The main window: passes every click and key to the game and shows the
+// screen the game derives from its state.
 #pragma once
 
 #include <QMainWindow>
 
+#include <array>
 #include <memory>
 
-#include "accessible_texts.h"
-#include "announcer.h"
-#include "board_cell.h"
-#include "builds.h"
-#include "control_array.h"
-#include "game.h"
-#include "look.h"
+#include "game/game.h"
+#include "toolkit/announcer.h"
+#include "toolkit/control_array.h"
+#include "window/board_cell.h"
+#include "window/builds.h"
 
 class QAction;
 class QLabel;
@@ -22,7 +22,7 @@ namespace lumikado {
 
 class HelpWindow;
 
-class MainWindow final : public QMainWindow, private MessageBoxes {
+class MainWindow final : public QMainWindow {
     Q_OBJECT
 
 public:
@@ -36,7 +36,8 @@ public:
     QPushButton *symbolButton(int k) const { return m_symbolButtons[k]; }  // 0 <= k <= 7
     QLabel *placedColumn(int k) const { return m_placedColumns[k]; }
     QLabel *placedRow(int k) const { return m_placedRows[k]; }
-    BoardCell *cell(int index) const { return m_cells[index]; }  // index = 10 x + y
+    // index = 10 x + y, 0 <= index < 100; nullptr for the corners.
+    BoardCell *cell(int index) const { return m_cells[static_cast<std::size_t>(index)]; }
     QLabel *rowNumber(int i) const { return m_rowNumbers[i]; }   // 0 <= i <= 7, " 1" first
     QLabel *columnNumber(int i) const { return m_columnNumbers[i]; }
     QLabel *columnHeading() const { return m_columnHeading; }
@@ -58,34 +59,32 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
-    void showMessage(const Message &message) override;
-    void load();
+    void buildControls();
     void buildSideColumn();
-    // Cell size plus a one-pixel gap; fractional, from the template cell.
-    double columnPitch() const { return m_cells.box(0).width + 1; }
-    double rowPitch() const { return m_cells.box(0).height + 1; }
     void buildRulers();
     void buildBoard();
     void buildMenus();
     void sizeToContent();
-    void showHelp();
-    // Shows the game's screen on the controls.
-    void render();
+    void showHelp();  // "説明"
+    void quit();      // "終わり"
+    // Shows a screen of the game on the controls.
+    void render(const Screen &screen);
+    // Runs one of the game's handlers, then shows what it left: its message
+    // box over the screen behind it, then the screen it ended with.
     template <class Handler>
-    void handle(Handler &&handler)
+    Outcome runThenRender(Handler &&handler)
     {
-        handler();
-        render();
+        const Outcome outcome = handler();
+        if (outcome.message) {
+            render(outcome.screenBehindMessage ? *outcome.screenBehindMessage : m_game.screen());
+            showMessage(*outcome.message);
+        }
+        render(m_game.screen());
+        return outcome;
     }
-    // The same, and tells a screen reader what the handler put on or took
-    // off the squares.
-    template <class Handler>
-    void announceChange(Handler &&handler)
-    {
-        const Grid before = m_game.board();
-        handle(std::forward<Handler>(handler));
-        m_announcer->announce(toolkit::qText(changeAnnouncement(before, m_game.board())));
-    }
+    void showMessage(const Message &message);
+    // Tells a screen reader what changed on the squares.
+    void announcePlacement(const Outcome &outcome);
     // A key pressed on the board; false when it is not one of the board's.
     bool boardKey(const QKeyEvent &event);
 
@@ -100,7 +99,7 @@ private:
     toolkit::ControlArray<QLabel> m_placedRows;
     toolkit::ControlArray<QLabel> m_rowNumbers;
     toolkit::ControlArray<QLabel> m_columnNumbers;
-    toolkit::ControlArray<BoardCell> m_cells;
+    std::array<BoardCell *, cellCount> m_cells{};  // by cell index
     toolkit::Announcer *m_announcer;
     QAction *m_newPuzzleAction = nullptr;
     QAction *m_makePuzzleAction = nullptr;

@@ -7,7 +7,7 @@
 #include <QProcess>
 #include <QTemporaryDir>
 
-#include "desktop_entry.h"
+#include "support/desktop_entry.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include <QtTest>
 
-#include "board.h"
-#include "board_fixture.h"
+#include "engine/board.h"
+#include "support/board_fixture.h"
 
 using namespace lumikado;
 

@@ -4,10 +4,11 @@
 #include <cmath>
 #include <set>
 
-#include "board_fixture.h"
-#include "generator.h"
-#include "scripted_random.h"
-#include "test_seed.h"
+#include "engine/generator.h"
+#include "support/board_fixture.h"
+#include "support/reference_tracer.h"
+#include "support/scripted_random.h"
+#include "support/test_seed.h"
 
 using namespace lumikado;
 using testing::coordinateDraw;
@@ -15,15 +16,6 @@ using testing::mirrorDraw;
 using testing::ScriptedRandom;
 
 namespace {
-
-class CountedTexts final : public CellTexts {
-public:
-    void setCellText(int index, std::string_view text) override
-    {
-        written.emplace_back(index, std::string(text));
-    }
-    std::vector<std::pair<int, std::string>> written;
-};
 
 void square(std::vector<double> &draws, int x, int y)
 {
@@ -88,22 +80,19 @@ private slots:
         square(draws, 3, 6);  // Ｅ
         ScriptedRandom random(draws);
 
-        Grid board;
-        board(4, 4) = code::personA;  // whatever was there goes
-        CountedTexts texts;
         RandomSource source = random.source();
-        makePuzzle(board, source, texts);
+        const Puzzle puzzle = makePuzzle(source);
 
         QCOMPARE(random.used(), random.size());
         const std::vector<std::string> expected = {
             "Ｂ......＼", ".＼......", "..Ｅ...／.", "...／Ｃ...",
             "....＼...", ".....／..", ".Ａ＼.....", "／......Ｄ",
         };
-        QCOMPARE(testing::squareRows(board), expected);
-        QCOMPARE(texts.written.size(), std::size_t(8));
-        QCOMPARE(texts.written[0], std::make_pair(cellIndex(1, 1), std::string("／")));
-        QCOMPARE(texts.written[1], std::make_pair(cellIndex(8, 8), std::string("＼")));
-        QCOMPARE(texts.written[7], std::make_pair(cellIndex(5, 4), std::string("＼")));
+        QCOMPARE(testing::squareRows(puzzle.squares), expected);
+        // What the lookouts see comes with it.
+        QCOMPARE(QString::fromStdString(testing::seenFromLookouts(puzzle.seen)),
+                 QString::fromStdString(
+                     testing::seenFromLookouts(testing::referenceLookouts(puzzle.squares))));
     }
 
     void realSourceGivesThirteenDistinctSquares()
@@ -111,9 +100,7 @@ private slots:
         // The program's own generator, from a printed seed rather than the clock.
         RandomSource random = seededRandom(testing::printedSeed());
         for (int run = 0; run < 200; ++run) {
-            Grid board;
-            NoCellTexts none;
-            makePuzzle(board, random, none);
+            const Grid board = makePuzzle(random).squares;
             int mirrors = 0;
             std::set<Code> persons;
             for (int x = 0; x < gridSize; ++x) {

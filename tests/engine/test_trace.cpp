@@ -1,16 +1,14 @@
 // SPDX-License-Identifier: MIT
 #include <QtTest>
 
-#include "board_fixture.h"
-#include "recorded_texts.h"
-#include "trace.h"
+#include "engine/puzzle.h"
+#include "engine/trace.h"
+#include "support/board_fixture.h"
 
 using namespace lumikado;
-using testing::seenFromLookouts;
 using testing::rows;
+using testing::seenFromLookouts;
 using testing::squares;
-
-using testing::RecordedTexts;
 
 namespace {
 
@@ -75,92 +73,82 @@ private slots:
     {
         QFETCH(QStringList, board);
         QFETCH(QString, seen);
-        Grid grid = squares(rows(board));
-        Grid answer;
-        NoCellTexts none;
-        traceBorder(grid, answer, TraceMode::check, none);
-        QCOMPARE(QString::fromStdString(seenFromLookouts(grid)), seen);
+        QCOMPARE(QString::fromStdString(seenFromLookouts(lookoutsSeen(squares(rows(board))))),
+                 seen);
     }
 
-    void displayModeShowsOnlyLookoutsThatSeeSomebody()
+    // Where a line ends: on the person it meets, or on the lookout it leaves by.
+    void lineEnds_data()
     {
-        Grid board = squares({"........", "Ａ.......", "........", "........",
-                              "........", "／.......", "........", "........"});
-        Grid answer;
-        RecordedTexts texts;
-        traceBorder(board, answer, TraceMode::display, texts);
-        const std::map<int, std::string> expected = {
-            {cellIndex(0, 3), "Ａ"}, {cellIndex(0, 7), "Ａ"},
-            {cellIndex(9, 7), "Ａ"}, {cellIndex(1, 9), "Ａ"}};
-        QVERIFY(texts.written == expected);
+        QTest::addColumn<int>("lookout");  // index into `lookouts`
+        QTest::addColumn<QPoint>("end");
+        QTest::addColumn<QString>("seen");
+        // "／" on (1, 1) and Ａ on (1, 7); nothing else.
+        QTest::newRow("left of row 1 turns up to Ａ") << 0 << QPoint(1, 7) << "Ａ";
+        QTest::newRow("below column 1 turns right, leaves on the right")
+            << 16 << QPoint(9, 1) << "";
+        QTest::newRow("left of row 7 meets Ａ at once") << 6 << QPoint(1, 7) << "Ａ";
+        QTest::newRow("top of column 2 runs straight down") << 25 << QPoint(2, 0) << "";
+    }
+    void lineEnds()
+    {
+        QFETCH(int, lookout);
+        QFETCH(QPoint, end);
+        QFETCH(QString, seen);
+        const Grid board = squares({"........", "Ａ.......", "........", "........",
+                                    "........", "........", "........", "／......."});
+        const LineEnd line = followLine(board, lookouts[lookout]);
+        QCOMPARE(line.at, (Cell{end.x(), end.y()}));
+        QCOMPARE(QString::fromUtf8(glyphs[line.seen].data()), seen);
     }
 
-    void publishingTakesPersonsAndResultsOffTheBoard()
+    void lookoutsRunRoundTheRing()
     {
-        const Grid full = squares(rows(examplePuzzle));
-        Grid board = full;
-        board(3, 3) = code::finish;
-        Grid answer;
-        RecordedTexts texts;
-        traceBorder(board, answer, TraceMode::display, texts);
+        QCOMPARE(lookouts[0].cell, (Cell{0, 1}));
+        QCOMPARE(lookouts[8].cell, (Cell{9, 1}));
+        QCOMPARE(lookouts[16].cell, (Cell{1, 0}));
+        QCOMPARE(lookouts[31].cell, (Cell{8, 9}));
+        for (int n = 0; n < lookoutCount; ++n) {
+            const Lookout &l = lookouts[n];
+            QVERIFY(isLookout(l.cell.x, l.cell.y));
+            QCOMPARE(lookoutNumber(l.cell), n);
+            // One step on from the lookout cell is the first square.
+            QCOMPARE((Cell{l.cell.x + l.heading.dx, l.cell.y + l.heading.dy}), l.firstSquare);
+            QVERIFY(isInterior(l.firstSquare.x, l.firstSquare.y));
+        }
+        QCOMPARE(lookoutNumber({0, 0}), -1);
+        QCOMPARE(lookoutNumber({4, 4}), -1);
+    }
 
-        QCOMPARE(QString::fromStdString(seenFromLookouts(answer)),
+    // Whatever the frame cells of a grid hold, only the squares are read.
+    void lookoutCellsAreNotRead()
+    {
+        Grid board = squares(rows(examplePuzzle));
+        const LookoutsSeen clean = lookoutsSeen(board);
+        for (const Lookout &l : lookouts)
+            board[l.cell] = code::personE;
+        board(0, 0) = code::slash;
+        QVERIFY(lookoutsSeen(board) == clean);
+    }
+
+    void aPuzzleIsItsSquaresAndWhatTheLookoutsSee()
+    {
+        Grid full = squares(rows(examplePuzzle));
+        full(3, 3) = code::finish;
+        const Puzzle puzzle = puzzleOf(full);
+        QCOMPARE(puzzle.squares, full);
+        QCOMPARE(QString::fromStdString(seenFromLookouts(puzzle.seen)),
                  QString("Ａ--Ｂ-Ｄ-Ｅ ＡＣ-Ｂ---Ｅ ＡＢ-Ｄ--ＥＣ ＡＢ-ＤＣ-Ｅ-"));
-        for (int x = 1; x <= 8; ++x)
-            for (int y = 1; y <= 8; ++y)
-                QCOMPARE(answer(x, y), x == 3 && y == 3 ? code::finish : full(x, y));
 
-        Grid expectedBoard;
-        expectedBoard(5, 2) = code::backslash;
-        expectedBoard(8, 6) = code::backslash;
-        expectedBoard(3, 3) = code::finish;
-        QCOMPARE(board, expectedBoard);
-    }
+        // The solver sees the mirrors and finish marks, not the persons.
+        Grid shown;
+        shown(5, 2) = code::backslash;
+        shown(8, 6) = code::backslash;
+        shown(3, 3) = code::finish;
+        QCOMPARE(withoutPersons(full), shown);
 
-    void emptyBoardPublishesAnEmptyGrid()
-    {
-        Grid board;
-        Grid answer;
-        answer(4, 4) = code::personC;
-        RecordedTexts texts;
-        traceBorder(board, answer, TraceMode::display, texts);
-        QCOMPARE(answer, Grid{});
-        QCOMPARE(board, Grid{});
-        QVERIFY(texts.written.empty());
-    }
-
-    void checkModeKeepsPersonsAndMatchesThePublishedPuzzle()
-    {
-        const Grid full = squares(rows(examplePuzzle));
-        Grid board = full;
-        Grid answer;
-        RecordedTexts texts;
-        traceBorder(board, answer, TraceMode::display, texts);
-        texts.written.clear();
-
-        // The player puts the persons back where they were.
-        for (int x = 1; x <= 8; ++x)
-            for (int y = 1; y <= 8; ++y)
-                board(x, y) = full(x, y);
-        const Grid untouched = answer;
-        traceBorder(board, answer, TraceMode::check, texts);
-
-        QVERIFY(texts.written.empty());
-        QCOMPARE(answer, untouched);
-        for (int x = 0; x < gridSize; ++x)
-            for (int y = 0; y < gridSize; ++y)
-                QCOMPARE(board(x, y), isCorner(x, y) ? Code(0) : answer(x, y));
-    }
-
-    void checkModeOverwritesStaleLookoutResults()
-    {
-        Grid board;
-        board(0, 4) = code::personE;  // left over from an earlier trace
-        board(4, 9) = code::personB;
-        Grid answer;
-        NoCellTexts none;
-        traceBorder(board, answer, TraceMode::check, none);
-        QCOMPARE(board, Grid{});
+        const Puzzle empty = puzzleOf(Grid{});
+        QVERIFY(empty.seen == LookoutsSeen{});
     }
 };
 

@@ -4,10 +4,9 @@
 
 #include <random>
 
-#include "board_fixture.h"
-#include "test_seed.h"
-#include "trace.h"
-#include "trace_properties.h"
+#include "support/board_fixture.h"
+#include "support/test_seed.h"
+#include "support/trace_properties.h"
 
 using namespace lumikado;
 
@@ -52,23 +51,6 @@ private slots:
                 QFAIL(qPrintable(QString::fromStdString(
                     "board " + std::to_string(n) + ": " + broken + describe(board))));
         }
-    }
-
-    // Where a line that sees nobody ends, and that it comes back from there.
-    void aLineIsJoinedToTheLookoutItLeavesBy()
-    {
-        Grid board = testing::squares({
-            "........", "........", "........", "........",
-            "........", "........", "........", "／.......",
-        });
-        NoCellTexts quiet;
-        const RayEnd fromLeft = traceRay(board, lookouts[0], TraceMode::check, quiet);
-        QCOMPARE(fromLeft.at.x, 1);
-        QCOMPARE(fromLeft.at.y, 9);
-        QCOMPARE(fromLeft.steps, 8);
-        const RayEnd fromTop = traceRay(board, lookouts[24], TraceMode::check, quiet);
-        QCOMPARE(fromTop.at.x, 0);
-        QCOMPARE(fromTop.at.y, 1);
     }
 };
 

@@ -7,7 +7,7 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "trace_properties.h"
+#include "support/trace_properties.h"
 
 using namespace lumikado;
 

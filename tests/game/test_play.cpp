@@ -2,36 +2,52 @@
 // The handlers of the play, without any window.
 #include <QtTest>
 
-#include <functional>
+#include <optional>
+#include <vector>
 
-#include "board_fixture.h"
-#include "game.h"
-#include "scripted_random.h"
+#include "game/game.h"
+#include "support/board_fixture.h"
+#include "support/reference_tracer.h"
+#include "support/scripted_random.h"
 
 using namespace lumikado;
-using testing::Placed;
-using testing::puzzleDraws;
 using testing::rows;
-using testing::sampleMirrors;
 using testing::samplePersons;
 using testing::ScriptedRandom;
 using testing::squareRows;
 
 namespace {
 
-class RecordingBoxes final : public MessageBoxes {
-public:
-    void showMessage(const Message &message) override
-    {
-        shown.push_back(message);
-        if (onShow)
-            onShow();
-    }
-    std::vector<Message> shown;
-    std::function<void()> onShow;  // sees the state while the box is open
+// One thing the player does, for the tables below.
+struct Step {
+    enum class Kind { select, press, key } kind;
+    Code symbol = code::empty;
+    Cell square{};
+    Press press = Press::primary;
+    BoardKey key = BoardKey::press;
 };
+using Steps = std::vector<Step>;
 
-const std::vector<std::string> puzzleMirrorRows = rows(testing::sampleMirrorRows());
+Step select(Code symbol) { return {Step::Kind::select, symbol}; }
+Step press(Cell square, Press how = Press::primary)
+{
+    return {Step::Kind::press, code::empty, square, how};
+}
+Step key(BoardKey k) { return {Step::Kind::key, code::empty, {}, Press::primary, k}; }
+
+enum class Mode { none, solving, making };
+
+// Where each symbol of the side column was last placed, as the screen says it.
+using Placements = std::vector<std::pair<Code, Cell>>;
+
+}  // namespace
+
+Q_DECLARE_METATYPE(Steps)
+Q_DECLARE_METATYPE(Mode)
+Q_DECLARE_METATYPE(Placements)
+Q_DECLARE_METATYPE(std::optional<Code>)
+
+namespace {
 
 const Message wrongFour{"残念です！ 4ヵ所間違っています。", "わるい", MessageIcon::exclamation};
 const Message right{"おめでとう！　正解です。", "いい", MessageIcon::exclamation};
@@ -39,99 +55,111 @@ const Message missing{"アルファベットをすべてセットしてくださ
 const Message finished{"[OK]をクリックして，誰かに解かせましょう。", "作成",
                        MessageIcon::exclamation};
 
+// The squares of the sample computer puzzle as the solver first sees them.
+const QStringList sampleMirrors = {".＼......", "......／.", "...＼....", "....／...",
+                                   ".....＼..", "..／.....", ".......＼", "／......."};
+const QStringList emptyBoard(8, "........");
+
+// The squares as the screen shows them, in the form of the board fixtures.
+std::vector<std::string> shownRows(const Screen &screen)
+{
+    std::vector<std::string> out;
+    for (int y = squaresPerSide; y >= 1; --y) {
+        std::string row;
+        for (int x = 1; x <= squaresPerSide; ++x) {
+            const std::string &text = screen.cellText[cellIndex(x, y)];
+            row += text.empty() ? "." : text;
+        }
+        out.push_back(row);
+    }
+    return out;
+}
+
+// The side column's coordinates as "x,y" for each row, "," where there are none.
+QStringList coordinates(const Screen &screen)
+{
+    QStringList out;
+    for (int k = 0; k < sideRows; ++k)
+        out << QString::fromStdString(screen.placedColumnText[k] + "," + screen.placedRowText[k]);
+    return out;
+}
+
+QStringList coordinates(const Placements &placements)
+{
+    QStringList out(sideRows, ",");
+    for (const auto &[symbol, at] : placements)
+        out[sideRowOf(symbol)] = QString("%1,%2").arg(at.x).arg(at.y);
+    return out;
+}
+
+std::optional<Code> highlighted(const Screen &screen)
+{
+    if (!screen.highlightedRow)
+        return std::nullopt;
+    return symbolOfRow(*screen.highlightedRow);
+}
+
 struct Play {
     explicit Play(std::vector<double> draws = testing::samplePuzzleDraws())
-        : random(std::move(draws)), game(random.source(), boxes)
+        : random(std::move(draws)), game(random.source())
     {
     }
 
-    // A short script of clicks: "k5" clicks side button 5; "L2,3" presses the
-    // left button on square (2, 3), "R" the right, "M" the middle, "X" a fourth;
-    // "@up", "@A", "@/", "@enter", "@del" are keys on the board.
-    void run(const QString &script)
+    Outcome note(Outcome outcome)
     {
-        static const QMap<QString, BoardKey> keys = {
-            {"@left", BoardKey::left},   {"@right", BoardKey::right}, {"@up", BoardKey::up},
-            {"@down", BoardKey::down},   {"@A", BoardKey::personA},   {"@B", BoardKey::personB},
-            {"@E", BoardKey::personE},   {"@/", BoardKey::slash},     {"@\\", BoardKey::backslash},
-            {"@enter", BoardKey::press}, {"@del", BoardKey::clear},
-        };
-        for (const QString &step : script.split(' ', Qt::SkipEmptyParts)) {
-            if (step.startsWith('@')) {
-                QVERIFY2(keys.contains(step), qPrintable(step));
-                game.pressKey(keys[step]);
-                continue;
+        if (outcome.message)
+            shown.push_back(*outcome.message);
+        last = outcome;
+        return outcome;
+    }
+
+    void enter(Mode mode)
+    {
+        if (mode == Mode::solving)
+            newPuzzle();
+        else if (mode == Mode::making)
+            startMaking();
+    }
+    Outcome newPuzzle() { return note(game.newPuzzle()); }
+    Outcome startMaking() { return note(game.startMaking()); }
+    Outcome check() { return note(game.check()); }
+    Outcome select(Code symbol) { return note(game.selectSymbol(sideRowOf(symbol))); }
+    Outcome finish() { return select(code::finish); }
+    Outcome press(Cell square, Press how = Press::primary)
+    {
+        return note(game.pressCell(cellIndex(square), how));
+    }
+    Outcome key(BoardKey k) { return note(game.pressKey(k)); }
+
+    void run(const Steps &steps)
+    {
+        for (const Step &s : steps) {
+            switch (s.kind) {
+            case Step::Kind::select: select(s.symbol); break;
+            case Step::Kind::press: press(s.square, s.press); break;
+            case Step::Kind::key: key(s.key); break;
             }
-            if (step.startsWith('k')) {
-                game.selectSymbol(step.mid(1).toInt());
-                continue;
-            }
-            const QStringList xy = step.mid(1).split(',');
-            const int button = QString("LR.M....X").indexOf(step[0]) + 1;
-            QVERIFY2(button > 0 && xy.size() == 2, qPrintable(step));
-            game.pressCell(cellIndex(xy[0].toInt(), xy[1].toInt()), button);
         }
     }
 
-    // "none" leaves the run as it started; "solve" starts a puzzle, "make" the making of one.
-    void enter(const QString &mode)
+    // Ａ, Ｂ, … on these squares, each selected and pressed in turn.
+    void placePersons(const std::vector<Cell> &squares)
     {
-        if (mode == "solve")
-            game.newPuzzle();
-        else if (mode == "make")
-            game.startMaking();
-    }
-
-    void placePersons(const std::vector<Placed> &persons)
-    {
-        for (std::size_t k = 0; k < persons.size(); ++k) {
-            game.selectSymbol(int(k));
-            game.pressCell(cellIndex(persons[k].x, persons[k].y), mouse::left);
+        Code person = code::personA;
+        for (const Cell &at : squares) {
+            select(person++);
+            press(at);
         }
-    }
-
-    // The side column's coordinates as "x,y" per row, "," for none.
-    QStringList coordinates() const
-    {
-        QStringList out;
-        for (int k = 0; k < sideRows; ++k)
-            out << QString::fromStdString(game.screen().placedColumnText[k] + "," +
-                                          game.screen().placedRowText[k]);
-        return out;
-    }
-
-    // The one light-green row of rows 0 to 6 (row 7 is never shown), -1 for
-    // none, -2 for more than one; every other row must be yellow.
-    int highlightedRow() const
-    {
-        int found = -1;
-        for (int k = 0; k < sideRows - 1; ++k) {
-            const Colour c = game.screen().coordinateColour[k];
-            if (c == Colour::lightGreen)
-                found = found == -1 ? k : -2;
-            else if (c != Colour::yellow)
-                return -3;
-        }
-        return found;
     }
 
     QString status() const { return QString::fromStdString(game.screen().status); }
     std::string cellText(int x, int y) const { return game.screen().cellText[cellIndex(x, y)]; }
 
-    RecordingBoxes boxes;
     ScriptedRandom random;
     Game game;
+    std::vector<Message> shown;  // every message box, in order
+    Outcome last;
 };
-
-// Every square's text shows exactly what the board holds there.
-bool squareTextsFollowBoard(const Game &game)
-{
-    for (int x = 1; x <= 8; ++x)
-        for (int y = 1; y <= 8; ++y)
-            if (game.screen().cellText[cellIndex(x, y)] != glyphs[game.board()(x, y)])
-                return false;
-    return true;
-}
 
 }  // namespace
 
@@ -142,14 +170,15 @@ private slots:
     void startUp()
     {
         Play play;
+        const Screen screen = play.game.screen();
         QCOMPARE(play.status(), QString(" 0問目(0) 0問正答 0問誤答"));
-        QCOMPARE(play.highlightedRow(), -1);
+        QVERIFY(!screen.highlightedRow);  // Ａ is selected, but no row is green yet
         QCOMPARE(play.game.selected(), code::personA);
         for (int k = 0; k < sideRows; ++k) {
-            QCOMPARE(play.game.screen().symbolButtonVisible[k], k < 5);
-            QCOMPARE(play.game.screen().coordinatesVisible[k], k < 5);
+            QCOMPARE(screen.symbolButtonVisible[k], k < 5);
+            QCOMPARE(screen.coordinatesVisible[k], k < 5);
         }
-        for (const std::string &text : play.game.screen().cellText)
+        for (const std::string &text : screen.cellText)
             QVERIFY(text.empty());
         QVERIFY(!play.game.making() && !play.game.solved());
     }
@@ -157,61 +186,61 @@ private slots:
     void newPuzzleMakesAndShowsAPuzzle()
     {
         Play play;
-        play.game.newPuzzle();
+        const Outcome outcome = play.newPuzzle();
 
         QCOMPARE(play.random.used(), play.random.size());
-        QCOMPARE(squareRows(play.game.board()), puzzleMirrorRows);
-        QVERIFY(squareTextsFollowBoard(play.game));
-        for (const Placed &p : samplePersons)
-            QVERIFY(isPerson(play.game.answer()(p.x, p.y)));
-        for (int x = 0; x < gridSize; ++x) {
-            for (int y = 0; y < gridSize; ++y) {
-                if (!isLookout(x, y))
-                    continue;
-                QCOMPARE(play.game.board()(x, y), Code(0));
-                QCOMPARE(play.cellText(x, y), std::string(glyphs[play.game.answer()(x, y)]));
-            }
-        }
+        QCOMPARE(squareRows(play.game.board()), rows(sampleMirrors));
+        QCOMPARE(shownRows(play.game.screen()), rows(sampleMirrors));
+        for (const Cell &p : samplePersons)
+            QVERIFY(isPerson(play.game.answer().squares[p]));
+        // Every lookout shows what it sees of the hidden persons.
+        for (int n = 0; n < lookoutCount; ++n)
+            QCOMPARE(play.game.screen().cellText[cellIndex(lookouts[n].cell)],
+                     std::string(glyphs[play.game.answer().seen[n]]));
+        QVERIFY(play.game.answer().seen == testing::referenceLookouts(play.game.answer().squares));
         QCOMPARE(play.status(), QString(" 1問目(1) 0回正答 0回誤答"));
-        QCOMPARE(play.highlightedRow(), 0);
-        QCOMPARE(play.game.selected(), code::personA);
-        QVERIFY(play.boxes.shown.empty());
+        QCOMPARE(highlighted(play.game.screen()), std::optional(code::personA));
+        QVERIFY(!outcome.message && !outcome.placement);
     }
 
     void newPuzzleAgainReplacesThePuzzle()
     {
         std::vector<double> draws = testing::samplePuzzleDraws();
-        const std::vector<Placed> second = {{8, 8, 7}, {7, 7, 7}, {6, 6, 7}, {5, 5, 7},
-                                            {4, 4, 7}, {3, 3, 7}, {2, 2, 7}, {1, 1, 7}};
+        const std::vector<testing::Mirror> second = {
+            {{8, 8}, code::backslash}, {{7, 7}, code::backslash}, {{6, 6}, code::backslash},
+            {{5, 5}, code::backslash}, {{4, 4}, code::backslash}, {{3, 3}, code::backslash},
+            {{2, 2}, code::backslash}, {{1, 1}, code::backslash}};
         const std::vector<double> more =
-            puzzleDraws(second, {{1, 2, 0}, {2, 3, 0}, {3, 4, 0}, {4, 5, 0}, {5, 6, 0}});
+            testing::puzzleDraws(second, {{1, 2}, {2, 3}, {3, 4}, {4, 5}, {5, 6}});
         draws.insert(draws.end(), more.begin(), more.end());
         Play play(draws);
-        play.game.newPuzzle();
-        play.run("k2 L3,4");
-        play.game.check();  // Ａ not placed: nothing counted
-        play.run("k0 L3,5");
-        play.game.check();
+        play.newPuzzle();
+        play.select(code::personC);
+        play.press({3, 4});
+        play.check();  // Ａ not placed: nothing counted
+        play.select(code::personA);
+        play.press({3, 5});
+        play.check();
         QCOMPARE(play.status(), QString(" 1問目(2) 0回正答 1回誤答"));
 
-        play.game.newPuzzle();
+        play.newPuzzle();
         QCOMPARE(play.status(), QString(" 2問目(1) 0回正答 1回誤答"));
-        QCOMPARE(play.coordinates(), QStringList(8, ","));
-        QCOMPARE(play.highlightedRow(), 0);
-        QCOMPARE(squareRows(play.game.board()),
-                 rows({".......＼", "......＼.", ".....＼..", "....＼...", "...＼....",
-                       "..＼.....", ".＼......", "＼......."}));
-        QVERIFY(squareTextsFollowBoard(play.game));
-        QCOMPARE(play.game.attempt(), Game::Counter(1));
-        QCOMPARE(play.game.wrongs(), Game::Counter(1));
+        QCOMPARE(coordinates(play.game.screen()), coordinates(Placements{}));
+        QCOMPARE(highlighted(play.game.screen()), std::optional(code::personA));
+        const QStringList diagonal = {".......＼", "......＼.", ".....＼..", "....＼...",
+                                      "...＼....", "..＼.....", ".＼......", "＼......."};
+        QCOMPARE(squareRows(play.game.board()), rows(diagonal));
+        QCOMPARE(shownRows(play.game.screen()), rows(diagonal));
+        QCOMPARE(play.game.attemptNumber(), Game::Counter(1));
+        QCOMPARE(play.game.wrongAnswers(), Game::Counter(1));
     }
 
     void newPuzzleIsIgnoredWhileMaking()
     {
         Play play;
-        play.game.startMaking();
-        play.run("L4,4");
-        play.game.newPuzzle();
+        play.startMaking();
+        play.press({4, 4});
+        play.newPuzzle();
         QCOMPARE(play.random.used(), std::size_t(0));
         QCOMPARE(play.game.board()(4, 4), code::personA);
         QCOMPARE(play.game.puzzles(), Game::Counter(0));
@@ -219,186 +248,296 @@ private slots:
 
     void clicks_data()
     {
-        QTest::addColumn<QString>("mode");  // "none", "solve" or "make"
-        QTest::addColumn<QString>("script");
+        QTest::addColumn<Mode>("mode");
+        QTest::addColumn<Steps>("steps");
         QTest::addColumn<QStringList>("board");
-        QTest::addColumn<QStringList>("coordinates");
-        QTest::addColumn<int>("highlight");
+        QTest::addColumn<Placements>("placed");
+        QTest::addColumn<std::optional<Code>>("highlight");
 
-        const QStringList mirrorsOnly = testing::sampleMirrorRows();
-        const QStringList emptyBoard = testing::emptyRows();
-        const QStringList none(8, ",");
-        const auto with = testing::withGlyph;
-        const auto coords = [](std::initializer_list<std::pair<int, QString>> set) {
-            QStringList c(8, ",");
-            for (const auto &[k, v] : set)
-                c[k] = v;
-            return c;
-        };
+        using enum Press;
+        constexpr Code A = code::personA, B = code::personB, C = code::personC;
+        constexpr Code slash = code::slash, backslash = code::backslash;
 
         QTest::newRow("before any puzzle every click is ignored")
-            << "none" << "L2,3 R4,4 k1 M5,5" << emptyBoard << none << 1;
+            << Mode::none
+            << Steps{press({2, 3}), press({4, 4}, secondary), select(B), press({5, 5}, other)}
+            << emptyBoard << Placements{} << std::optional(B);
         QTest::newRow("solve: lookout cells ignore clicks")
-            << "solve" << "L0,3 L9,5 L4,0 L4,9 R0,4" << mirrorsOnly << none << 0;
+            << Mode::solving
+            << Steps{press({0, 3}), press({9, 5}), press({4, 0}), press({4, 9}),
+                     press({0, 4}, secondary)}
+            << sampleMirrors << Placements{} << std::optional(A);
         QTest::newRow("solve: a person moves")
-            << "solve" << "L2,3 L5,6" << with(mirrorsOnly, 5, 6, "Ａ") << coords({{0, "5,6"}}) << 0;
+            << Mode::solving << Steps{press({2, 3}), press({5, 6})}
+            << QStringList{".＼......", "......／.", "...＼Ａ...", "....／...",
+                           ".....＼..", "..／.....", ".......＼", "／......."}
+            << Placements{{A, {5, 6}}} << std::optional(A);
         QTest::newRow("solve: taken squares refuse")
-            << "solve" << "L2,3 k1 L2,3 L1,1 L4,5 k0 L2,3 L4,5"
-            << with(with(mirrorsOnly, 2, 3, "Ａ"), 4, 5, "Ｂ") << coords({{0, "2,3"}, {1, "4,5"}})
-            << 0;
-        QTest::newRow("solve: every button places")
-            << "solve" << "R2,3 k1 M4,5 k2 X6,7"
-            << with(with(with(mirrorsOnly, 2, 3, "Ａ"), 4, 5, "Ｂ"), 6, 7, "Ｃ")
-            << coords({{0, "2,3"}, {1, "4,5"}, {2, "6,7"}}) << 2;
+            << Mode::solving
+            << Steps{press({2, 3}), select(B), press({2, 3}), press({1, 1}), press({4, 5}),
+                     select(A), press({2, 3}), press({4, 5})}
+            << QStringList{".＼......", "......／.", "...＼....", "...Ｂ／...",
+                           ".....＼..", ".Ａ／.....", ".......＼", "／......."}
+            << Placements{{A, {2, 3}}, {B, {4, 5}}} << std::optional(A);
+        QTest::newRow("solve: every press places")
+            << Mode::solving
+            << Steps{press({2, 3}, secondary), select(B), press({4, 5}, other), select(C),
+                     press({6, 7}, other)}
+            << QStringList{".＼......", ".....Ｃ／.", "...＼....", "...Ｂ／...",
+                           ".....＼..", ".Ａ／.....", ".......＼", "／......."}
+            << Placements{{A, {2, 3}}, {B, {4, 5}}, {C, {6, 7}}} << std::optional(C);
         QTest::newRow("make: each left click adds a mirror")
-            << "make" << "k5 L2,2 L3,3 L4,4"
-            << with(with(with(emptyBoard, 2, 2, "／"), 3, 3, "／"), 4, 4, "／")
-            << coords({{5, "4,4"}}) << 5;
+            << Mode::making << Steps{select(slash), press({2, 2}), press({3, 3}), press({4, 4})}
+            << QStringList{"........", "........", "........", "........",
+                           "...／....", "..／.....", ".／......", "........"}
+            << Placements{{slash, {4, 4}}} << std::optional(slash);
         QTest::newRow("make: a person moves")
-            << "make" << "L1,1 L2,2" << with(emptyBoard, 2, 2, "Ａ") << coords({{0, "2,2"}}) << 0;
-        QTest::newRow("make: right click removes any mirror")
-            << "make" << "k5 L2,2 k6 L3,3 R2,2" << with(emptyBoard, 3, 3, "＼")
-            << coords({{5, "2,2"}}) << 6;
+            << Mode::making << Steps{press({1, 1}), press({2, 2})}
+            << QStringList{"........", "........", "........", "........",
+                           "........", "........", ".Ａ......", "........"}
+            << Placements{{A, {2, 2}}} << std::optional(A);
+        QTest::newRow("make: right click removes any mirror, and the selected kind's square")
+            << Mode::making
+            << Steps{select(slash), press({2, 2}), select(backslash), press({3, 3}),
+                     press({2, 2}, secondary)}
+            << QStringList{"........", "........", "........", "........",
+                           "........", "..＼.....", "........", "........"}
+            << Placements{{slash, {2, 2}}} << std::optional(backslash);
         QTest::newRow("make: right click with a person selected does nothing")
-            << "make" << "k5 L2,2 k0 R2,2" << with(emptyBoard, 2, 2, "／")
-            << coords({{5, "2,2"}}) << 0;
+            << Mode::making << Steps{select(slash), press({2, 2}), select(A), press({2, 2}, secondary)}
+            << QStringList{"........", "........", "........", "........",
+                           "........", "........", ".／......", "........"}
+            << Placements{{slash, {2, 2}}} << std::optional(A);
         QTest::newRow("make: right click on a person does nothing")
-            << "make" << "L4,4 k5 R4,4" << with(emptyBoard, 4, 4, "Ａ") << coords({{0, "4,4"}})
-            << 5;
+            << Mode::making << Steps{press({4, 4}), select(slash), press({4, 4}, secondary)}
+            << QStringList{"........", "........", "........", "........",
+                           "...Ａ....", "........", "........", "........"}
+            << Placements{{A, {4, 4}}} << std::optional(slash);
         QTest::newRow("make: other buttons do nothing")
-            << "make" << "M4,4 X5,5 k5 M6,6" << emptyBoard << none << 5;
+            << Mode::making
+            << Steps{press({4, 4}, other), press({5, 5}, other), select(slash), press({6, 6}, other)}
+            << emptyBoard << Placements{} << std::optional(slash);
         QTest::newRow("make: taken squares refuse")
-            << "make" << "L4,4 k5 L4,4 L5,5 k1 L5,5" << with(with(emptyBoard, 4, 4, "Ａ"), 5, 5, "／")
-            << coords({{0, "4,4"}, {5, "5,5"}}) << 1;
+            << Mode::making
+            << Steps{press({4, 4}), select(slash), press({4, 4}), press({5, 5}), select(B),
+                     press({5, 5})}
+            << QStringList{"........", "........", "........", "....／...",
+                           "...Ａ....", "........", "........", "........"}
+            << Placements{{A, {4, 4}}, {slash, {5, 5}}} << std::optional(B);
         QTest::newRow("make: lookout cells ignore clicks")
-            << "make" << "L0,4 L4,0 k5 L9,2 L3,9" << emptyBoard << none << 5;
+            << Mode::making
+            << Steps{press({0, 4}), press({4, 0}), select(slash), press({9, 2}), press({3, 9})}
+            << emptyBoard << Placements{} << std::optional(slash);
     }
     void clicks()
     {
-        QFETCH(QString, mode);
-        QFETCH(QString, script);
+        QFETCH(Mode, mode);
+        QFETCH(Steps, steps);
         QFETCH(QStringList, board);
-        QFETCH(QStringList, coordinates);
-        QFETCH(int, highlight);
+        QFETCH(Placements, placed);
+        QFETCH(std::optional<Code>, highlight);
 
         Play play;
         play.enter(mode);
-        play.run(script);
+        play.run(steps);
 
         QCOMPARE(squareRows(play.game.board()), rows(board));
-        QVERIFY(squareTextsFollowBoard(play.game));
-        QCOMPARE(play.coordinates(), coordinates);
-        QCOMPARE(play.highlightedRow(), highlight);
+        QCOMPARE(shownRows(play.game.screen()), rows(board));
+        QCOMPARE(coordinates(play.game.screen()), coordinates(placed));
+        QCOMPARE(highlighted(play.game.screen()), highlight);
     }
 
     // Each key does what the matching click does, on the cursor's cell.
     void keys_data()
     {
-        QTest::addColumn<QString>("mode");
-        QTest::addColumn<QString>("script");
+        QTest::addColumn<Mode>("mode");
+        QTest::addColumn<Steps>("steps");
         QTest::addColumn<QPoint>("cursor");
         QTest::addColumn<bool>("shown");
         QTest::addColumn<QStringList>("board");
-        QTest::addColumn<int>("highlight");
+        QTest::addColumn<std::optional<Code>>("highlight");
 
-        const QStringList mirrors = testing::sampleMirrorRows();
-        const QStringList empty = testing::emptyRows();
-        const auto with = testing::withGlyph;
+        using enum BoardKey;
+        constexpr Code A = code::personA;
+        const auto k = [](BoardKey b) { return key(b); };
 
         QTest::newRow("the cursor starts top left, not drawn")
-            << "solve" << "" << QPoint(1, 8) << false << mirrors << 0;
+            << Mode::solving << Steps{} << QPoint(1, 8) << false << sampleMirrors
+            << std::optional(A);
         QTest::newRow("arrows move it, up is a higher row")
-            << "solve" << "@down @down @right @up" << QPoint(2, 7) << true << mirrors << 0;
+            << Mode::solving << Steps{k(down), k(down), k(right), k(up)} << QPoint(2, 7) << true
+            << sampleMirrors << std::optional(A);
         QTest::newRow("it reaches the lookouts and stops at the edge")
-            << "solve" << "@left @left @left" << QPoint(0, 8) << true << mirrors << 0;
+            << Mode::solving << Steps{k(left), k(left), k(left)} << QPoint(0, 8) << true
+            << sampleMirrors << std::optional(A);
         QTest::newRow("corners are skipped: it stays")
-            << "solve" << "@left @up" << QPoint(0, 8) << true << mirrors << 0;
+            << Mode::solving << Steps{k(left), k(up)} << QPoint(0, 8) << true << sampleMirrors
+            << std::optional(A);
         QTest::newRow("the ring goes on past a corner's neighbour")
-            << "solve" << "@up @left @right @right" << QPoint(3, 9) << true << mirrors << 0;
+            << Mode::solving << Steps{k(up), k(left), k(right), k(right)} << QPoint(3, 9)
+            << true << sampleMirrors << std::optional(A);
         QTest::newRow("enter places the selected person")
-            << "solve" << "@down @right @enter" << QPoint(2, 7) << true << with(mirrors, 2, 7, "Ａ")
-            << 0;
+            << Mode::solving << Steps{k(down), k(right), k(press)} << QPoint(2, 7) << true
+            << QStringList{".＼......", ".Ａ....／.", "...＼....", "....／...",
+                           ".....＼..", "..／.....", ".......＼", "／......."}
+            << std::optional(A);
         QTest::newRow("a letter selects, and the person moves")
-            << "solve" << "@B @enter @down @enter" << QPoint(1, 7) << true << with(mirrors, 1, 7, "Ｂ")
-            << 1;
+            << Mode::solving << Steps{k(personB), k(press), k(down), k(press)} << QPoint(1, 7)
+            << true
+            << QStringList{".＼......", "Ｂ.....／.", "...＼....", "....／...",
+                           ".....＼..", "..／.....", ".......＼", "／......."}
+            << std::optional(code::personB);
         QTest::newRow("delete is a right press: a person is placed while solving")
-            << "solve" << "@E @del" << QPoint(1, 8) << true << with(mirrors, 1, 8, "Ｅ") << 4;
+            << Mode::solving << Steps{k(personE), k(clear)} << QPoint(1, 8) << true
+            << QStringList{"Ｅ＼......", "......／.", "...＼....", "....／...",
+                           ".....＼..", "..／.....", ".......＼", "／......."}
+            << std::optional(code::personE);
         QTest::newRow("a mirror key does nothing while its button is hidden")
-            << "solve" << "@B @/ @\\ @enter" << QPoint(1, 8) << true << with(mirrors, 1, 8, "Ｂ")
-            << 1;
+            << Mode::solving << Steps{k(personB), k(slash), k(backslash), k(press)}
+            << QPoint(1, 8) << true
+            << QStringList{"Ｂ＼......", "......／.", "...＼....", "....／...",
+                           ".....＼..", "..／.....", ".......＼", "／......."}
+            << std::optional(code::personB);
         QTest::newRow("enter on a lookout does nothing")
-            << "solve" << "@up @enter" << QPoint(1, 9) << true << mirrors << 0;
+            << Mode::solving << Steps{k(up), k(press)} << QPoint(1, 9) << true << sampleMirrors
+            << std::optional(A);
         QTest::newRow("a mouse press moves the cursor and hides it")
-            << "solve" << "@down L3,4" << QPoint(3, 4) << false << with(mirrors, 3, 4, "Ａ") << 0;
+            << Mode::solving << Steps{k(down), ::press({3, 4})} << QPoint(3, 4) << false
+            << QStringList{".＼......", "......／.", "...＼....", "....／...",
+                           "..Ａ..＼..", "..／.....", ".......＼", "／......."}
+            << std::optional(A);
         QTest::newRow("a key after a press draws it there")
-            << "solve" << "L3,4 @right" << QPoint(4, 4) << true << with(mirrors, 3, 4, "Ａ") << 0;
+            << Mode::solving << Steps{::press({3, 4}), k(right)} << QPoint(4, 4) << true
+            << QStringList{".＼......", "......／.", "...＼....", "....／...",
+                           "..Ａ..＼..", "..／.....", ".......＼", "／......."}
+            << std::optional(A);
         QTest::newRow("a press on a lookout moves the cursor there")
-            << "solve" << "L0,4" << QPoint(0, 4) << false << mirrors << 0;
+            << Mode::solving << Steps{::press({0, 4})} << QPoint(0, 4) << false << sampleMirrors
+            << std::optional(A);
         QTest::newRow("before any puzzle keys move but place nothing")
-            << "none" << "@right @enter" << QPoint(2, 8) << true << empty << -1;
+            << Mode::none << Steps{k(right), k(press)} << QPoint(2, 8) << true << emptyBoard
+            << std::optional<Code>();
         QTest::newRow("make: mirrors by their keys, removed with delete")
-            << "make" << "@/ @enter @right @\\ @enter @/ @del" << QPoint(2, 8) << true
-            << with(empty, 1, 8, "／") << 5;
+            << Mode::making
+            << Steps{k(slash), k(press), k(right), k(backslash), k(press), k(slash), k(clear)}
+            << QPoint(2, 8) << true
+            << QStringList{"／.......", "........", "........", "........",
+                           "........", "........", "........", "........"}
+            << std::optional(code::slash);
         QTest::newRow("make: backspace with a person selected removes nothing")
-            << "make" << "@enter @del" << QPoint(1, 8) << true << with(empty, 1, 8, "Ａ") << 0;
+            << Mode::making << Steps{k(press), k(clear)} << QPoint(1, 8) << true
+            << QStringList{"Ａ.......", "........", "........", "........",
+                           "........", "........", "........", "........"}
+            << std::optional(A);
     }
     void keys()
     {
-        QFETCH(QString, mode);
-        QFETCH(QString, script);
+        QFETCH(Mode, mode);
+        QFETCH(Steps, steps);
         QFETCH(QPoint, cursor);
         QFETCH(bool, shown);
         QFETCH(QStringList, board);
-        QFETCH(int, highlight);
+        QFETCH(std::optional<Code>, highlight);
 
         Play play;
         play.enter(mode);
-        play.run(script);
+        play.run(steps);
 
-        QCOMPARE(play.game.screen().cursor, cellIndex(cursor.x(), cursor.y()));
-        QCOMPARE(play.game.screen().cursorShown, shown);
+        const Screen screen = play.game.screen();
+        QCOMPARE(screen.cursor, cellIndex(cursor.x(), cursor.y()));
+        QCOMPARE(screen.cursorShown, shown);
         QCOMPARE(squareRows(play.game.board()), rows(board));
-        QVERIFY(squareTextsFollowBoard(play.game));
-        QCOMPARE(play.highlightedRow(), highlight);
+        QCOMPARE(shownRows(screen), rows(board));
+        QCOMPARE(highlighted(screen), highlight);
+    }
+
+    // What the last step says it changed, for a screen reader.
+    void outcomes_data()
+    {
+        QTest::addColumn<Mode>("mode");
+        QTest::addColumn<Steps>("steps");
+        QTest::addColumn<QString>("placement");  // kind, symbol and square, or ""
+        QTest::addColumn<std::optional<Code>>("newlySelected");
+
+        using K = BoardKey;
+        QTest::newRow("a person placed") << Mode::solving << Steps{press({2, 3})}
+                                         << "placed Ａ 2,3" << std::optional<Code>();
+        QTest::newRow("a person moved") << Mode::solving << Steps{press({2, 3}), press({5, 6})}
+                                        << "moved Ａ 5,6" << std::optional<Code>();
+        QTest::newRow("a press on a mirror changes nothing")
+            << Mode::solving << Steps{press({1, 1})} << "" << std::optional<Code>();
+        QTest::newRow("a mirror placed") << Mode::making << Steps{select(code::slash), press({2, 2})}
+                                         << "placed ／ 2,2" << std::optional<Code>();
+        QTest::newRow("the mirror on the square is the one taken away")
+            << Mode::making
+            << Steps{select(code::slash), press({2, 2}), select(code::backslash),
+                     press({2, 2}, Press::secondary)}
+            << "removed ／ 2,2" << std::optional<Code>();
+        QTest::newRow("a symbol selected") << Mode::solving << Steps{key(K::personB)} << ""
+                                           << std::optional(code::personB);
+        QTest::newRow("the same symbol again is no change")
+            << Mode::solving << Steps{key(K::personB), key(K::personB)} << ""
+            << std::optional<Code>();
+        QTest::newRow("a key that places")
+            << Mode::solving << Steps{key(K::down), key(K::press)} << "placed Ａ 1,7"
+            << std::optional<Code>();
+    }
+    void outcomes()
+    {
+        QFETCH(Mode, mode);
+        QFETCH(Steps, steps);
+        QFETCH(QString, placement);
+        QFETCH(std::optional<Code>, newlySelected);
+
+        Play play;
+        play.enter(mode);
+        play.run(steps);
+
+        QString said;
+        if (const std::optional<Placement> &p = play.last.placement) {
+            const char *kinds[] = {"placed", "moved", "removed"};
+            said = QString("%1 %2 %3,%4")
+                       .arg(kinds[int(p->kind)], QString::fromUtf8(glyphs[p->symbol].data()))
+                       .arg(p->square.x)
+                       .arg(p->square.y);
+        }
+        QCOMPARE(said, placement);
+        QCOMPARE(play.last.newlySelected, newlySelected);
+        QVERIFY(!play.last.message && !play.last.verdict);
     }
 
     // The cursor stays where it was across new puzzles and made ones.
     void cursorOutlivesPuzzles()
     {
-        Play play(puzzleDraws(sampleMirrors, samplePersons));
-        play.run("@down @down @right");
-        play.game.newPuzzle();
-        play.game.startMaking();
+        Play play;
+        play.run({key(BoardKey::down), key(BoardKey::down), key(BoardKey::right)});
+        play.newPuzzle();
+        play.startMaking();
         QCOMPARE(play.game.screen().cursor, cellIndex(2, 6));
     }
 
     void startMakingAsksThenStartsMaking()
     {
         Play play;
-        play.game.newPuzzle();
-        bool makingWhileAsked = true;
-        bool mirrorsShownWhileAsked = false;
-        play.boxes.onShow = [&] {
-            makingWhileAsked = play.game.making();
-            mirrorsShownWhileAsked = play.game.screen().symbolButtonVisible[5];
-        };
-        play.game.startMaking();
+        play.newPuzzle();
+        const Outcome outcome = play.startMaking();
 
-        QCOMPARE(play.boxes.shown.size(), std::size_t(1));
-        QCOMPARE(play.boxes.shown[0],
+        QCOMPARE(play.shown.size(), std::size_t(1));
+        QCOMPARE(*outcome.message,
                  (Message{"アルファベットや鏡をセットしましょう。\r\nできたら「終」をクリックしてください。",
                           "作成", MessageIcon::question}));
-        QVERIFY(!makingWhileAsked);
-        QVERIFY(mirrorsShownWhileAsked);
+        // The box is read over the screen of the making: no screen of its own.
+        QVERIFY(!outcome.screenBehindMessage);
         QVERIFY(play.game.making());
         QCOMPARE(play.game.board(), Grid{});
-        for (const std::string &text : play.game.screen().cellText)
+        const Screen screen = play.game.screen();
+        for (const std::string &text : screen.cellText)
             QVERIFY(text.empty());
         for (int k = 0; k < sideRows; ++k) {
-            QVERIFY(play.game.screen().symbolButtonVisible[k]);
-            QCOMPARE(play.game.screen().coordinatesVisible[k], k < 7);
+            QVERIFY(screen.symbolButtonVisible[k]);
+            QCOMPARE(screen.coordinatesVisible[k], k < 7);
         }
-        QCOMPARE(play.highlightedRow(), 0);
+        QCOMPARE(highlighted(screen), std::optional(code::personA));
         QCOMPARE(play.game.puzzles(), Game::Counter(1));
     }
 
@@ -406,46 +545,57 @@ private slots:
     void examplePuzzleMadeAndSolved()
     {
         Play play;
-        play.game.startMaking();
-        play.run("k6 L5,2 L8,6");
-        play.placePersons({{1, 1, 0}, {2, 4, 0}, {5, 6, 0}, {4, 6, 0}, {7, 8, 0}});
-        QString statusAtBox;
-        play.boxes.onShow = [&] { statusAtBox = play.status(); };
-        play.game.selectSymbol(7);
+        play.startMaking();
+        play.run({select(code::backslash), press({5, 2}), press({8, 6})});
+        play.placePersons({{1, 1}, {2, 4}, {5, 6}, {4, 6}, {7, 8}});
+        const Outcome done = play.finish();
 
-        QCOMPARE(play.boxes.shown.back(), finished);
+        QCOMPARE(*done.message, finished);
+        // Behind the box the board stands as it was made, 終 selected.
+        QVERIFY(done.screenBehindMessage);
+        const Screen &behind = *done.screenBehindMessage;
+        QCOMPARE(shownRows(behind),
+                 rows({"......Ｅ.", "........", "...ＤＣ..＼", "........", ".Ｂ......",
+                       "........", "....＼...", "Ａ......."}));
+        QVERIFY(behind.symbolButtonVisible[sideRowOf(code::finish)]);
+        QCOMPARE(highlighted(behind), std::optional(code::finish));
+        QCOMPARE(behind.status, std::string(" 0問目(0) 0問正答 0問誤答"));
+
         QVERIFY(!play.game.making());
         QCOMPARE(play.status(), QString(" 1問目( 1) 0回正答 0回誤答"));
-        QCOMPARE(QString::fromStdString(testing::seenFromLookouts(play.game.answer())),
+        QCOMPARE(QString::fromStdString(testing::seenFromLookouts(play.game.answer().seen)),
                  QString("Ａ--Ｂ-Ｄ-Ｅ ＡＣ-Ｂ---Ｅ ＡＢ-Ｄ--ＥＣ ＡＢ-ＤＣ-Ｅ-"));
-        QCOMPARE(squareRows(play.game.board()),
-                 rows({"........", "........", ".......＼", "........", "........", "........",
-                       "....＼...", "........"}));
-        QVERIFY(squareTextsFollowBoard(play.game));
+        const QStringList mirrors = {"........", "........", ".......＼", "........",
+                                     "........", "........", "....＼...", "........"};
+        QCOMPARE(squareRows(play.game.board()), rows(mirrors));
+        QCOMPARE(shownRows(play.game.screen()), rows(mirrors));
         for (int k = 0; k < sideRows; ++k)
             QCOMPARE(play.game.screen().symbolButtonVisible[k], k < 5);
-        QCOMPARE(play.highlightedRow(), 0);
+        QCOMPARE(highlighted(play.game.screen()), std::optional(code::personA));
 
-        play.placePersons({{1, 1, 0}, {2, 4, 0}, {8, 3, 0}, {4, 6, 0}, {7, 8, 0}});
-        play.game.check();
-        QCOMPARE(play.boxes.shown.back(), wrongFour);
-        QCOMPARE(statusAtBox, QString(" 1問目(2) 0回正答 1回誤答"));
+        play.placePersons({{1, 1}, {2, 4}, {8, 3}, {4, 6}, {7, 8}});
+        Outcome checked = play.check();
+        QCOMPARE(*checked.message, wrongFour);
+        QCOMPARE(checked.verdict->differing, 4);
+        QVERIFY(!checked.screenBehindMessage);
         QCOMPARE(play.status(), QString(" 1問目(2) 0回正答 1回誤答"));
         QVERIFY(!play.game.solved());
         QCOMPARE(play.cellText(8, 3), std::string("Ｃ"));  // left for the player to correct
 
-        play.run("k2 L8,2");
-        play.game.check();
-        QCOMPARE(play.boxes.shown.back(), right);
-        QCOMPARE(statusAtBox, QString(" 1問目(2) 1回正答 1回誤答"));
+        play.select(code::personC);
+        play.press({8, 2});
+        checked = play.check();
+        QCOMPARE(*checked.message, right);
+        QVERIFY(checked.verdict->right());
         QCOMPARE(play.status(), QString(" 1問目(2) 1回正答 1回誤答"));
         QVERIFY(play.game.solved());
 
         // Solved: the board and the check are closed until the next puzzle.
-        const std::size_t boxes = play.boxes.shown.size();
-        play.run("k0 L3,3");
-        play.game.check();
-        QCOMPARE(play.boxes.shown.size(), boxes);
+        const std::size_t boxes = play.shown.size();
+        play.select(code::personA);
+        play.press({3, 3});
+        play.check();
+        QCOMPARE(play.shown.size(), boxes);
         QCOMPARE(play.game.board()(3, 3), Code(0));
         QCOMPARE(play.status(), QString(" 1問目(2) 1回正答 1回誤答"));
     }
@@ -453,20 +603,22 @@ private slots:
     void checkNeedsPersonA()
     {
         Play play;
-        play.game.newPuzzle();
-        play.run("k1 L3,4 k2 L4,5 k3 L5,7 k4 L6,8");
-        play.game.check();
-        QVERIFY(play.boxes.shown.empty());
+        play.newPuzzle();
+        play.placePersons({{1, 1}});  // Ａ on a mirror: refused
+        play.run({select(code::personB), press({3, 4}), select(code::personC), press({4, 5}),
+                  select(code::personD), press({5, 7}), select(code::personE), press({6, 8})});
+        play.check();
+        QVERIFY(play.shown.empty());
         QCOMPARE(play.status(), QString(" 1問目(1) 0回正答 0回誤答"));
     }
 
     void checkInCreationModeBeforeAnyPuzzle()
     {
         Play play;
-        play.game.startMaking();
-        play.run("L4,4");
-        play.game.check();
-        QCOMPARE(play.boxes.shown.back().title, std::string("わるい"));
+        play.startMaking();
+        play.press({4, 4});
+        play.check();
+        QCOMPARE(play.shown.back().title, std::string("わるい"));
         QCOMPARE(play.status(), QString(" 0問目(1) 0回正答 1回誤答"));
         QVERIFY(play.game.making());
     }
@@ -475,48 +627,51 @@ private slots:
     void rightCheckWhileMakingLocksTheMadePuzzle()
     {
         Play play;
-        play.game.newPuzzle();
-        play.game.startMaking();
-        for (const Placed &m : sampleMirrors) {
-            play.game.selectSymbol(m.code - 1);
-            play.game.pressCell(cellIndex(m.x, m.y), mouse::left);
+        play.newPuzzle();
+        play.startMaking();
+        for (const testing::Mirror &m : testing::sampleMirrors) {
+            play.select(m.kind);
+            play.press(m.square);
         }
         play.placePersons(samplePersons);
-        play.game.check();
-        QCOMPARE(play.boxes.shown.back(), right);
+        play.check();
+        QCOMPARE(play.shown.back(), right);
         QVERIFY(play.game.solved());
 
-        play.game.selectSymbol(7);
-        QCOMPARE(play.boxes.shown.back(), finished);
+        play.finish();
+        QCOMPARE(play.shown.back(), finished);
         QVERIFY(play.game.solved());
         QCOMPARE(play.status(), QString(" 2問目( 1) 1回正答 0回誤答"));
-        const std::size_t boxes = play.boxes.shown.size();
-        play.run("L2,2");
-        play.game.check();
+        const std::size_t boxes = play.shown.size();
+        play.press({2, 2});
+        play.check();
         QCOMPARE(play.game.board()(2, 2), Code(0));
-        QCOMPARE(play.boxes.shown.size(), boxes);
+        QCOMPARE(play.shown.size(), boxes);
     }
 
     void finishRefusedUntilAllPersonsArePlaced()
     {
         Play play;
-        play.game.startMaking();
-        play.run("k5 L3,3");
-        play.placePersons({{1, 1, 0}, {2, 2, 0}, {4, 4, 0}, {5, 5, 0}});
+        play.startMaking();
+        play.run({select(code::slash), press({3, 3})});
+        play.placePersons({{1, 1}, {2, 2}, {4, 4}, {5, 5}});
         const Grid before = play.game.board();
-        play.game.selectSymbol(7);
+        const Outcome refused = play.finish();
 
-        QCOMPARE(play.boxes.shown.back(), missing);
+        QCOMPARE(*refused.message, missing);
+        QVERIFY(!refused.screenBehindMessage);
         QVERIFY(play.game.making());
         QCOMPARE(play.game.selected(), code::finish);
         QCOMPARE(play.game.board(), before);
         QCOMPARE(play.game.puzzles(), Game::Counter(0));
-        QCOMPARE(play.highlightedRow(), -1);  // the green row is the hidden row 7
-        QCOMPARE(play.game.screen().coordinateColour[7], Colour::lightGreen);
+        // The highlight is on 終's row, which is never shown: no green row is seen.
+        QCOMPARE(highlighted(play.game.screen()), std::optional(code::finish));
+        QVERIFY(!play.game.screen().coordinatesVisible[sideRowOf(code::finish)]);
         QCOMPARE(play.cellText(2, 2), std::string("Ｂ"));
 
-        play.run("k4 L6,6 k7");
-        QCOMPARE(play.boxes.shown.back(), finished);
+        play.run({select(code::personE), press({6, 6})});
+        play.finish();
+        QCOMPARE(play.shown.back(), finished);
         QVERIFY(!play.game.making());
         QCOMPARE(play.game.puzzles(), Game::Counter(1));
         QCOMPARE(play.status(), QString(" 1問目( 1) 0回正答 0回誤答"));
@@ -525,56 +680,54 @@ private slots:
     void finishMarkOnTheBoard()
     {
         Play play;
-        play.game.startMaking();
-        play.placePersons({{1, 1, 0}, {2, 2, 0}, {4, 4, 0}, {5, 5, 0}});
-        play.game.selectSymbol(7);  // refused; "終" stays selected
-        play.run("L3,3 L6,3 R6,3");
+        play.startMaking();
+        play.placePersons({{1, 1}, {2, 2}, {4, 4}, {5, 5}});
+        play.finish();  // refused; "終" stays selected
+        play.run({press({3, 3}), press({6, 3}), press({6, 3}, Press::secondary)});
         QCOMPARE(play.game.board()(3, 3), code::finish);
         QCOMPARE(play.game.board()(6, 3), Code(0));
         QCOMPARE(play.cellText(3, 3), std::string("終"));
-        QCOMPARE(play.coordinates()[7], QString(","));  // emptied by the removal
+        QCOMPARE(coordinates(play.game.screen())[sideRowOf(code::finish)], QString(","));
 
-        play.run("L3,3 L6,3");  // (3, 3) is taken; (6, 3) gets one again
-        QCOMPARE(play.coordinates()[7], QString("6,3"));
-        play.run("k4 L3,7 k7");
+        play.run({press({3, 3}), press({6, 3})});  // (3, 3) is taken; (6, 3) gets one again
+        QCOMPARE(coordinates(play.game.screen())[sideRowOf(code::finish)], QString("6,3"));
+        play.run({select(code::personE), press({3, 7})});
+        play.finish();
         QVERIFY(!play.game.making());
         QCOMPARE(play.game.board()(3, 3), code::finish);
-        QCOMPARE(play.game.answer()(6, 3), code::finish);
+        QCOMPARE(play.game.answer().squares(6, 3), code::finish);
         QCOMPARE(play.cellText(3, 3), std::string("終"));
-        QCOMPARE(play.game.screen().coordinateColour[7], Colour::lightGreen);  // marks keep row 7
         // Lines pass the mark: Ｅ on (3, 7) is seen from below through (3, 3).
-        QCOMPARE(play.game.answer()(3, 0), code::personE);
-        play.run("L3,3");
+        QCOMPARE(play.game.answer().seen[lookoutNumber({3, 0})], code::personE);
+        play.press({3, 3});
         QCOMPARE(play.game.board()(3, 3), code::finish);
     }
 
     void madePuzzleWithoutMirrors()
     {
         Play play;
-        play.game.startMaking();
-        play.placePersons({{1, 1, 0}, {3, 2, 0}, {5, 3, 0}, {7, 4, 0}, {8, 8, 0}});
-        play.game.selectSymbol(7);
-        QCOMPARE(QString::fromStdString(testing::seenFromLookouts(play.game.answer())),
+        play.startMaking();
+        play.placePersons({{1, 1}, {3, 2}, {5, 3}, {7, 4}, {8, 8}});
+        play.finish();
+        QCOMPARE(QString::fromStdString(testing::seenFromLookouts(play.game.answer().seen)),
                  QString("ＡＢＣＤ---Ｅ ＡＢＣＤ---Ｅ Ａ-Ｂ-Ｃ-ＤＥ Ａ-Ｂ-Ｃ-ＤＥ"));
         QCOMPARE(play.game.board(), Grid{});
-        for (int x = 1; x <= 8; ++x)
-            for (int y = 1; y <= 8; ++y)
-                QVERIFY(play.cellText(x, y).empty());
+        QCOMPARE(shownRows(play.game.screen()), rows(emptyBoard));
     }
 
     // One that would pass 32767 stays there instead of turning negative.
     void countersStopAtTheirLargestValue()
     {
         Play play;
-        play.game.newPuzzle();
-        play.run("L3,5");
+        play.newPuzzle();
+        play.press({3, 5});
         for (int i = 0; i < 32770; ++i)
             play.game.check();
-        QCOMPARE(play.game.wrongs(), Game::Counter(32767));
-        QCOMPARE(play.game.attempt(), Game::Counter(32767));
+        QCOMPARE(play.game.wrongAnswers(), Game::Counter(32767));
+        QCOMPARE(play.game.attemptNumber(), Game::Counter(32767));
         QCOMPARE(play.status(), QString(" 1問目(32767) 0回正答 32767回誤答"));
 
-        Game many(clockSeededRandom(), play.boxes);
+        Game many(clockSeededRandom());
         for (int i = 0; i < 32770; ++i)
             many.newPuzzle();
         QCOMPARE(many.puzzles(), Game::Counter(32767));
@@ -584,15 +737,17 @@ private slots:
     void outOfRangeEventsAreIgnored()
     {
         Play play;
-        play.game.newPuzzle();
+        play.newPuzzle();
         const Screen before = play.game.screen();
-        play.game.pressCell(-1, mouse::left);
-        play.game.pressCell(100, mouse::left);
+        play.game.pressCell(-1, Press::primary);
+        play.game.pressCell(100, Press::primary);
         play.game.selectSymbol(8);
         play.game.selectSymbol(-1);
-        QCOMPARE(play.game.screen().status, before.status);
+        const Screen after = play.game.screen();
+        QCOMPARE(after.status, before.status);
         QCOMPARE(play.game.selected(), code::personA);
-        QVERIFY(play.game.screen().cellText == before.cellText);
+        QVERIFY(after.cellText == before.cellText);
+        QCOMPARE(after.cursor, before.cursor);
     }
 };
 

@@ -1,10 +1,11 @@
 // SPDX-License-Identifier: MIT
 #include <QtTest>
 
-#include "accessible_texts.h"
-#include "board_fixture.h"
-#include "number_text.h"
-#include "status_line.h"
+#include "game/accessible_texts.h"
+#include "game/number_text.h"
+#include "game/status_line.h"
+#include "support/board_fixture.h"
+#include "support/read_number.h"
 
 using namespace lumikado;
 
@@ -30,16 +31,18 @@ private slots:
         QFETCH(QString, blank);
         QCOMPARE(QString::fromStdString(plainText(n)), plain);
         QCOMPARE(QString::fromStdString(signedBlank(n)), blank);
-        QCOMPARE(readNumber(plainText(n)), n);
-        QCOMPARE(readNumber(signedBlank(n)), n);
     }
 
+    // Random play reads the side column's numbers back as a player would.
     void readsLeadingNumber_data()
     {
         QTest::addColumn<QString>("text");
         QTest::addColumn<int>("n");
         QTest::newRow("empty") << "" << 0;
         QTest::newRow("digit") << "5" << 5;
+        QTest::newRow("plain text") << QString::fromStdString(plainText(12)) << 12;
+        QTest::newRow("signed blank") << QString::fromStdString(signedBlank(7)) << 7;
+        QTest::newRow("negative") << QString::fromStdString(plainText(-3)) << -3;
         QTest::newRow("leading number only") << "12ab3" << 12;
         QTest::newRow("no number") << "Ａ" << 0;
         QTest::newRow("blank only") << " " << 0;
@@ -49,7 +52,7 @@ private slots:
     {
         QFETCH(QString, text);
         QFETCH(int, n);
-        QCOMPARE(readNumber(text.toStdString()), n);
+        QCOMPARE(testing::readNumber(text.toStdString()), n);
     }
 
     void statusForms_data()
@@ -80,32 +83,30 @@ private slots:
     }
 
     // What a screen reader is told after a press changed the squares.
-    void changeAnnouncements_data()
+    void placementAnnouncements_data()
     {
-        QTest::addColumn<QStringList>("before");
-        QTest::addColumn<QStringList>("after");
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<int>("symbol");
+        QTest::addColumn<QPoint>("square");
         QTest::addColumn<QString>("said");
-        const QStringList empty(8, "........");
-        QStringList placed = empty;
-        placed[8 - 2] = "Ｃ.......";
-        QStringList moved = empty;
-        moved[8 - 4] = "...Ｃ....";
-        QStringList mirror = empty;
-        mirror[8 - 6] = ".／......";
-        QTest::newRow("placed") << empty << placed << "Ｃを置きました（横1，縦2）";
-        QTest::newRow("moved") << placed << moved << "Ｃを動かしました（横4，縦4）";
-        QTest::newRow("mirror added") << empty << mirror << "／を置きました（横2，縦6）";
-        QTest::newRow("mirror removed") << mirror << empty << "／を取り除きました（横2，縦6）";
-        QTest::newRow("nothing") << placed << placed << "";
+        using Kind = Placement::Kind;
+        QTest::newRow("placed") << int(Kind::placed) << int(code::personC) << QPoint(1, 2)
+                                << "Ｃを置きました（横1，縦2）";
+        QTest::newRow("moved") << int(Kind::moved) << int(code::personC) << QPoint(4, 4)
+                               << "Ｃを動かしました（横4，縦4）";
+        QTest::newRow("mirror added") << int(Kind::placed) << int(code::slash) << QPoint(2, 6)
+                                      << "／を置きました（横2，縦6）";
+        QTest::newRow("mirror removed") << int(Kind::removed) << int(code::backslash)
+                                        << QPoint(2, 6) << "＼を取り除きました（横2，縦6）";
     }
-    void changeAnnouncements()
+    void placementAnnouncements()
     {
-        QFETCH(QStringList, before);
-        QFETCH(QStringList, after);
+        QFETCH(int, kind);
+        QFETCH(int, symbol);
+        QFETCH(QPoint, square);
         QFETCH(QString, said);
-        const Grid was = testing::squares(testing::rows(before));
-        const Grid is = testing::squares(testing::rows(after));
-        QCOMPARE(QString::fromStdString(changeAnnouncement(was, is)), said);
+        const Placement placement{Placement::Kind(kind), Code(symbol), {square.x(), square.y()}};
+        QCOMPARE(QString::fromStdString(placementAnnouncement(placement)), said);
     }
 
     void cellReadings()

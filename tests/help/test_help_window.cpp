@@ -4,9 +4,9 @@
 #include <QPushButton>
 #include <QRawFont>
 
-#include "help_window.h"
-#include "look.h"
-#include "main_window.h"
+#include "help/help_window.h"
+#include "toolkit/look.h"
+#include "window/main_window.h"
 
 using namespace lumikado;
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "board_fixture.h"
+#include "support/board_fixture.h"
 
 #include <stdexcept>
 
@@ -42,19 +42,15 @@ Grid squares(const std::vector<std::string> &rows)
     return grid;
 }
 
-std::string seenFromLookouts(const Grid &grid)
+std::string seenFromLookouts(const LookoutsSeen &seen)
 {
+    // `lookouts` runs side by side in this order, eight to a side.
     std::string out;
-    const auto side = [&](auto at) {
-        if (!out.empty())
+    for (int n = 0; n < lookoutCount; ++n) {
+        if (n > 0 && n % squaresPerSide == 0)
             out += ' ';
-        for (int i = 1; i <= squaresPerSide; ++i)
-            out += lookoutLetter(at(i));
-    };
-    side([&](int i) { return grid(0, i); });
-    side([&](int i) { return grid(9, i); });
-    side([&](int j) { return grid(j, 0); });
-    side([&](int j) { return grid(j, 9); });
+        out += lookoutLetter(seen[n]);
+    }
     return out;
 }
 

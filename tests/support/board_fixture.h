@@ -7,7 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "board.h"
+#include "engine/board.h"
+#include "engine/trace.h"
 
 namespace lumikado::testing {
 
@@ -15,9 +16,9 @@ namespace lumikado::testing {
 // square, else the glyph of the code ("Ａ", "／", "終" ...).
 Grid squares(const std::vector<std::string> &rows);
 
-// The 32 lookout results as "left right bottom top", each side read from
+// What the 32 lookouts see as "left right bottom top", each side read from
 // row or column 1 to 8, with '-' for nobody: "--Ａ---Ａ- ------Ａ- ...".
-std::string seenFromLookouts(const Grid &grid);
+std::string seenFromLookouts(const LookoutsSeen &seen);
 
 // The interior of a grid in the form squares() reads.
 std::vector<std::string> squareRows(const Grid &grid);

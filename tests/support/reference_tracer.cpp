@@ -1,35 +1,52 @@
 // SPDX-License-Identifier: MIT
-#include "reference_tracer.h"
+#include "support/reference_tracer.h"
 
 namespace lumikado::testing {
 
-Code referenceSeen(const Grid &board, const Lookout &l)
+namespace {
+
+enum Heading { right, up, left, down };
+constexpr int stepOf[] = {gridSize, 1, -gridSize, -1};
+// "／": a line going right goes on up, up goes right, left goes down, down goes left.
+constexpr Heading afterSlash[] = {up, right, down, left};
+// "＼": right goes down, up goes left, left goes up, down goes right.
+constexpr Heading afterBackslash[] = {down, left, up, right};
+
+Heading inwardFrom(Cell lookout)
 {
-    int x = l.x, y = l.y, dx = l.dx, dy = l.dy;
-    while (isInterior(x, y)) {
-        const Code c = board(x, y);
-        if (isPerson(c))
-            return c;
-        if (c == code::slash) {  // "／": right turns up, up turns right
-            const int t = dx;
-            dx = dy;
-            dy = t;
-        } else if (c == code::backslash) {  // "＼": right turns down, down turns right
-            const int t = dx;
-            dx = -dy;
-            dy = -t;
-        }
-        x += dx;
-        y += dy;
-    }
-    return code::empty;
+    if (lookout.x == 0)
+        return right;
+    if (lookout.x == gridSize - 1)
+        return left;
+    return lookout.y == 0 ? up : down;
 }
 
-std::array<Code, lookoutCount> referenceLookouts(const Grid &board)
+}  // namespace
+
+LineEnd referenceLine(const Grid &squares, Cell lookoutCell)
 {
-    std::array<Code, lookoutCount> seen{};
+    Heading heading = inwardFrom(lookoutCell);
+    int index = cellIndex(lookoutCell) + stepOf[heading];
+    for (;;) {
+        const Cell at = cellAt(index);
+        if (!isInterior(at.x, at.y))
+            return {at, code::empty};
+        const Code c = squares[at];
+        if (isPerson(c))
+            return {at, c};
+        if (c == code::slash)
+            heading = afterSlash[heading];
+        else if (c == code::backslash)
+            heading = afterBackslash[heading];
+        index += stepOf[heading];
+    }
+}
+
+LookoutsSeen referenceLookouts(const Grid &squares)
+{
+    LookoutsSeen seen{};
     for (int n = 0; n < lookoutCount; ++n)
-        seen[n] = referenceSeen(board, lookouts[n]);
+        seen[n] = referenceLine(squares, lookouts[n].cell).seen;
     return seen;
 }
 

@@ -1,20 +1,20 @@
 // SPDX-License-Identifier: MIT
-// Lines of sight traced the plain way, straight from the rules, to hold the
-// program's fast tracer against.
+// Lines of sight walked a second time, written apart from the program's walk
+// so that the two can be held against each other.
 #pragma once
 
-#include <array>
-
-#include "board.h"
-#include "trace.h"
+#include "engine/board.h"
+#include "engine/trace.h"
 
 namespace lumikado::testing {
 
-// The person the lookout sees on these squares, or 0 for nobody. Only the
-// squares are read; any code that is neither a person nor a mirror lets the line pass.
-Code referenceSeen(const Grid &board, const Lookout &lookout);
+// How it differs: the line is a cell index stepped by ±10 (a column) or ±1 (a
+// row); its heading is one of four, taken from the side the lookout cell is
+// on (not from the program's table), and each mirror is a table of the
+// heading it turns each heading into, read off the mirror as drawn.
+LineEnd referenceLine(const Grid &squares, Cell lookoutCell);
 
 // What the 32 lookouts see, in the order of `lookouts`.
-std::array<Code, lookoutCount> referenceLookouts(const Grid &board);
+LookoutsSeen referenceLookouts(const Grid &squares);
 
 }  // namespace lumikado::testing

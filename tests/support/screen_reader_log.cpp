@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "screen_reader_log.h"
+#include "support/screen_reader_log.h"
 
 #include <atspi/atspi.h>
 

@@ -7,14 +7,15 @@
 #include <stdexcept>
 #include <vector>
 
-#include "random_source.h"
+#include "engine/board.h"
+#include "engine/random_source.h"
 
 namespace lumikado::testing {
 
 // The draw that gives square coordinate c (1 to 8).
 constexpr double coordinateDraw(int c) { return (c - 0.5) / 8.0; }
 // The draw that gives mirror kind 6 ("／") or 7 ("＼").
-constexpr double mirrorDraw(int kind) { return kind == 6 ? 0.25 : 0.75; }
+constexpr double mirrorDraw(Code kind) { return kind == code::slash ? 0.25 : 0.75; }
 
 class ScriptedRandom {
 public:
@@ -46,24 +47,24 @@ private:
 
 namespace lumikado::testing {
 
-struct Placed {
-    int x;
-    int y;
-    int code;  // a mirror kind for the mirrors; ignored for persons
+// A mirror of a scripted puzzle: its square and its kind, code::slash or code::backslash.
+struct Mirror {
+    Cell square;
+    Code kind;
 };
 
 // The draws of a computer puzzle that hits no taken square: eight mirrors,
-// then the persons Ａ to Ｅ in that order.
-inline std::vector<double> puzzleDraws(const std::vector<Placed> &mirrors,
-                                       const std::vector<Placed> &persons)
+// then the squares of the persons Ａ to Ｅ in that order.
+inline std::vector<double> puzzleDraws(const std::vector<Mirror> &mirrors,
+                                       const std::vector<Cell> &persons)
 {
     std::vector<double> draws;
-    for (const Placed &m : mirrors) {
-        draws.push_back(coordinateDraw(m.x));
-        draws.push_back(coordinateDraw(m.y));
-        draws.push_back(mirrorDraw(m.code));
+    for (const Mirror &m : mirrors) {
+        draws.push_back(coordinateDraw(m.square.x));
+        draws.push_back(coordinateDraw(m.square.y));
+        draws.push_back(mirrorDraw(m.kind));
     }
-    for (const Placed &p : persons) {
+    for (const Cell &p : persons) {
         draws.push_back(coordinateDraw(p.x));
         draws.push_back(coordinateDraw(p.y));
     }
@@ -73,10 +74,11 @@ inline std::vector<double> puzzleDraws(const std::vector<Placed> &mirrors,
 // The computer puzzle the window tests solve: "／" on the rising diagonal
 // from (1, 1), "＼" from (2, 8) down; Ａ (2, 2), Ｂ (4, 4), Ｃ (6, 6),
 // Ｄ (8, 8), Ｅ (1, 8).
-inline const std::vector<Placed> sampleMirrors = {{1, 1, 6}, {3, 3, 6}, {5, 5, 6}, {7, 7, 6},
-                                                  {2, 8, 7}, {4, 6, 7}, {6, 4, 7}, {8, 2, 7}};
-inline const std::vector<Placed> samplePersons = {{2, 2, 0}, {4, 4, 0}, {6, 6, 0},
-                                                  {8, 8, 0}, {1, 8, 0}};
+inline const std::vector<Mirror> sampleMirrors = {
+    {{1, 1}, code::slash},     {{3, 3}, code::slash},     {{5, 5}, code::slash},
+    {{7, 7}, code::slash},     {{2, 8}, code::backslash}, {{4, 6}, code::backslash},
+    {{6, 4}, code::backslash}, {{8, 2}, code::backslash}};
+inline const std::vector<Cell> samplePersons = {{2, 2}, {4, 4}, {6, 6}, {8, 8}, {1, 8}};
 inline std::vector<double> samplePuzzleDraws() { return puzzleDraws(sampleMirrors, samplePersons); }
 
 }  // namespace lumikado::testing

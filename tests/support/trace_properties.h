@@ -6,13 +6,12 @@
 #include <random>
 #include <string>
 
-#include "board.h"
+#include "engine/board.h"
 
 namespace lumikado::testing {
 
 // The first rule the tracing breaks on this board, or "". The board may hold
-// any codes; `random` orders the traces and fills the lookout cells with old
-// results, which must change nothing.
+// any codes; `random` fills the lookout cells with codes, which must change nothing.
 std::string brokenTraceProperty(const Grid &board, std::mt19937_64 &random);
 
 }  // namespace lumikado::testing

@@ -6,7 +6,7 @@
 #include <QProcess>
 #include <QRect>
 
-#include "x_windows.h"
+#include "support/x_windows.h"
 
 namespace lumikado::testing {
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "x_windows.h"
+#include "support/x_windows.h"
 
 #include <xcb/xcb.h>
 

@@ -3,9 +3,9 @@
 
 #include <cmath>
 
-#include "control_array.h"
-#include "fonts.h"
-#include "look.h"
+#include "toolkit/control_array.h"
+#include "toolkit/fonts.h"
+#include "toolkit/look.h"
 
 using namespace lumikado;
 using namespace lumikado::toolkit;
@@ -46,26 +46,14 @@ private slots:
         QCOMPARE(snapEdges(b), QRect(48, 344, 33, 33));
     }
 
-    void paletteColours()
-    {
-        QCOMPARE(qColour(Colour::blue), QColor(0, 0, 128));
-        QCOMPARE(qColour(Colour::green), QColor(0, 128, 0));
-        QCOMPARE(qColour(Colour::lightBlue), QColor(0, 0, 255));
-        QCOMPARE(qColour(Colour::lightGreen), QColor(0, 255, 0));
-        QCOMPARE(qColour(Colour::lightCyan), QColor(0, 255, 255));
-        QCOMPARE(qColour(Colour::lightMagenta), QColor(255, 0, 255));
-        QCOMPARE(qColour(Colour::yellow), QColor(255, 255, 0));
-        QCOMPARE(qColour(Colour::brightWhite), QColor(255, 255, 255));
-    }
-
     void copiesKeepTheTemplatesLook()
     {
         QWidget parent;
         auto *template0 = new QLabel(&parent);
         makePlain(*template0);
         setGothicFont(*template0, 17);
-        setBackground(*template0, Colour::lightBlue);
-        setForeground(*template0, Colour::brightWhite);
+        setBackground(*template0, QColor(0, 0, 255));
+        setForeground(*template0, QColor(255, 255, 255));
         template0->setText(" 1");
         ControlArray<QLabel> array(template0, fromTwips(120, 4680, 372, 372), 8);
         QLabel *copy = array.create(3);

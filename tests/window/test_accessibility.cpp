@@ -9,12 +9,12 @@
 
 #include <set>
 
-#include "board.h"
-#include "help_window.h"
-#include "look.h"
-#include "main_window.h"
-#include "message_box_watcher.h"
-#include "scripted_random.h"
+#include "engine/board.h"
+#include "help/help_window.h"
+#include "support/message_box_watcher.h"
+#include "support/scripted_random.h"
+#include "toolkit/look.h"
+#include "window/main_window.h"
 
 using namespace lumikado;
 

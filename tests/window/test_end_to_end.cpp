@@ -5,13 +5,12 @@
 #include <QAction>
 #include <QPushButton>
 
-#include "look.h"
-#include "main_window.h"
-#include "message_box_watcher.h"
-#include "scripted_random.h"
+#include "support/message_box_watcher.h"
+#include "support/scripted_random.h"
+#include "toolkit/look.h"
+#include "window/main_window.h"
 
 using namespace lumikado;
-using testing::Placed;
 
 namespace {
 
@@ -24,7 +23,7 @@ struct Session {
     }
     BoardCell *square(int x, int y) const { return window.cell(10 * x + y); }
     QString status() const { return window.statusLine()->text(); }
-    void place(const std::vector<Placed> &at)
+    void place(const std::vector<Cell> &at)
     {
         for (std::size_t k = 0; k < at.size(); ++k) {
             click(window.symbolButton(int(k)));
@@ -57,7 +56,7 @@ private slots:
         click(g.square(3, 3));
         click(g.square(3, 3), Qt::RightButton);  // a mistake, taken back
         QVERIFY(g.square(3, 3)->text().isEmpty());
-        g.place({{1, 1, 0}, {2, 4, 0}, {5, 6, 0}, {4, 6, 0}});
+        g.place({{1, 1}, {2, 4}, {5, 6}, {4, 6}});
         click(g.window.symbolButton(7));
         QCOMPARE(g.boxes.last().text, QString("アルファベットをすべてセットしてください。"));
         click(g.window.symbolButton(4));
@@ -73,7 +72,7 @@ private slots:
         QCOMPARE(g.window.cell(10 * 0 + 1)->text(), QString("Ａ"));  // the left lookout of row 1
         QCOMPARE(g.window.cell(10 * 9 + 2)->text(), QString("Ｃ"));
 
-        g.place({{1, 1, 0}, {2, 4, 0}, {8, 3, 0}, {4, 6, 0}, {7, 8, 0}});
+        g.place({{1, 1}, {2, 4}, {8, 3}, {4, 6}, {7, 8}});
         g.window.checkAction()->trigger();
         QCOMPARE(g.boxes.last().text, QString("残念です！ 4ヵ所間違っています。"));
         QCOMPARE(g.boxes.last().title, QString("わるい"));
@@ -99,7 +98,7 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&g.window));
         g.window.newPuzzleAction()->trigger();
         QCOMPARE(g.status(), QString(" 1問目(1) 0回正答 0回誤答"));
-        g.place({{3, 2, 0}, {4, 4, 0}, {6, 6, 0}, {8, 8, 0}, {1, 8, 0}});
+        g.place({{3, 2}, {4, 4}, {6, 6}, {8, 8}, {1, 8}});
         g.window.checkAction()->trigger();
         QCOMPARE(g.boxes.last().title, QString("わるい"));
         click(g.window.symbolButton(0));

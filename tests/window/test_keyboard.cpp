@@ -6,11 +6,11 @@
 #include <QMessageBox>
 #include <QPushButton>
 
-#include "board_fixture.h"
-#include "help_window.h"
-#include "main_window.h"
-#include "message_box_watcher.h"
-#include "scripted_random.h"
+#include "help/help_window.h"
+#include "support/board_fixture.h"
+#include "support/message_box_watcher.h"
+#include "support/scripted_random.h"
+#include "window/main_window.h"
 
 using namespace lumikado;
 
@@ -204,7 +204,7 @@ private slots:
         s.type({"Ctrl+K"});
         answering.stop();
         QVERIFY(seen.startsWith("残念です！"));
-        QCOMPARE(s.window.game().wrongs(), 1);
+        QCOMPARE(s.window.game().wrongAnswers(), 1);
         QVERIFY(!QApplication::activeModalWidget());
         QTRY_COMPARE(QApplication::focusWidget(), s.cell(1, 7));
     }

@@ -7,21 +7,19 @@
 #include <QPushButton>
 #include <QRawFont>
 
-#include "board_fixture.h"
-#include "fonts.h"
-#include "help_window.h"
-#include "look.h"
-#include "main_window.h"
-#include "message_box_watcher.h"
-#include "scripted_random.h"
+#include "help/help_window.h"
+#include "support/board_fixture.h"
+#include "support/message_box_watcher.h"
+#include "support/scripted_random.h"
+#include "toolkit/fonts.h"
+#include "toolkit/look.h"
+#include "window/main_window.h"
+#include "window/palette.h"
 
 using namespace lumikado;
-using testing::Placed;
 using testing::ScriptedRandom;
 
 namespace {
-
-using toolkit::qColour;
 
 QColor background(const QWidget *w) { return w->palette().color(QPalette::Window); }
 QColor foreground(const QWidget *w) { return w->palette().color(QPalette::WindowText); }
@@ -89,6 +87,18 @@ private slots:
         QCOMPARE(s.window.helpAction()->shortcut(), QKeySequence(QKeySequence::HelpContents));
     }
 
+    void paletteColours()
+    {
+        QCOMPARE(qColour(Colour::blue), QColor(0, 0, 128));
+        QCOMPARE(qColour(Colour::green), QColor(0, 128, 0));
+        QCOMPARE(qColour(Colour::lightBlue), QColor(0, 0, 255));
+        QCOMPARE(qColour(Colour::lightGreen), QColor(0, 255, 0));
+        QCOMPARE(qColour(Colour::lightCyan), QColor(0, 255, 255));
+        QCOMPARE(qColour(Colour::lightMagenta), QColor(255, 0, 255));
+        QCOMPARE(qColour(Colour::yellow), QColor(255, 255, 0));
+        QCOMPARE(qColour(Colour::brightWhite), QColor(255, 255, 255));
+    }
+
     void boardCellsAfterStartUp()
     {
         Shown s;
@@ -98,7 +108,7 @@ private slots:
             const auto [x, y] = cellAt(index);
             BoardCell *cell = s.window.cell(index);
             if (isCorner(x, y)) {
-                QCOMPARE(cell == nullptr, index != 0);
+                QCOMPARE(cell, nullptr);
                 continue;
             }
             ++cells;
@@ -111,7 +121,6 @@ private slots:
             QCOMPARE(cell->font().pointSizeF(), 25.0);
         }
         QCOMPARE(cells, 96);
-        QVERIFY(!s.window.cell(0)->isVisible());
     }
 
     void cellsKeepOnePixelGapsAndNeverMerge()
@@ -241,7 +250,7 @@ private slots:
         Shown s;
         s.window.newPuzzleAction()->trigger();
         int mirrorTexts = 0;
-        for (int index = 1; index < 100; ++index) {
+        for (int index = 0; index < 100; ++index) {
             BoardCell *cell = s.window.cell(index);
             if (!cell)
                 continue;
@@ -251,7 +260,7 @@ private slots:
                 QVERIFY(text.isEmpty() || text == "／" || text == "＼");
                 mirrorTexts += !text.isEmpty();
             } else {
-                const Code seen = s.window.game().answer()(x, y);
+                const Code seen = s.window.game().answer().seen[lookoutNumber({x, y})];
                 QCOMPARE(text,
                          QString::fromUtf8(glyphs[seen].data(), qsizetype(glyphs[seen].size())));
             }
@@ -311,7 +320,7 @@ private slots:
         QCOMPARE(boxes.last().text, QString("アルファベットをすべてセットしてください。"));
         QCOMPARE(boxes.last().title, QString("作成"));
 
-        const std::vector<Placed> at = {{2, 2, 0}, {3, 4, 0}, {5, 6, 0}, {7, 8, 0}, {8, 1, 0}};
+        const std::vector<Cell> at = {{2, 2}, {3, 4}, {5, 6}, {7, 8}, {8, 1}};
         for (int k = 0; k < 5; ++k) {
             QTest::mouseClick(s.window.symbolButton(k), Qt::LeftButton);
             QTest::mouseClick(s.window.cell(cellIndex(at[k].x, at[k].y)), Qt::LeftButton);

@@ -18,14 +18,14 @@
 #include <random>
 #include <sstream>
 
-#include "help_window.h"
-#include "look.h"
-#include "main_window.h"
-#include "number_text.h"
-#include "reference_tracer.h"
-#include "shrink.h"
-#include "test_seed.h"
-#include "trace.h"
+#include "engine/trace.h"
+#include "help/help_window.h"
+#include "support/reference_tracer.h"
+#include "support/rules_model.h"
+#include "support/shrink.h"
+#include "support/test_seed.h"
+#include "window/main_window.h"
+#include "window/palette.h"
 
 using namespace lumikado;
 
@@ -124,48 +124,27 @@ private:
     int m_answered = 0;
 };
 
-const QColor lightGreen = toolkit::qColour(Colour::lightGreen);
-const QColor yellow = toolkit::qColour(Colour::yellow);
-
-QString glyph(Code c) { return toolkit::qText(glyphs[c]); }
-
-int number(const QLabel *label) { return readNumber(label->text().toStdString()); }
-
-// The run as the rules say it goes, kept by the test itself: the counters,
-// the two flags, the form of the status line and the squares of the puzzle.
-struct Model {
-    int puzzles = 0, attempt = 0, rights = 0, wrongs = 0;
-    bool making = false, solved = false;
-    enum { start, count, creation } form = start;
-    Grid puzzle;  // the squares of the last published puzzle, empty before one
-
-    static void countUp(int &n) { n = std::min(n + 1, 32767); }
-    static std::string blank(int n) { return (n < 0 ? "" : " ") + std::to_string(n); }
-    std::string status() const
-    {
-        const std::string attemptText = form == creation ? blank(attempt) : std::to_string(attempt);
-        const char *unit = form == start ? "問" : "回";
-        return blank(puzzles) + "問目(" + attemptText + ")" + blank(rights) + unit + "正答" +
-               blank(wrongs) + unit + "誤答";
+// What the window shows, in the form the rules model checks.
+testing::Shown shownBy(const MainWindow &window)
+{
+    using Colour = testing::Shown::Colour;
+    testing::Shown shown;
+    for (int index = 0; index < cellCount; ++index)
+        if (const BoardCell *cell = window.cell(index))
+            shown.cellText[index] = cell->text().toStdString();
+    for (int k = 0; k < sideRows; ++k) {
+        shown.placedColumn[k] = window.placedColumn(k)->text().toStdString();
+        shown.placedRow[k] = window.placedRow(k)->text().toStdString();
+        shown.symbolButtonShown[k] = !window.symbolButton(k)->isHidden();
+        shown.coordinatesShown[k] =
+            !window.placedColumn(k)->isHidden() && !window.placedRow(k)->isHidden();
+        const QColor c = window.placedColumn(k)->palette().color(QPalette::Window);
+        shown.coordinateColour[k] = c == qColour(lumikado::Colour::lightGreen) ? Colour::lightGreen
+                                    : c == qColour(lumikado::Colour::yellow)   ? Colour::yellow
+                                                                               : Colour::other;
     }
-};
-
-Grid squaresOf(const Grid &board)
-{
-    Grid squares;
-    for (int x = 1; x <= squaresPerSide; ++x)
-        for (int y = 1; y <= squaresPerSide; ++y)
-            squares(x, y) = board(x, y);
-    return squares;
-}
-
-bool hasPerson(const Grid &board, Code p)
-{
-    for (int x = 1; x <= squaresPerSide; ++x)
-        for (int y = 1; y <= squaresPerSide; ++y)
-            if (board(x, y) == p)
-                return true;
-    return false;
+    shown.status = window.statusLine()->text().toStdString();
+    return shown;
 }
 
 // One run of the program, fed events one at a time.
@@ -240,8 +219,8 @@ public:
         if (!possible(e))
             return {};
         const Game &game = m_window.game();
-        const Grid squaresBefore = squaresOf(game.board());
-        const bool finishing = e.kind == Kind::symbolButton && e.index == 7 && m_model.making;
+        const Grid squaresBefore = game.board();
+        const bool finishing = e.kind == Kind::symbolButton && e.index == 7 && m_rules.making;
         switch (e.kind) {
         case Kind::symbolButton:
             m_window.symbolButton(e.index)->click();
@@ -290,19 +269,21 @@ public:
             m_helpShown = false;
             break;
         }
-        const QString expectedBox = follow(e, squaresBefore, finishing);
+        const QString expectedBox = QString::fromStdString(follow(e, squaresBefore, finishing));
         const QStringList shown = m_boxes.takeShown();
         if (expectedBox.isEmpty() ? !shown.isEmpty() : shown != QStringList{expectedBox})
             return "the message boxes were \"" + shown.join("\", \"").toStdString() +
                    "\" where the rules show \"" + expectedBox.toStdString() + "\"";
-        if (game.puzzles() != m_model.puzzles || game.attempt() != m_model.attempt ||
-            game.rights() != m_model.rights || game.wrongs() != m_model.wrongs ||
-            game.making() != m_model.making || game.solved() != m_model.solved)
+        if (game.puzzles() != m_rules.puzzles || game.attemptNumber() != m_rules.attemptNumber ||
+            game.correctAnswers() != m_rules.correctAnswers ||
+            game.wrongAnswers() != m_rules.wrongAnswers || game.making() != m_rules.making ||
+            game.solved() != m_rules.solved)
             return "the counters or flags are not what the rules make them";
-        if (m_window.statusLine()->text().toStdString() != m_model.status())
-            return "the status line reads \"" + m_window.statusLine()->text().toStdString() +
-                   "\" where the rules make it \"" + m_model.status() + "\"";
-        return brokenRule();
+        if (std::string broken =
+                m_rules.brokenRule(game.board(), shownBy(m_window), game.selected(), m_selected);
+            !broken.empty())
+            return broken;
+        return brokenWindowRule();
     }
 
     std::string state() const
@@ -331,154 +312,29 @@ private:
         }
     }
 
-    // Moves the model on by the event as the rules say, and gives the text of
-    // the message box the event must show, or "" for none. Only the squares
-    // before the event and the puzzle's squares are read from the program.
-    QString follow(const Event &e, const Grid &squaresBefore, bool finishing)
+    // Moves the rules on by the event, and gives the text of the message box
+    // the event must show, or "" for none.
+    std::string follow(const Event &e, const Grid &squaresBefore, bool finishing)
     {
-        Model &m = m_model;
         switch (e.kind) {
-        case Kind::solve:
-            if (m.making)
-                return {};
-            Model::countUp(m.puzzles);
-            m.solved = false;
-            m.attempt = 1;
-            m.form = Model::count;
-            m.puzzle = squaresOf(m_window.game().answer());
-            return {};
-        case Kind::make:
-            m.solved = false;
-            m.making = true;
-            return QStringLiteral("アルファベットや鏡をセットしましょう。\nできたら「終」をクリックしてください。");
-        case Kind::check: {
-            if (!hasPerson(squaresBefore, code::personA) || m.solved)
-                return {};
-            const auto placed = testing::referenceLookouts(squaresBefore);
-            const auto wanted = testing::referenceLookouts(m.puzzle);
-            int differing = 0;
-            for (int n = 0; n < lookoutCount; ++n)
-                differing += placed[n] != wanted[n];
-            m.form = Model::count;
-            if (differing == 0) {
-                Model::countUp(m.rights);
-                m.solved = true;
-                return QStringLiteral("おめでとう！　正解です。");
-            }
-            Model::countUp(m.wrongs);
-            Model::countUp(m.attempt);
-            return QString::fromStdString("残念です！" + Model::blank(differing) + "ヵ所間違っています。");
+        case Kind::solve: return m_rules.newPuzzle(m_window.game().answer().squares);
+        case Kind::make: return m_rules.startMaking();
+        case Kind::check: return m_rules.check(squaresBefore);
+        default: return finishing ? m_rules.finish(squaresBefore) : std::string();
         }
-        default:
-            break;
-        }
-        if (!finishing)
-            return {};
-        for (Code p = code::personA; p <= code::personE; ++p)
-            if (!hasPerson(squaresBefore, p))
-                return QStringLiteral("アルファベットをすべてセットしてください。");
-        m.making = false;
-        Model::countUp(m.puzzles);
-        m.attempt = 1;
-        m.form = Model::creation;
-        m.puzzle = squaresBefore;
-        return QStringLiteral("[OK]をクリックして，誰かに解かせましょう。");
     }
 
-    std::string brokenRule() const
+    // What the rules of the game do not say, but the window must keep.
+    std::string brokenWindowRule() const
     {
-        const Game &game = m_window.game();
-        const Grid &board = game.board();
-        for (int x = 0; x < gridSize; ++x)
-            for (int y = 0; y < gridSize; ++y) {
-                const Code c = board(x, y);
-                if (c < code::empty || c > code::finish)
-                    return "a board code outside 0 to 8";
-                if (isCorner(x, y) && c != code::empty)
-                    return "a corner holds a code";
-                if (isLookout(x, y) && c > code::personE)
-                    return "a lookout cell holds a code that is not a person";
-            }
-
-        for (Code p = code::personA; p <= code::personE; ++p) {
-            std::optional<Cell> at;
-            for (int x = 1; x <= squaresPerSide; ++x)
-                for (int y = 1; y <= squaresPerSide; ++y)
-                    if (board(x, y) == p) {
-                        if (at)
-                            return "a person stands on two squares";
-                        at = Cell{x, y};
-                    }
-            const QLabel *column = m_window.placedColumn(p - 1);
-            const QLabel *row = m_window.placedRow(p - 1);
-            if (!at && !(column->text().isEmpty() && row->text().isEmpty()))
-                return "the coordinates name a square for a person who is not on the board";
-            if (at && (number(column) != at->x || number(row) != at->y ||
-                       column->text() != QString::number(at->x)))
-                return "the coordinates do not say where the person stands";
-        }
-
-        const bool making = game.making();
-        // What the lookouts of the published puzzle see, by the rules.
-        const auto published = testing::referenceLookouts(m_model.puzzle);
-        for (int x = 0; x < gridSize; ++x)
-            for (int y = 0; y < gridSize; ++y) {
-                if (isCorner(x, y))
-                    continue;
-                const QString text = m_window.cell(cellIndex(x, y))->text();
-                if (isInterior(x, y) && text != glyph(board(x, y)))
-                    return "square (" + std::to_string(x) + ", " + std::to_string(y) +
-                           ") shows \"" + text.toStdString() + "\" for code " +
-                           std::to_string(board(x, y));
-                if (!isLookout(x, y))
-                    continue;
-                QString expected;
-                if (!making && m_model.puzzles > 0)
-                    for (int n = 0; n < lookoutCount; ++n)
-                        if (lookouts[n].x0 == x && lookouts[n].y0 == y)
-                            expected = glyph(published[n]);
-                if (text != expected)
-                    return "lookout (" + std::to_string(x) + ", " + std::to_string(y) +
-                           ") shows \"" + text.toStdString() + "\"";
-            }
-
-        if (game.puzzles() < 0 || game.attempt() < 0 || game.rights() < 0 || game.wrongs() < 0)
-            return "a negative counter";
-        for (int k = 0; k < sideRows; ++k) {
-            const bool mirrorOrFinish = k >= code::slash - 1;
-            if (m_window.symbolButton(k)->isHidden() == (!mirrorOrFinish || making))
-                return "symbol button " + std::to_string(k) + " shown or hidden wrongly";
-            const bool labelsShown = k < code::finish - 1 && (!mirrorOrFinish || making);
-            if (m_window.placedColumn(k)->isHidden() == labelsShown ||
-                m_window.placedRow(k)->isHidden() == labelsShown)
-                return "coordinate labels of row " + std::to_string(k) + " shown or hidden wrongly";
-        }
-        const Code selected = game.selected();
-        if (selected < code::personA || selected > (making ? code::finish : code::personE))
-            return "the selected symbol cannot be selected now";
-        // Row 7 is never shown and keeps its colour through a selection.
-        int green = 0;
-        for (int k = 0; k < code::finish - 1; ++k) {
-            const QColor colour = m_window.placedColumn(k)->palette().color(QPalette::Window);
-            if (colour == lightGreen) {
-                ++green;
-                if (k != selected - 1)
-                    return "a row other than the selected one is green";
-            } else if (colour != yellow) {
-                return "a coordinate label is neither yellow nor green";
-            }
-        }
-        if (m_selected && selected != code::finish && green != 1)
-            return "the selected row is not green";
-
         // The keyboard's cursor: on a cell, its frame drawn there alone and only
         // after a key, and that cell the board's one Tab stop.
-        const Screen &screen = game.screen();
+        const Screen screen = m_window.game().screen();
         if (isCorner(cellAt(screen.cursor).x, cellAt(screen.cursor).y))
             return "the cursor is on a corner";
         for (int index = 0; index < gridSize * gridSize; ++index) {
             const BoardCell *cell = m_window.cell(index);
-            if (!cell || cell->isHidden())
+            if (!cell)
                 continue;
             const bool here = index == screen.cursor;
             if (cell->cursorShown() != (here && screen.cursorShown))
@@ -500,7 +356,7 @@ private:
 
     MainWindow m_window;
     BoxAnswerer m_boxes;
-    Model m_model;
+    testing::RulesModel m_rules;
     bool m_selected = false;
     bool m_helpShown = false;
 };

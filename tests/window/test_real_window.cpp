@@ -12,11 +12,12 @@
 #include <QScreen>
 #include <QTemporaryDir>
 
-#include "board.h"
-#include "design.h"
-#include "desktop_entry.h"
-#include "look.h"
-#include "virtual_display.h"
+#include "engine/board.h"
+#include "support/desktop_entry.h"
+#include "support/virtual_display.h"
+#include "toolkit/look.h"
+#include "window/design.h"
+#include "window/palette.h"
 
 using lumikado::testing::VirtualDisplay;
 namespace design = lumikado::design;
@@ -25,7 +26,7 @@ using lumikado::toolkit::Box;
 namespace {
 
 using lumikado::Colour;
-using lumikado::toolkit::qColour;
+using lumikado::qColour;
 const QColor green = qColour(Colour::green);
 const QColor blue = qColour(Colour::blue);
 const QColor lightBlue = qColour(Colour::lightBlue);

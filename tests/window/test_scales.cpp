@@ -11,13 +11,13 @@
 #include <QPushButton>
 #include <QStyle>
 
-#include "board.h"
-#include "builds.h"
-#include "fonts.h"
-#include "help_window.h"
-#include "look.h"
-#include "main_window.h"
-#include "message_box_watcher.h"
+#include "engine/board.h"
+#include "help/help_window.h"
+#include "support/message_box_watcher.h"
+#include "toolkit/fonts.h"
+#include "toolkit/look.h"
+#include "window/builds.h"
+#include "window/main_window.h"
 
 using namespace lumikado;
 

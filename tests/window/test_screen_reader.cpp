@@ -6,8 +6,8 @@
 // Run inside its own D-Bus session (CTest starts it with dbus-run-session).
 #include <QtTest>
 
-#include "screen_reader_log.h"
-#include "virtual_display.h"
+#include "support/screen_reader_log.h"
+#include "support/virtual_display.h"
 
 using lumikado::testing::Heard;
 using lumikado::testing::ScreenReaderLog;

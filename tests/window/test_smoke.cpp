@@ -2,7 +2,7 @@
 // Starts the real programs on a virtual X display and looks for their windows.
 #include <QtTest>
 
-#include "virtual_display.h"
+#include "support/virtual_display.h"
 
 using lumikado::testing::VirtualDisplay;
 

@@ -2,13 +2,13 @@
 // The game's message boxes as Qt dialogs.
 #pragma once
 
-#include "message_boxes.h"
+#include "game/message.h"
 
 class QWidget;
 
-namespace lumikado::toolkit {
+namespace lumikado {
 
 // Modal, with one OK button; returns when it is closed.
 void showMessageBox(QWidget *parent, const Message &message);
 
-}  // namespace lumikado::toolkit
+}  // namespace lumikado

@@ -1,12 +1,14 @@
 // SPDX-License-Identifier: MIT
-// The palette colours the program uses, as indices and as RGB.
+// The colours of the main window, from the standard 16-colour text-mode palette.
 #pragma once
+
+#include <QColor>
 
 #include <cstdint>
 
 namespace lumikado {
 
-// Indices into the standard 16-colour text-mode palette.
+// Indices into that palette.
 enum class Colour : std::uint8_t {
     blue = 1,
     green = 2,
@@ -18,14 +20,7 @@ enum class Colour : std::uint8_t {
     brightWhite = 15,
 };
 
-struct Rgb {
-    int red;
-    int green;
-    int blue;
-    bool operator==(const Rgb &) const = default;
-};
-
-constexpr Rgb rgb(Colour c)
+constexpr QColor qColour(Colour c)
 {
     switch (c) {
     case Colour::blue: return {0, 0, 128};

@@ -1,14 +1,17 @@
 // SPDX-License-Identifier: MIT
-#include "message_box.h"
+#include "window/message_box.h"
 
 #include <QApplication>
 #include <QMessageBox>
 #include <QPointer>
 
-#include "fonts.h"
-#include "look.h"
+#include "toolkit/fonts.h"
+#include "toolkit/look.h"
 
-namespace lumikado::toolkit {
+namespace lumikado {
+
+using toolkit::qText;
+using toolkit::setGothicFace;
 
 void showMessageBox(QWidget *parent, const Message &message)
 {
@@ -29,4 +32,4 @@ void showMessageBox(QWidget *parent, const Message &message)
         focus->setFocus(Qt::OtherFocusReason);
 }
 
-}  // namespace lumikado::toolkit
+}  // namespace lumikado

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-// The message boxes the game asks for, and the interface that shows them.
+// A message box the game asks the window to show.
 #pragma once
 
 #include <string>
@@ -8,19 +8,12 @@ namespace lumikado {
 
 enum class MessageIcon { question, exclamation };
 
-// A message box with a single OK button.
+// A modal box with a single OK button.
 struct Message {
     std::string prompt;  // may hold "\r\n"
     std::string title;
     MessageIcon icon;
     bool operator==(const Message &) const = default;
-};
-
-class MessageBoxes {
-public:
-    virtual ~MessageBoxes() = default;
-    // Modal: returns only once the box is closed.
-    virtual void showMessage(const Message &message) = 0;
 };
 
 }  // namespace lumikado
