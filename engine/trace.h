@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <vector>
 
 #include "engine/board.h"
 
@@ -42,6 +43,13 @@ struct LineEnd {
 // sure to end. Only the squares are read; codes that are neither persons nor
 // mirrors let the line pass.
 LineEnd followLine(const Grid &squares, const Lookout &lookout);
+
+// The same line as the eye follows it: the squares where it turns, in order.
+struct LinePath {
+    std::vector<Cell> turns;
+    LineEnd end;
+};
+LinePath pathOf(const Grid &squares, const Lookout &lookout);
 
 LookoutsSeen lookoutsSeen(const Grid &squares);
 

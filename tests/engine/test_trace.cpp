@@ -102,6 +102,29 @@ private slots:
         QCOMPARE(QString::fromUtf8(glyphs[line.seen].data()), seen);
     }
 
+    // The squares where a line turns, in order, as the eye follows it.
+    void aPathTurnsAtEachMirror()
+    {
+        // "＼" on (4, 2), "／" on (4, 6), Ｂ on (7, 6): from the right of row 2
+        // the line turns up at (4, 2) and right at (4, 6), and meets Ｂ.
+        const Grid board = squares({"........", "........", "...／..Ｂ.", "........",
+                                    "........", "........", "...＼....", "........"});
+        const LinePath path = pathOf(board, lookouts[lookoutNumber({9, 2})]);
+        QCOMPARE(path.turns, (std::vector<Cell>{{4, 2}, {4, 6}}));
+        QCOMPARE(path.end.at, (Cell{7, 6}));
+        QCOMPARE(path.end.seen, code::personB);
+
+        const LinePath straight = pathOf(board, lookouts[lookoutNumber({0, 4})]);
+        QVERIFY(straight.turns.empty());
+        QCOMPARE(straight.end.at, (Cell{9, 4}));
+        QCOMPARE(straight.end.seen, code::empty);
+        // The walk that only says who is seen ends where the path ends.
+        for (const Lookout &l : lookouts) {
+            const LineEnd end = followLine(board, l);
+            QCOMPARE(pathOf(board, l).end.at, end.at);
+        }
+    }
+
     void lookoutsRunRoundTheRing()
     {
         QCOMPARE(lookouts[0].cell, (Cell{0, 1}));
