@@ -21,9 +21,20 @@ std::string cellDescription(int x, int y)
     return "上ののぞき窓（" + column + "）";
 }
 
-std::string cellReading(std::string_view text, int x, int y)
+std::string cellName(std::string_view text, int x, int y)
 {
-    return (text.empty() ? std::string("空き，") : std::string()) + cellDescription(x, y);
+    const std::string place = isInterior(x, y)
+                                  ? "横" + plainText(x) + "，縦" + plainText(y)
+                                  : cellDescription(x, y);
+    const std::string held = !text.empty()        ? std::string(text)
+                             : isInterior(x, y) ? std::string("空き")
+                                                : std::string("なし");
+    return place + "：" + held;
+}
+
+std::string cellHint(int x, int y)
+{
+    return isInterior(x, y) ? "ます目" : "のぞき窓　Lで視線";
 }
 
 namespace {
@@ -44,27 +55,6 @@ std::string placementAnnouncement(const Placement &placement)
 std::string selectionAnnouncement(Code symbol)
 {
     return std::string(glyphs[symbol]) + "を選びました";
-}
-
-std::string statusReading(const Screen &screen)
-{
-    return std::string(statusLineDescription) + "，" + screen.status;
-}
-
-std::string placementsReading(const Screen &screen)
-{
-    std::string said;
-    for (int k = 0; k < sideRows; ++k) {
-        if (!screen.coordinatesVisible[k])
-            continue;
-        if (!said.empty())
-            said += "，";
-        said += glyphs[symbolOfRow(k)];
-        const std::string &x = screen.placedColumnText[k];
-        said += x.empty() ? std::string("（なし）")
-                          : "（横" + x + "，縦" + screen.placedRowText[k] + "）";
-    }
-    return said;
 }
 
 std::string columnLabelDescription(int k)

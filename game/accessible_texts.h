@@ -20,10 +20,11 @@ std::string cellDescription(int x, int y);
 std::string columnLabelDescription(int k);
 std::string rowLabelDescription(int k);
 
-// A cell's description, read after its text: where it is, with "空き" first
-// when it shows nothing ("空き，ます目（横1，縦8）"), since readers then read
-// the description in place of the empty name.
-std::string cellReading(std::string_view text, int x, int y);
+// What a cell says first: where it is and what is there, in one phrase:
+// "横3，縦5：Ａ", "横1，縦8：空き", "上ののぞき窓（横1）：Ｅ", "…：なし".
+std::string cellName(std::string_view text, int x, int y);
+// What kind of cell it is, said after its name.
+std::string cellHint(int x, int y);
 
 // A change on the squares, as one sentence: "Ｃを置きました（横1，縦2）",
 // "Ｃを動かしました（横4，縦4）", "／を取り除きました（横2，縦6）".
@@ -31,12 +32,6 @@ std::string placementAnnouncement(const Placement &placement);
 
 // A symbol selected from the keyboard: "Ｂを選びました".
 std::string selectionAnnouncement(Code symbol);
-
-// The status line, said as such.
-std::string statusReading(const Screen &screen);
-// Where each symbol of the shown side column was last placed:
-// "Ａ（横3，縦5），Ｂ（なし），…".
-std::string placementsReading(const Screen &screen);
 
 inline constexpr const char *rowRulerDescription = "縦の番号";
 inline constexpr const char *columnRulerDescription = "横の番号";

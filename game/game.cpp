@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "game/game.h"
 
+#include <cassert>
 #include <limits>
 #include <utility>
 
@@ -39,6 +40,7 @@ Message verdictMessage(Verdict verdict)
 }
 
 Outcome showing(const Message &message) { return {.message = message}; }
+Outcome noticing(Notice notice) { return {.notice = notice}; }
 
 }  // namespace
 
@@ -47,7 +49,7 @@ Game::Game(RandomSource random) : m_random(std::move(random)) {}
 Outcome Game::newPuzzle()
 {
     if (m_making)
-        return {};
+        return noticing(Notice::stillMaking);
     clearPlacements();
     m_answer = makePuzzle(m_random);
     m_board = withoutPersons(m_answer.squares);
@@ -56,7 +58,7 @@ Outcome Game::newPuzzle()
     m_attemptNumber = 1;
     m_statusForm = StatusForm::count;
     selectPersonA();
-    return {};
+    return noticing(Notice::newPuzzle);
 }
 
 Outcome Game::startMaking()
@@ -71,8 +73,10 @@ Outcome Game::startMaking()
 
 Outcome Game::check()
 {
-    if (!m_placed[sideRowOf(code::personA)] || m_solved)
-        return {};
+    if (m_solved)
+        return noticing(Notice::alreadySolved);
+    if (!m_placed[sideRowOf(code::personA)])
+        return noticing(Notice::nobodyPlaced);
     const LookoutsSeen seen = lookoutsSeen(m_board);
     Verdict verdict{0};
     for (int n = 0; n < lookoutCount; ++n)
@@ -98,10 +102,11 @@ Outcome Game::selectSymbol(int index)
     const Code before = m_selected;
     m_selected = symbolOfRow(index);
     m_selectionShown = true;
-    Outcome outcome = index == finishRow ? finishMaking() : Outcome{};
-    if (m_selected != before)
-        outcome.newlySelected = m_selected;
-    return outcome;
+    if (index == finishRow)
+        return finishMaking();
+    if (m_selected == before)
+        return noticing(Notice::alreadySelected);
+    return {.newlySelected = m_selected};
 }
 
 Outcome Game::pressCell(int index, Press press)
@@ -113,45 +118,89 @@ Outcome Game::pressCell(int index, Press press)
         return {};
     m_cursor = index;
     m_cursorShown = false;
+    m_typedColumn.reset();
     return pressAt(index, press);
 }
 
 Outcome Game::pressKey(BoardKey key)
 {
     m_cursorShown = true;
+    m_typedColumn.reset();
+    const auto [x, y] = cellAt(m_cursor);
+    // The ring's own rows and columns have no corners: they end one cell short.
     switch (key) {
-    case BoardKey::left: moveCursor(-1, 0); return {};
-    case BoardKey::right: moveCursor(1, 0); return {};
-    case BoardKey::up: moveCursor(0, 1); return {};
-    case BoardKey::down: moveCursor(0, -1); return {};
+    case BoardKey::left: return moveCursor(-1, 0);
+    case BoardKey::right: return moveCursor(1, 0);
+    case BoardKey::up: return moveCursor(0, 1);
+    case BoardKey::down: return moveCursor(0, -1);
+    case BoardKey::rowStart: return jumpCursor({detail::onEdge(y) ? 1 : 0, y});
+    case BoardKey::rowEnd: return jumpCursor({detail::onEdge(y) ? squaresPerSide : gridSize - 1, y});
+    case BoardKey::columnTop: return jumpCursor({x, detail::onEdge(x) ? squaresPerSide : gridSize - 1});
+    case BoardKey::columnBottom: return jumpCursor({x, detail::onEdge(x) ? 1 : 0});
     case BoardKey::press: return pressAt(m_cursor, Press::primary);
     case BoardKey::clear: return pressAt(m_cursor, Press::secondary);
     default: break;
     }
+    if (const std::optional<Code> person = personPlacedBy(key)) {
+        const Outcome selected = selectSymbol(sideRowOf(*person));
+        Outcome placed = pressAt(m_cursor, Press::primary);
+        placed.newlySelected = selected.newlySelected;
+        return placed;
+    }
     const std::optional<Code> symbol = symbolOf(key);
-    if (symbol && symbolOffered(*symbol))
-        return selectSymbol(sideRowOf(*symbol));
-    return {};
+    if (!symbol)
+        return {};
+    if (!symbolOffered(*symbol))
+        return noticing(Notice::onlyWhileMaking);
+    return selectSymbol(sideRowOf(*symbol));
 }
 
-void Game::moveCursor(int dx, int dy)
+Outcome Game::typeDigit(int digit)
+{
+    if (digit < 0 || digit >= gridSize)
+        return {};
+    m_cursorShown = true;
+    if (!m_typedColumn) {
+        m_typedColumn = digit;
+        return noticing(Notice::columnTyped);
+    }
+    const Cell to{*std::exchange(m_typedColumn, std::nullopt), digit};
+    if (isCorner(to.x, to.y))
+        return noticing(Notice::atCorner);
+    return jumpCursor(to);
+}
+
+Outcome Game::moveCursor(int dx, int dy)
 {
     const auto [x, y] = cellAt(m_cursor);
     // No wrapping round, and corners are no cells.
-    if (onGrid(x + dx, y + dy) && !isCorner(x + dx, y + dy))
-        m_cursor = cellIndex(x + dx, y + dy);
+    if (!onGrid(x + dx, y + dy))
+        return noticing(Notice::atEdge);
+    if (isCorner(x + dx, y + dy))
+        return noticing(Notice::atCorner);
+    m_cursor = cellIndex(x + dx, y + dy);
+    return {};
+}
+
+Outcome Game::jumpCursor(Cell to)
+{
+    assert(onGrid(to.x, to.y) && !isCorner(to.x, to.y));
+    if (cellIndex(to) == m_cursor)
+        return noticing(Notice::cursorStays);
+    m_cursor = cellIndex(to);
+    return {};
 }
 
 Outcome Game::pressAt(int index, Press press)
 {
     const Cell square = cellAt(index);
     if (!isInterior(square.x, square.y))
-        return {};
+        return noticing(Notice::notASquare);
 
     if (m_making) {
         if (press == Press::primary) {
             if (m_board[square] != code::empty)
-                return {};
+                return noticing(Notice::squareTaken);
             if (!isMirrorOrFinish(m_selected))
                 return {.placement = placeSymbol(square)};
             m_board[square] = m_selected;
@@ -160,7 +209,7 @@ Outcome Game::pressAt(int index, Press press)
         }
         if (press == Press::secondary) {
             if (!isMirrorOrFinish(m_selected) || !isMirrorOrFinish(m_board[square]))
-                return {};
+                return noticing(Notice::nothingToTakeAway);
             const Code removed = std::exchange(m_board[square], code::empty);
             // The selected kind forgets its square, whichever mirror was taken.
             m_placed[sideRowOf(m_selected)].reset();
@@ -170,8 +219,12 @@ Outcome Game::pressAt(int index, Press press)
     }
 
     // Solving: every press places, but only on a free square of a live puzzle.
-    if (m_solved || m_puzzles == 0 || m_board[square] != code::empty)
-        return {};
+    if (m_solved)
+        return noticing(Notice::alreadySolved);
+    if (m_puzzles == 0)
+        return noticing(Notice::noPuzzleYet);
+    if (m_board[square] != code::empty)
+        return noticing(Notice::squareTaken);
     return {.placement = placeSymbol(square)};
 }
 
@@ -242,6 +295,9 @@ Screen Game::screen() const
     }
     if (m_selectionShown)
         s.highlightedRow = sideRowOf(m_selected);
+    s.selected = m_selected;
+    s.making = m_making;
+    s.typedColumn = m_typedColumn;
     s.status = statusLine(m_statusForm, m_puzzles, m_attemptNumber, m_correctAnswers,
                           m_wrongAnswers);
     s.cursor = m_cursor;

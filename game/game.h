@@ -34,6 +34,11 @@ public:
     // A key on the board: does what the matching click does, on the cursor's
     // cell; a symbol whose button is hidden cannot be selected.
     Outcome pressKey(BoardKey key);
+    // A digit typed on the board, 0 <= digit <= 9: the first gives the
+    // column, the second the row, and the cursor goes to that cell.
+    Outcome typeDigit(int digit);
+    // The keyboard arrived on the board: the cursor is drawn.
+    void showCursor() { m_cursorShown = true; }
 
     // Everything the window shows, from the state alone.
     Screen screen() const;
@@ -50,7 +55,8 @@ public:
 
 private:
     Outcome pressAt(int index, Press press);
-    void moveCursor(int dx, int dy);
+    Outcome moveCursor(int dx, int dy);
+    Outcome jumpCursor(Cell to);
     void clearPlacements();
     Placement placeSymbol(Cell square);
     Outcome finishMaking();
@@ -80,6 +86,8 @@ private:
     StatusForm m_statusForm = StatusForm::start;
     int m_cursor = cellIndex(1, squaresPerSide);
     bool m_cursorShown = false;
+    // The column of two digits typed on the board, until the row follows.
+    std::optional<int> m_typedColumn;
 };
 
 }  // namespace lumikado

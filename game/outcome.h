@@ -24,13 +24,32 @@ struct Verdict {
     bool right() const { return differing == 0; }
 };
 
+// Why nothing, or what else, happened, where the screen alone does not say it.
+enum class Notice {
+    newPuzzle,           // a computer puzzle is on the board
+    stillMaking,         // "問題を解く" while a puzzle is made does nothing
+    atEdge,              // an arrow that would leave the board
+    atCorner,            // an arrow, or two digits, onto a corner
+    columnTyped,         // the first of two digits: the column, waiting for the row
+    cursorStays,         // a jump to the cell the cursor is on
+    nobodyPlaced,        // "答え合わせ" before Ａ stands anywhere
+    alreadySolved,       // the board and "答え合わせ" after a right answer
+    noPuzzleYet,         // a press before the first puzzle
+    notASquare,          // a press on a lookout cell
+    squareTaken,         // a placing press on a square that holds something
+    nothingToTakeAway,   // a secondary press that takes no mirror away
+    alreadySelected,     // a symbol's key for the symbol selected
+    onlyWhileMaking,     // a mirror's key while solving
+};
+
 struct Outcome {
-    std::optional<Placement> placement;
-    std::optional<Code> newlySelected;  // a symbol selected in place of another
-    std::optional<Verdict> verdict;
-    std::optional<Message> message;
+    std::optional<Placement> placement{};
+    std::optional<Notice> notice{};
+    std::optional<Code> newlySelected{};  // a symbol selected in place of another
+    std::optional<Verdict> verdict{};
+    std::optional<Message> message{};
     // Shown behind the message where that is not the screen the handler ends with.
-    std::optional<Screen> screenBehindMessage;
+    std::optional<Screen> screenBehindMessage{};
 };
 
 }  // namespace lumikado

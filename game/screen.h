@@ -22,6 +22,9 @@ struct Screen {
     std::array<std::string, sideRows> placedColumnText;  // column last placed, or ""
     std::array<std::string, sideRows> placedRowText;     // row last placed, or ""
     std::optional<int> highlightedRow;                   // the selected side row, when shown
+    Code selected = code::personA;
+    bool making = false;                                 // a puzzle is being made
+    std::optional<int> typedColumn;                      // the first of two digits typed
     std::array<bool, sideRows> symbolButtonVisible{};
     std::array<bool, sideRows> coordinatesVisible{};
     std::string status;

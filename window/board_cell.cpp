@@ -3,6 +3,7 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QFocusEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -21,8 +22,7 @@ public:
     {
         const auto *cell = static_cast<const BoardCell *>(object());
         switch (t) {
-        case QAccessible::Name: return cell->text();
-        case QAccessible::Description: return cell->reading();
+        case QAccessible::Name: return cell->spokenName();
         default: return QAccessibleWidget::text(t);
         }
     }
@@ -52,6 +52,23 @@ BoardCell::BoardCell(QWidget *parent) : QLabel(parent)
     (void)installed;
     // Letter keys are moves on the board, also while a Japanese input method is on.
     setAttribute(Qt::WA_InputMethodEnabled, false);
+}
+
+void BoardCell::setContent(const QString &text, const QString &spokenName)
+{
+    if (text == this->text() && spokenName == m_spokenName)
+        return;
+    m_spokenName = spokenName;
+    // QLabel tells a screen reader that the name changed.
+    setText(text);
+}
+
+void BoardCell::focusInEvent(QFocusEvent *event)
+{
+    QLabel::focusInEvent(event);
+    if ((event->reason() == Qt::TabFocusReason || event->reason() == Qt::BacktabFocusReason) &&
+        m_tabbedTo)
+        m_tabbedTo();
 }
 
 void BoardCell::setCursorShown(bool shown)

@@ -23,31 +23,28 @@ public:
     void onMouseDown(MouseDown handler) { m_mouseDown = std::move(handler); }
     void onKey(Key handler) { m_key = std::move(handler); }
 
+    // Called when Tab or Shift+Tab brings the keyboard to the cell.
+    void onTabbedTo(std::function<void()> handler) { m_tabbedTo = std::move(handler); }
+
     void setCursorShown(bool shown);
     bool cursorShown() const { return m_cursorShown; }
-    // What a screen reader says after the cell's text, when it is empty and
-    // when it shows something: its text alone does not say where it is.
-    void setReadings(const QString &whenEmpty, const QString &whenShowing)
-    {
-        m_readingWhenEmpty = whenEmpty;
-        m_readingWhenShowing = whenShowing;
-    }
-    const QString &reading() const
-    {
-        return text().isEmpty() ? m_readingWhenEmpty : m_readingWhenShowing;
-    }
+    // The text, and the name a screen reader says for it: the text alone
+    // does not say where the cell is.
+    void setContent(const QString &text, const QString &spokenName);
+    const QString &spokenName() const { return m_spokenName; }
 
 protected:
     void mousePressEvent(QMouseEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
+    void focusInEvent(QFocusEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
 
 private:
     MouseDown m_mouseDown;
     Key m_key;
     bool m_cursorShown = false;
-    QString m_readingWhenEmpty;
-    QString m_readingWhenShowing;
+    std::function<void()> m_tabbedTo;
+    QString m_spokenName;
 };
 
 // What a mouse button means on the board.

@@ -5,21 +5,36 @@
 
 namespace lumikado {
 
+namespace {
+
+// Keys held with Ctrl, Alt or Meta belong to the menus.
+bool heldForMenus(const QKeyEvent &event)
+{
+    return event.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
+}
+
+}  // namespace
+
 std::optional<BoardKey> boardKeyOf(const QKeyEvent &event)
 {
-    // Keys held with Ctrl, Alt or Meta belong to the menus.
-    if (event.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
+    if (heldForMenus(event))
         return std::nullopt;
+    const bool shifted = event.modifiers() & Qt::ShiftModifier;
     switch (event.key()) {
     case Qt::Key_Left: return BoardKey::left;
     case Qt::Key_Right: return BoardKey::right;
     case Qt::Key_Up: return BoardKey::up;
     case Qt::Key_Down: return BoardKey::down;
-    case Qt::Key_A: return BoardKey::personA;
-    case Qt::Key_B: return BoardKey::personB;
-    case Qt::Key_C: return BoardKey::personC;
-    case Qt::Key_D: return BoardKey::personD;
-    case Qt::Key_E: return BoardKey::personE;
+    case Qt::Key_Home: return BoardKey::rowStart;
+    case Qt::Key_End: return BoardKey::rowEnd;
+    case Qt::Key_PageUp: return BoardKey::columnTop;
+    case Qt::Key_PageDown: return BoardKey::columnBottom;
+    // With Shift a person's letter places it too.
+    case Qt::Key_A: return shifted ? BoardKey::placePersonA : BoardKey::personA;
+    case Qt::Key_B: return shifted ? BoardKey::placePersonB : BoardKey::personB;
+    case Qt::Key_C: return shifted ? BoardKey::placePersonC : BoardKey::personC;
+    case Qt::Key_D: return shifted ? BoardKey::placePersonD : BoardKey::personD;
+    case Qt::Key_E: return shifted ? BoardKey::placePersonE : BoardKey::personE;
     case Qt::Key_Slash: return BoardKey::slash;
     // A Japanese keyboard has "\" on the yen key.
     case Qt::Key_Backslash:
@@ -29,6 +44,25 @@ std::optional<BoardKey> boardKeyOf(const QKeyEvent &event)
     case Qt::Key_Enter: return BoardKey::press;
     case Qt::Key_Delete:
     case Qt::Key_Backspace: return BoardKey::clear;
+    default: return std::nullopt;
+    }
+}
+
+std::optional<int> boardDigitOf(const QKeyEvent &event)
+{
+    if (heldForMenus(event) || event.key() < Qt::Key_0 || event.key() > Qt::Key_9)
+        return std::nullopt;
+    return event.key() - Qt::Key_0;
+}
+
+std::optional<BoardReading> boardReadingOf(const QKeyEvent &event)
+{
+    if (heldForMenus(event))
+        return std::nullopt;
+    switch (event.key()) {
+    case Qt::Key_L: return BoardReading::lineOfSight;
+    case Qt::Key_H:
+    case Qt::Key_Question: return BoardReading::keys;
     default: return std::nullopt;
     }
 }

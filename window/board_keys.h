@@ -12,5 +12,11 @@ namespace lumikado {
 
 // None for a key that is not the board's, such as one held with Ctrl or Alt.
 std::optional<BoardKey> boardKeyOf(const QKeyEvent &event);
+// 0 to 9 for a digit typed on the board.
+std::optional<int> boardDigitOf(const QKeyEvent &event);
+
+// What a key on the board asks to hear, without changing anything.
+enum class BoardReading { lineOfSight, keys };
+std::optional<BoardReading> boardReadingOf(const QKeyEvent &event);
 
 }  // namespace lumikado

@@ -14,6 +14,7 @@
 
 #include "game/accessible_texts.h"
 #include "game/number_text.h"
+#include "game/readings.h"
 #include "help/help_window.h"
 #include "toolkit/fonts.h"
 #include "toolkit/look.h"
@@ -164,35 +165,84 @@ void MainWindow::buildBoard()
             cell->setGeometry(snapEdges(box));
             setBackground(*cell, qColour(isInterior(x, y) ? Colour::lightCyan : Colour::lightMagenta));
             cell->setFocusPolicy(Qt::NoFocus);
-            // Any glyph gives the reading of a cell that shows something.
-            cell->setReadings(qText(cellReading("", x, y)),
-                              qText(cellReading(glyphs[code::personA], x, y)));
+            cell->setContent({}, qText(cellName("", x, y)));
+            cell->setAccessibleDescription(qText(cellHint(x, y)));
             cell->onMouseDown([this, index](Press press) {
-                announcePlacement(
-                    runThenRender([this, index, press] { return m_game.pressCell(index, press); }));
+                announce(runThenRender([this, index, press] { return m_game.pressCell(index, press); }),
+                         false);
             });
             cell->onKey([this](const QKeyEvent &event) { return boardKey(event); });
+            // The keyboard's cursor shows as soon as the keyboard is on the board.
+            cell->onTabbedTo([this] {
+                runThenRender([this] {
+                    m_game.showCursor();
+                    return Outcome{};
+                });
+            });
         }
     }
 }
 
 bool MainWindow::boardKey(const QKeyEvent &event)
 {
+    if (const std::optional<BoardReading> reading = boardReadingOf(event)) {
+        say(*reading == BoardReading::lineOfSight ? lineReading(m_game.screen()) : keysReading());
+        return true;
+    }
+    if (const std::optional<int> digit = boardDigitOf(event)) {
+        announce(runThenRender([this, digit] { return m_game.typeDigit(*digit); }), true);
+        return true;
+    }
     const std::optional<BoardKey> key = boardKeyOf(event);
     if (!key)
         return false;
-    const Outcome outcome = runThenRender([this, key] { return m_game.pressKey(*key); });
-    announcePlacement(outcome);
-    // A button's row turning green is not heard.
-    if (outcome.newlySelected)
-        m_announcer->announce(toolkit::qText(selectionAnnouncement(*outcome.newlySelected)));
+    announce(runThenRender([this, key] { return m_game.pressKey(*key); }), true);
     return true;
 }
 
-void MainWindow::announcePlacement(const Outcome &outcome)
+void MainWindow::announce(const Outcome &outcome, bool selectionHeard)
 {
+    // One sentence at a time: a later one would cut an earlier one short.
+    std::string said;
     if (outcome.placement)
-        m_announcer->announce(toolkit::qText(placementAnnouncement(*outcome.placement)));
+        said = placementAnnouncement(*outcome.placement);
+    else if (outcome.notice)
+        said = noticeAnnouncement(*outcome.notice, m_game.screen());
+    // A button's row turning green is not heard.
+    if (selectionHeard && outcome.newlySelected)
+        said = selectionAnnouncement(*outcome.newlySelected) + (said.empty() ? "" : "，") + said;
+    say(said);
+}
+
+void MainWindow::say(const std::string &sentence) { m_announcer->announce(toolkit::qText(sentence)); }
+
+BoardCell *MainWindow::cursorCell() const
+{
+    return m_cells[static_cast<std::size_t>(m_game.screen().cursor)];
+}
+
+void MainWindow::startOnTheBoard(const Outcome &outcome)
+{
+    if (outcome.notice == Notice::stillMaking) {
+        announce(outcome, false);
+        return;
+    }
+    runThenRender([this] {
+        m_game.showCursor();
+        return Outcome{};
+    });
+    // What happened first, then the cell under the cursor; a reader says
+    // nothing when the keyboard is already there, so it is said here.
+    BoardCell *cell = cursorCell();
+    if (cell->hasFocus()) {
+        const Screen screen = m_game.screen();
+        const auto [x, y] = cellAt(screen.cursor);
+        say((outcome.notice ? noticeAnnouncement(*outcome.notice, screen) : std::string()) +
+            cellName(screen.cellText[static_cast<std::size_t>(screen.cursor)], x, y));
+        return;
+    }
+    announce(outcome, false);
+    cell->setFocus(Qt::OtherFocusReason);
 }
 
 void MainWindow::buildMenus()
@@ -213,7 +263,9 @@ void MainWindow::buildMenus()
     // The desktop's own keys where it has one; shown in the menus beside the texts.
     m_newPuzzleAction->setShortcut(QKeySequence::New);
     m_makePuzzleAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_M));
-    m_quitAction->setShortcut(QKeySequence::Quit);
+    // Where the desktop names no key to quit, the one most desktops use.
+    const QKeySequence quit(QKeySequence::Quit);
+    m_quitAction->setShortcut(quit.isEmpty() ? QKeySequence(Qt::CTRL | Qt::Key_Q) : quit);
     m_checkAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_K));
     m_helpAction->setShortcut(QKeySequence::HelpContents);
 
@@ -226,13 +278,24 @@ void MainWindow::buildMenus()
     };
     reader(QKeySequence(Qt::Key_F2), statusReading);
     reader(QKeySequence(Qt::Key_F3), placementsReading);
+    reader(QKeySequence(Qt::Key_F4), lookoutsReading);
+    reader(QKeySequence(Qt::Key_F5), mirrorsReading);
+    reader(QKeySequence(Qt::Key_F6), crossReading);
 
-    connect(m_newPuzzleAction, &QAction::triggered, this,
-            [this] { runThenRender([this] { return m_game.newPuzzle(); }); });
-    connect(m_makePuzzleAction, &QAction::triggered, this,
-            [this] { runThenRender([this] { return m_game.startMaking(); }); });
+    // F10 opens the menu bar, as on other desktops; the arrows walk it.
+    auto *menus = new QShortcut(QKeySequence(Qt::Key_F10), this);
+    connect(menus, &QShortcut::activated, this, [this, gameMenu] {
+        menuBar()->setActiveAction(gameMenu->menuAction());
+    });
+
+    connect(m_newPuzzleAction, &QAction::triggered, this, [this] {
+        startOnTheBoard(runThenRender([this] { return m_game.newPuzzle(); }));
+    });
+    connect(m_makePuzzleAction, &QAction::triggered, this, [this] {
+        startOnTheBoard(runThenRender([this] { return m_game.startMaking(); }));
+    });
     connect(m_checkAction, &QAction::triggered, this,
-            [this] { runThenRender([this] { return m_game.check(); }); });
+            [this] { announce(runThenRender([this] { return m_game.check(); }), false); });
     connect(m_quitAction, &QAction::triggered, this, &MainWindow::quit);
     connect(m_helpAction, &QAction::triggered, this, [this] { showHelp(); });
 }
@@ -260,7 +323,9 @@ void MainWindow::render(const Screen &s)
         BoardCell *cell = m_cells[static_cast<std::size_t>(index)];
         if (!cell)
             continue;
-        cell->setText(qText(s.cellText[index]));
+        const auto [x, y] = cellAt(index);
+        if (const QString text = qText(s.cellText[index]); text != cell->text())
+            cell->setContent(text, qText(cellName(s.cellText[index], x, y)));
         const bool cursor = index == s.cursor;
         cell->setCursorShown(cursor && s.cursorShown);
         // The board is one stop of the Tab key, the cursor's cell; a click takes no focus.
@@ -296,8 +361,10 @@ void MainWindow::showHelp()
     }
     m_helpWindow->show();
     m_helpWindow->raise();
-    // The keyboard goes with it, so that Tab reads it and Esc closes it.
+    // The keyboard goes with it, so that Tab reads it and Esc closes it;
+    // each time on "戻る", where it starts.
     m_helpWindow->activateWindow();
+    m_helpWindow->backButton()->setFocus(Qt::OtherFocusReason);
 }
 
 void MainWindow::quit() { close(); }

@@ -83,10 +83,15 @@ private:
         return outcome;
     }
     void showMessage(const Message &message);
-    // Tells a screen reader what changed on the squares.
-    void announcePlacement(const Outcome &outcome);
+    // Tells a screen reader what a handler changed, or why it changed nothing;
+    // a selection is heard only where the key, not the button, made it.
+    void announce(const Outcome &outcome, bool selectionHeard);
+    void say(const std::string &sentence);
+    // "問題を解く" and "作って解かせる" leave the keyboard on the board's cursor.
+    void startOnTheBoard(const Outcome &outcome);
     // A key pressed on the board; false when it is not one of the board's.
     bool boardKey(const QKeyEvent &event);
+    BoardCell *cursorCell() const;
 
     Build m_build;
     Game m_game;

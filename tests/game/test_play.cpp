@@ -20,11 +20,12 @@ namespace {
 
 // One thing the player does, for the tables below.
 struct Step {
-    enum class Kind { select, press, key } kind;
+    enum class Kind { select, press, key, digit } kind;
     Code symbol = code::empty;
     Cell square{};
     Press press = Press::primary;
     BoardKey key = BoardKey::press;
+    int digit = 0;
 };
 using Steps = std::vector<Step>;
 
@@ -34,6 +35,7 @@ Step press(Cell square, Press how = Press::primary)
     return {Step::Kind::press, code::empty, square, how};
 }
 Step key(BoardKey k) { return {Step::Kind::key, code::empty, {}, Press::primary, k}; }
+Step digit(int d) { return {Step::Kind::digit, code::empty, {}, Press::primary, BoardKey::press, d}; }
 
 enum class Mode { none, solving, making };
 
@@ -46,6 +48,7 @@ Q_DECLARE_METATYPE(Steps)
 Q_DECLARE_METATYPE(Mode)
 Q_DECLARE_METATYPE(Placements)
 Q_DECLARE_METATYPE(std::optional<Code>)
+Q_DECLARE_METATYPE(std::optional<Notice>)
 
 namespace {
 
@@ -138,6 +141,7 @@ struct Play {
             case Step::Kind::select: select(s.symbol); break;
             case Step::Kind::press: press(s.square, s.press); break;
             case Step::Kind::key: key(s.key); break;
+            case Step::Kind::digit: note(game.typeDigit(s.digit)); break;
             }
         }
     }
@@ -424,6 +428,44 @@ private slots:
             << QStringList{"／.......", "........", "........", "........",
                            "........", "........", "........", "........"}
             << std::optional(code::slash);
+        QTest::newRow("home and end: the ends of the row, lookouts included")
+            << Mode::solving << Steps{k(down), k(rowEnd)} << QPoint(9, 7) << true << sampleMirrors
+            << std::optional(A);
+        QTest::newRow("home from the first square")
+            << Mode::solving << Steps{k(rowStart)} << QPoint(0, 8) << true << sampleMirrors
+            << std::optional(A);
+        QTest::newRow("page up and down: the ends of the column")
+            << Mode::solving << Steps{k(right), k(columnBottom)} << QPoint(2, 0) << true
+            << sampleMirrors << std::optional(A);
+        QTest::newRow("the ring's own row ends short of the corners")
+            << Mode::solving << Steps{k(up), k(rowEnd), k(rowStart), k(columnTop)} << QPoint(1, 9)
+            << true << sampleMirrors << std::optional(A);
+        QTest::newRow("a lookout's column runs along the ring")
+            << Mode::solving << Steps{k(left), k(columnBottom)} << QPoint(0, 1) << true
+            << sampleMirrors << std::optional(A);
+        QTest::newRow("two digits: column, then row")
+            << Mode::solving << Steps{digit(3), digit(5)} << QPoint(3, 5) << true << sampleMirrors
+            << std::optional(A);
+        QTest::newRow("digits reach the lookouts")
+            << Mode::solving << Steps{digit(9), digit(4)} << QPoint(9, 4) << true << sampleMirrors
+            << std::optional(A);
+        QTest::newRow("two digits onto a corner leave the cursor")
+            << Mode::solving << Steps{digit(0), digit(0)} << QPoint(1, 8) << true << sampleMirrors
+            << std::optional(A);
+        QTest::newRow("another key between the digits starts them over")
+            << Mode::solving << Steps{digit(3), k(right), digit(4), digit(2)} << QPoint(4, 2) << true
+            << sampleMirrors << std::optional(A);
+        QTest::newRow("shift and a letter select and place in one key")
+            << Mode::solving << Steps{k(placePersonC)} << QPoint(1, 8) << true
+            << QStringList{"Ｃ＼......", "......／.", "...＼....", "....／...",
+                           ".....＼..", "..／.....", ".......＼", "／......."}
+            << std::optional(code::personC);
+        QTest::newRow("shift and a letter move a person placed before")
+            << Mode::solving << Steps{digit(3), digit(5), k(placePersonA), digit(3), digit(4), k(placePersonA)}
+            << QPoint(3, 4) << true
+            << QStringList{".＼......", "......／.", "...＼....", "....／...",
+                           "..Ａ..＼..", "..／.....", ".......＼", "／......."}
+            << std::optional(A);
         QTest::newRow("make: backspace with a person selected removes nothing")
             << Mode::making << Steps{k(press), k(clear)} << QPoint(1, 8) << true
             << QStringList{"Ａ.......", "........", "........", "........",
@@ -458,29 +500,67 @@ private slots:
         QTest::addColumn<Steps>("steps");
         QTest::addColumn<QString>("placement");  // kind, symbol and square, or ""
         QTest::addColumn<std::optional<Code>>("newlySelected");
+        QTest::addColumn<std::optional<Notice>>("notice");
+        const std::optional<Notice> none;
 
         using K = BoardKey;
-        QTest::newRow("a person placed") << Mode::solving << Steps{press({2, 3})}
-                                         << "placed Ａ 2,3" << std::optional<Code>();
+        const std::optional<Code> noSelection;
+        QTest::newRow("a person placed")
+            << Mode::solving << Steps{press({2, 3})} << "placed Ａ 2,3" << noSelection << none;
         QTest::newRow("a person moved") << Mode::solving << Steps{press({2, 3}), press({5, 6})}
-                                        << "moved Ａ 5,6" << std::optional<Code>();
-        QTest::newRow("a press on a mirror changes nothing")
-            << Mode::solving << Steps{press({1, 1})} << "" << std::optional<Code>();
+                                        << "moved Ａ 5,6" << noSelection << none;
+        QTest::newRow("a press on a mirror: the square is taken")
+            << Mode::solving << Steps{press({1, 1})} << "" << noSelection
+            << std::optional(Notice::squareTaken);
+        QTest::newRow("a press on a lookout")
+            << Mode::solving << Steps{press({0, 1})} << "" << noSelection
+            << std::optional(Notice::notASquare);
+        QTest::newRow("a press before any puzzle")
+            << Mode::none << Steps{press({4, 4})} << "" << noSelection
+            << std::optional(Notice::noPuzzleYet);
         QTest::newRow("a mirror placed") << Mode::making << Steps{select(code::slash), press({2, 2})}
-                                         << "placed ／ 2,2" << std::optional<Code>();
+                                         << "placed ／ 2,2" << noSelection << none;
         QTest::newRow("the mirror on the square is the one taken away")
             << Mode::making
             << Steps{select(code::slash), press({2, 2}), select(code::backslash),
                      press({2, 2}, Press::secondary)}
-            << "removed ／ 2,2" << std::optional<Code>();
+            << "removed ／ 2,2" << noSelection << none;
+        QTest::newRow("nothing to take away with a person selected")
+            << Mode::making << Steps{select(code::slash), press({2, 2}), select(code::personA),
+                                     press({2, 2}, Press::secondary)}
+            << "" << noSelection << std::optional(Notice::nothingToTakeAway);
         QTest::newRow("a symbol selected") << Mode::solving << Steps{key(K::personB)} << ""
-                                           << std::optional(code::personB);
-        QTest::newRow("the same symbol again is no change")
-            << Mode::solving << Steps{key(K::personB), key(K::personB)} << ""
-            << std::optional<Code>();
+                                           << std::optional(code::personB) << none;
+        QTest::newRow("the same symbol again is said to be selected")
+            << Mode::solving << Steps{key(K::personB), key(K::personB)} << "" << noSelection
+            << std::optional(Notice::alreadySelected);
+        QTest::newRow("a mirror's key while solving")
+            << Mode::solving << Steps{key(K::slash)} << "" << noSelection
+            << std::optional(Notice::onlyWhileMaking);
         QTest::newRow("a key that places")
-            << Mode::solving << Steps{key(K::down), key(K::press)} << "placed Ａ 1,7"
-            << std::optional<Code>();
+            << Mode::solving << Steps{key(K::down), key(K::press)} << "placed Ａ 1,7" << noSelection
+            << none;
+        QTest::newRow("shift and a letter: selected and placed")
+            << Mode::solving << Steps{key(K::placePersonD)} << "placed Ｄ 1,8"
+            << std::optional(code::personD) << none;
+        QTest::newRow("an arrow at the edge")
+            << Mode::solving << Steps{key(K::left), key(K::left)} << "" << noSelection
+            << std::optional(Notice::atEdge);
+        QTest::newRow("an arrow against a corner")
+            << Mode::solving << Steps{key(K::left), key(K::up)} << "" << noSelection
+            << std::optional(Notice::atCorner);
+        QTest::newRow("the first digit waits for the second")
+            << Mode::solving << Steps{digit(4)} << "" << noSelection
+            << std::optional(Notice::columnTyped);
+        QTest::newRow("a jump to where the cursor is")
+            << Mode::solving << Steps{digit(1), digit(8)} << "" << noSelection
+            << std::optional(Notice::cursorStays);
+        QTest::newRow("home where the row starts")
+            << Mode::solving << Steps{key(K::left), key(K::rowStart)} << "" << noSelection
+            << std::optional(Notice::cursorStays);
+        QTest::newRow("two digits onto a corner")
+            << Mode::solving << Steps{digit(9), digit(9)} << "" << noSelection
+            << std::optional(Notice::atCorner);
     }
     void outcomes()
     {
@@ -488,6 +568,7 @@ private slots:
         QFETCH(Steps, steps);
         QFETCH(QString, placement);
         QFETCH(std::optional<Code>, newlySelected);
+        QFETCH(std::optional<Notice>, notice);
 
         Play play;
         play.enter(mode);
@@ -503,6 +584,7 @@ private slots:
         }
         QCOMPARE(said, placement);
         QCOMPARE(play.last.newlySelected, newlySelected);
+        QCOMPARE(play.last.notice, notice);
         QVERIFY(!play.last.message && !play.last.verdict);
     }
 
@@ -594,10 +676,23 @@ private slots:
         const std::size_t boxes = play.shown.size();
         play.select(code::personA);
         play.press({3, 3});
+        QCOMPARE(play.last.notice, std::optional(Notice::alreadySolved));
         play.check();
+        QCOMPARE(play.last.notice, std::optional(Notice::alreadySolved));
         QCOMPARE(play.shown.size(), boxes);
         QCOMPARE(play.game.board()(3, 3), Code(0));
         QCOMPARE(play.status(), QString(" 1問目(2) 1回正答 1回誤答"));
+    }
+
+    void commandsSayWhyNothingHappened()
+    {
+        Play play;
+        play.newPuzzle();
+        QCOMPARE(play.last.notice, std::optional(Notice::newPuzzle));
+        QCOMPARE(play.check().notice, std::optional(Notice::nobodyPlaced));
+        play.startMaking();
+        QCOMPARE(play.newPuzzle().notice, std::optional(Notice::stillMaking));
+        QVERIFY(play.game.making());
     }
 
     void checkNeedsPersonA()

@@ -109,30 +109,34 @@ private slots:
         QCOMPARE(QString::fromStdString(placementAnnouncement(placement)), said);
     }
 
-    void cellReadings()
+    // A cell says where it is first, then what is there.
+    void cellNames_data()
     {
-        QCOMPARE(QString::fromStdString(cellReading("", 1, 8)), QString("空き，ます目（横1，縦8）"));
-        QCOMPARE(QString::fromStdString(cellReading("Ｃ", 3, 5)), QString("ます目（横3，縦5）"));
-        QCOMPARE(QString::fromStdString(cellReading("Ｄ", 0, 5)), QString("左ののぞき窓（縦5）"));
-        QCOMPARE(QString::fromStdString(cellReading("", 4, 9)), QString("空き，上ののぞき窓（横4）"));
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QPoint>("cell");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("empty square") << "" << QPoint(1, 8) << "横1，縦8：空き";
+        QTest::newRow("a person") << "Ｃ" << QPoint(3, 5) << "横3，縦5：Ｃ";
+        QTest::newRow("a lettered lookout") << "Ｄ" << QPoint(0, 5) << "左ののぞき窓（縦5）：Ｄ";
+        QTest::newRow("a lookout that sees nobody") << "" << QPoint(4, 9) << "上ののぞき窓（横4）：なし";
+        QTest::newRow("right") << "Ａ" << QPoint(9, 2) << "右ののぞき窓（縦2）：Ａ";
+        QTest::newRow("bottom") << "" << QPoint(8, 0) << "下ののぞき窓（横8）：なし";
+    }
+    void cellNames()
+    {
+        QFETCH(QString, text);
+        QFETCH(QPoint, cell);
+        QFETCH(QString, name);
+        QCOMPARE(QString::fromStdString(cellName(text.toStdString(), cell.x(), cell.y())), name);
+        // Never the bare letter that the side button of that person says.
+        QVERIFY(name.size() > 1);
     }
 
-    void readingsOfTheSideColumnAndStatus()
+    void cellHints()
     {
-        Screen screen;
-        screen.status = " 1問目(2) 0回正答 1回誤答";
-        for (int k = 0; k < 5; ++k)
-            screen.coordinatesVisible[k] = true;
-        screen.placedColumnText[0] = "3";
-        screen.placedRowText[0] = "5";
-        screen.placedColumnText[2] = "8";
-        screen.placedRowText[2] = "1";
-        screen.placedColumnText[5] = "2";  // a hidden row is not read
-        QCOMPARE(QString::fromStdString(placementsReading(screen)),
-                 QString("Ａ（横3，縦5），Ｂ（なし），Ｃ（横8，縦1），Ｄ（なし），Ｅ（なし）"));
+        QCOMPARE(QString::fromStdString(cellHint(4, 4)), QString("ます目"));
+        QCOMPARE(QString::fromStdString(cellHint(0, 4)), QString("のぞき窓　Lで視線"));
         QCOMPARE(QString::fromStdString(selectionAnnouncement(code::backslash)), QString("＼を選びました"));
-        QCOMPARE(QString::fromStdString(statusReading(screen)),
-                 QString("成績， 1問目(2) 0回正答 1回誤答"));
     }
 };
 

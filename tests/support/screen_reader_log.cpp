@@ -14,6 +14,9 @@ std::string taken(gchar *text)
     return s;
 }
 
+const char *const changesFollowed[] = {"object:property-change:accessible-name",
+                                       "object:property-change:accessible-description"};
+
 std::string nameOf(AtspiAccessible *a) { return taken(atspi_accessible_get_name(a, nullptr)); }
 
 void collect(AtspiAccessible *a, std::vector<std::string> &out, int depth)
@@ -40,6 +43,11 @@ bool ScreenReaderLog::start()
     auto *listener = atspi_event_listener_new(
         reinterpret_cast<AtspiEventListenerCB>(&ScreenReaderLog::onEvent), this, nullptr);
     m_listener = listener;
+    // As Orca does: names and descriptions are cached, and kept up to date
+    // from the changes the program reports (libatspi follows them itself).
+    for (const char *event : changesFollowed)
+        if (!atspi_event_listener_register(listener, event, nullptr))
+            return false;
     return atspi_event_listener_register(listener, "object:state-changed:focused", nullptr) &&
            atspi_event_listener_register(listener, "object:state-changed:showing", nullptr);
 }
@@ -50,6 +58,8 @@ ScreenReaderLog::~ScreenReaderLog()
         auto *listener = static_cast<AtspiEventListener *>(m_listener);
         atspi_event_listener_deregister(listener, "object:state-changed:focused", nullptr);
         atspi_event_listener_deregister(listener, "object:state-changed:showing", nullptr);
+        for (const char *event : changesFollowed)
+            atspi_event_listener_deregister(listener, event, nullptr);
         g_object_unref(listener);
     }
 }

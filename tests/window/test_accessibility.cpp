@@ -10,6 +10,7 @@
 #include <set>
 
 #include "engine/board.h"
+#include "game/accessible_texts.h"
 #include "help/help_window.h"
 #include "support/message_box_watcher.h"
 #include "support/scripted_random.h"
@@ -61,40 +62,43 @@ private slots:
         QTest::addColumn<int>("x");
         QTest::addColumn<int>("y");
         QTest::addColumn<QString>("said");
-        QTest::newRow("square (1, 1)") << 1 << 1 << "ます目（横1，縦1）";
-        QTest::newRow("square (3, 5)") << 3 << 5 << "ます目（横3，縦5）";
-        QTest::newRow("square (8, 8)") << 8 << 8 << "ます目（横8，縦8）";
-        QTest::newRow("left lookout") << 0 << 5 << "左ののぞき窓（縦5）";
-        QTest::newRow("right lookout") << 9 << 1 << "右ののぞき窓（縦1）";
-        QTest::newRow("bottom lookout") << 4 << 0 << "下ののぞき窓（横4）";
-        QTest::newRow("top lookout") << 8 << 9 << "上ののぞき窓（横8）";
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("square (1, 1)") << 1 << 1 << "横1，縦1：空き" << "ます目";
+        QTest::newRow("square (3, 5)") << 3 << 5 << "横3，縦5：空き" << "ます目";
+        QTest::newRow("square (8, 8)") << 8 << 8 << "横8，縦8：空き" << "ます目";
+        QTest::newRow("left lookout") << 0 << 5 << "左ののぞき窓（縦5）：なし" << "のぞき窓　Lで視線";
+        QTest::newRow("right lookout") << 9 << 1 << "右ののぞき窓（縦1）：なし" << "のぞき窓　Lで視線";
+        QTest::newRow("bottom lookout") << 4 << 0 << "下ののぞき窓（横4）：なし" << "のぞき窓　Lで視線";
+        QTest::newRow("top lookout") << 8 << 9 << "上ののぞき窓（横8）：なし" << "のぞき窓　Lで視線";
     }
     void cellsSayWhichSquareOrLookoutTheyAre()
     {
         QFETCH(int, x);
         QFETCH(int, y);
         QFETCH(QString, said);
+        QFETCH(QString, kind);
         MainWindow window;
         QAccessibleInterface *cell =
             QAccessible::queryAccessibleInterface(window.cell(cellIndex(x, y)));
         // A button: readers say a label's text, but not its description, on focus.
         QCOMPARE(cell->role(), QAccessible::Button);
-        QCOMPARE(cell->text(QAccessible::Name), QString());
-        QCOMPARE(cell->text(QAccessible::Description), "空き，" + said);
+        QCOMPARE(cell->text(QAccessible::Name), said);
+        QCOMPARE(cell->text(QAccessible::Description), kind);
     }
 
-    void everyCellHasItsOwnDescription()
+    void everyCellHasItsOwnName()
     {
         MainWindow window;
         std::set<QString> seen;
         for (int index = 0; index < gridSize * gridSize; ++index)
             if (BoardCell *cell = window.cell(index); cell && !cell->isHidden())
-                seen.insert(description(cell));
+                seen.insert(name(cell));
         QCOMPARE(seen.size(), std::size_t(96));
         QVERIFY(!seen.count(QString()));
     }
 
-    // A cell's name is what it shows, also after it changed.
+    // A cell's name says what it shows, also after it changed; never the bare
+    // letter a side button says.
     void cellNamesFollowTheirTexts()
     {
         testing::MessageBoxWatcher boxes;
@@ -104,7 +108,10 @@ private slots:
         int named = 0;
         for (int index = 0; index < gridSize * gridSize; ++index)
             if (BoardCell *cell = window.cell(index); cell && !cell->isHidden()) {
-                QCOMPARE(name(cell), cell->text());
+                const auto [x, y] = cellAt(index);
+                QCOMPARE(name(cell), QString::fromStdString(cellName(
+                                         cell->text().toStdString(), x, y)));
+                QVERIFY(name(cell) != cell->text());
                 named += !cell->text().isEmpty();
             }
         QVERIFY(named > 8);  // the mirrors and the lookout letters
@@ -114,11 +121,10 @@ private slots:
             for (int y = 1; y <= squaresPerSide && free < 0; ++y)
                 if (window.game().board()(x, y) == code::empty)
                     free = cellIndex(x, y);
-        const QString where = description(window.cell(free));
-        QVERIFY(where.startsWith("空き，ます目（"));
+        const QString empty = name(window.cell(free));
+        QVERIFY(empty.endsWith("：空き"));
         QTest::mouseClick(window.cell(free), Qt::LeftButton);
-        QCOMPARE(name(window.cell(free)), QStringLiteral("Ａ"));
-        QCOMPARE(description(window.cell(free)), where.mid(3));
+        QCOMPARE(name(window.cell(free)), empty.chopped(2) + "Ａ");
         QCOMPARE(name(window.placedColumn(0)), window.placedColumn(0)->text());
         QVERIFY(!name(window.placedColumn(0)).isEmpty());
     }
@@ -202,9 +208,26 @@ private slots:
         QVERIFY(announcer->width() <= 1 && announcer->height() <= 1);
 
         QTest::keyClick(&window, Qt::Key_F2);
-        QCOMPARE(name(announcer), QStringLiteral("成績， 1問目(1) 0回正答 0回誤答"));
+        QCOMPARE(name(announcer), QStringLiteral("成績， 1問目(1) 0回正答 0回誤答。Ａを選んでいます。"));
         QTest::keyClick(&window, Qt::Key_F3);
-        QCOMPARE(name(announcer), QStringLiteral("Ａ（横2，縦1），Ｂ（なし），Ｃ（なし），Ｄ（なし），Ｅ（なし）"));
+        QCOMPARE(name(announcer),
+                 QStringLiteral("Ａ（横2，縦1），Ｂ（なし），Ｃ（なし），Ｄ（なし），Ｅ（なし）。Ａを選んでいます。"));
+        QTest::keyClick(&window, Qt::Key_F5);
+        QVERIFY(name(announcer).startsWith(QStringLiteral("鏡は8枚：＼（横2，縦8），")));
+        QTest::keyClick(&window, Qt::Key_F4);
+        QVERIFY(name(announcer).startsWith(QStringLiteral("上：")));
+        QTest::keyClick(&window, Qt::Key_F6);
+        QVERIFY(name(announcer).startsWith(QStringLiteral("縦1：左 ")));
+        // Keys the board alone takes, on the cursor's cell.
+        BoardCell *cursor = window.cell(cellIndex(2, 1));
+        QTest::keyClick(cursor, Qt::Key_H);
+        QVERIFY(name(announcer).startsWith(QStringLiteral("盤のキー：")));
+        QTest::keyClick(cursor, Qt::Key_Left);
+        QTest::keyClick(window.cell(cellIndex(1, 1)), Qt::Key_Left);
+        QTest::keyClick(window.cell(cellIndex(0, 1)), Qt::Key_L);
+        QVERIFY(name(announcer).startsWith(QStringLiteral("左ののぞき窓（縦1）から：／（横1，縦1）で曲がり，")));
+        QTest::keyClick(window.cell(cellIndex(0, 1)), Qt::Key_Left);
+        QCOMPARE(name(announcer), QStringLiteral("端です。"));
     }
 
     // Nothing the main window shows is silent to a reader.

@@ -3,6 +3,8 @@
 #include <QtTest>
 
 #include <QApplication>
+#include <QMenu>
+#include <QScreen>
 #include <QMessageBox>
 #include <QPushButton>
 
@@ -17,13 +19,16 @@ using namespace lumikado;
 namespace {
 
 struct Shown {
-    explicit Shown(bool making = false)
+    enum Start { fresh, solving, making };
+    explicit Shown(Start start = solving)
         : random(testing::samplePuzzleDraws()), window(firstBuild, random.source())
     {
         window.show();
         window.activateWindow();
         ok = QTest::qWaitForWindowActive(&window);
-        if (making) {
+        if (start == fresh)
+            return;
+        if (start == making) {
             testing::MessageBoxWatcher boxes;
             window.makePuzzleAction()->trigger();
             ok = ok && QTest::qWaitForWindowActive(&window);
@@ -33,15 +38,25 @@ struct Shown {
     }
 
     BoardCell *cell(int x, int y) const { return window.cell(cellIndex(x, y)); }
-    // Keys in a short script: "Left", "A", "/", "Return", "Delete", "Tab" …
+    // Keys in a short script: "Left", "A", "/", "Return", "Delete", "Tab" …;
+    // "Num+Enter" on the keypad, "Right*" held down so that it repeats.
     void type(const QStringList &keys)
     {
-        for (const QString &k : keys) {
+        for (QString k : keys) {
             QWidget *to = QApplication::focusWidget();
             if (!to)
                 to = &window;
+            const bool repeated = k.endsWith('*');
+            if (repeated)
+                k.chop(1);
             const QKeySequence seq(k);
-            QTest::keyClick(to, Qt::Key(seq[0].key()), seq[0].keyboardModifiers());
+            const auto key = Qt::Key(seq[0].key());
+            if (repeated) {
+                QKeyEvent press(QEvent::KeyPress, key, seq[0].keyboardModifiers(), QString(), true);
+                QApplication::sendEvent(to, &press);
+            } else {
+                QTest::keyClick(to, key, seq[0].keyboardModifiers());
+            }
         }
     }
 
@@ -50,11 +65,15 @@ struct Shown {
     bool ok = false;
 };
 
-// Whether the cursor's frame is drawn on a cell: its corner pixel is black.
+// Whether the cursor's frame is on screen on a cell: its corner pixel is
+// black where the window was last painted (not a fresh paint of the cell).
 bool framed(BoardCell *cell)
 {
-    const QImage image = cell->grab().toImage();
-    return image.pixelColor(1, 1) == QColor(Qt::black);
+    QApplication::processEvents();
+    QWidget *window = cell->window();
+    const QImage shown = window->screen()->grabWindow(window->winId()).toImage();
+    const QPoint corner = cell->mapTo(window, QPoint(1, 1)) * shown.devicePixelRatio();
+    return shown.pixelColor(corner) == QColor(Qt::black);
 }
 
 }  // namespace
@@ -101,8 +120,22 @@ private slots:
         QTest::newRow("a letter selects, Enter places, moves")
             << false << QStringList{"C", "Return", "Down", "Enter"} << QPoint(1, 7) << 3
             << with(mirrors, 1, 7, "Ｃ");
-        QTest::newRow("shift and a letter select too")
-            << false << QStringList{"Shift+D", "Return"} << QPoint(1, 8) << 4 << with(mirrors, 1, 8, "Ｄ");
+        QTest::newRow("shift and a letter select and place")
+            << false << QStringList{"Shift+D", "Down", "Shift+D"} << QPoint(1, 7) << 4
+            << with(mirrors, 1, 7, "Ｄ");
+        QTest::newRow("up on the top row reaches the lookout, then stops")
+            << false << QStringList{"Up", "Up"} << QPoint(1, 9) << 1 << mirrors;
+        QTest::newRow("an arrow held down moves on")
+            << false << QStringList{"Right*", "Right*", "Right*"} << QPoint(4, 8) << 1 << mirrors;
+        QTest::newRow("Ctrl or Alt with a letter is not the board's")
+            << false << QStringList{"Ctrl+B", "Alt+C", "Return"} << QPoint(1, 8) << 1
+            << with(mirrors, 1, 8, "Ａ");
+        QTest::newRow("Home, End, Page Up and Page Down")
+            << false << QStringList{"Down", "End", "PgUp", "Home"} << QPoint(0, 8) << 1 << mirrors;
+        QTest::newRow("two digits: column and row")
+            << false << QStringList{"3", "5", "Space"} << QPoint(3, 5) << 1 << with(mirrors, 3, 5, "Ａ");
+        QTest::newRow("make: keypad Enter places")
+            << true << QStringList{"Down", "Num+Enter"} << QPoint(1, 7) << 1 << with(empty, 1, 7, "Ａ");
         QTest::newRow("a hidden mirror's key does nothing")
             << false << QStringList{"/", "\\", "Return"} << QPoint(1, 8) << 1 << with(mirrors, 1, 8, "Ａ");
         QTest::newRow("make: mirrors by their keys, Delete removes")
@@ -119,7 +152,7 @@ private slots:
         QFETCH(int, selected);
         QFETCH(QStringList, squares);
 
-        Shown s(making);
+        Shown s(making ? Shown::making : Shown::solving);
         QVERIFY(s.ok);
         s.cell(1, 8)->setFocus();
         s.type(keys);
@@ -132,16 +165,20 @@ private slots:
                          QString::fromUtf8(glyphs[s.window.game().board()(x, y)].data()));
     }
 
-    void theFrameShowsOnlyAfterAKey()
+    void theFrameShowsWhenTheKeyboardArrives()
     {
-        Shown s;
+        Shown s(Shown::fresh);
         QVERIFY(s.ok);
-        s.cell(1, 8)->setFocus();
+        s.window.symbolButton(4)->setFocus();
         for (int index = 0; index < 100; ++index)
             if (BoardCell *cell = s.window.cell(index); cell && !cell->isHidden())
                 QVERIFY(!framed(cell));
+        s.type({"Tab"});
+        QCOMPARE(QApplication::focusWidget(), s.cell(1, 8));
+        QVERIFY(framed(s.cell(1, 8)));
         s.type({"Right"});
-        QVERIFY(framed(s.cell(2, 8)));  // a mirror
+        QVERIFY(framed(s.cell(2, 8)));
+        QVERIFY(!framed(s.cell(1, 8)));
         s.type({"Up"});
         QVERIFY(framed(s.cell(2, 9)));  // a lookout
         QVERIFY(!framed(s.cell(2, 8)));
@@ -151,6 +188,41 @@ private slots:
         QCOMPARE(QApplication::focusWidget(), s.cell(4, 4));
         s.type({"Down"});
         QVERIFY(framed(s.cell(4, 3)));
+    }
+
+    // Ctrl+N leaves the keyboard on the board's cursor, drawn.
+    void newPuzzleByItsKeyPutsTheKeyboardOnTheBoard()
+    {
+        Shown s(Shown::fresh);
+        QVERIFY(s.ok);
+        s.window.symbolButton(2)->setFocus();
+        s.type({"Ctrl+N"});
+        QCOMPARE(s.window.game().puzzles(), 1);
+        QCOMPARE(QApplication::focusWidget(), s.cell(1, 8));
+        QVERIFY(framed(s.cell(1, 8)));
+        QCOMPARE(s.window.announcer()->accessibleName(), QStringLiteral("新しい問題です。鏡は8枚です。"));
+    }
+
+    void quitByItsKey()
+    {
+        Shown s;
+        QVERIFY(s.ok);
+        s.cell(1, 8)->setFocus();
+        s.type({"Ctrl+Q"});
+        QVERIFY(!s.window.isVisible());
+    }
+
+    void f10OpensTheMenuBar()
+    {
+        Shown s;
+        QVERIFY(s.ok);
+        s.cell(1, 8)->setFocus();
+        s.type({"F10"});
+        QTRY_VERIFY(QApplication::activePopupWidget());
+        auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+        QVERIFY(menu);
+        QCOMPARE(menu->title(), QStringLiteral("ゲーム"));
+        QTest::keyClick(menu, Qt::Key_Escape);
     }
 
     // A mouse-only player sees what a mouse-only player always saw: a click
@@ -229,6 +301,12 @@ private slots:
         QVERIFY(help->isHidden());
         QTRY_VERIFY(s.window.isActiveWindow());
         QCOMPARE(QApplication::focusWidget(), s.cell(2, 8));
+
+        // A second time it opens on "戻る" again.
+        s.type({"F1"});
+        QVERIFY(QTest::qWaitForWindowActive(help));
+        QCOMPARE(QApplication::focusWidget(), help->backButton());
+        s.type({"Escape"});
     }
 };
 

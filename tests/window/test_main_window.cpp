@@ -82,7 +82,8 @@ private slots:
         // Keys beside the texts, which stay as they are.
         QCOMPARE(s.window.newPuzzleAction()->shortcut(), QKeySequence(QKeySequence::New));
         QCOMPARE(s.window.makePuzzleAction()->shortcut(), QKeySequence("Ctrl+M"));
-        QCOMPARE(s.window.quitAction()->shortcut(), QKeySequence(QKeySequence::Quit));
+        const QKeySequence quit(QKeySequence::Quit);
+        QCOMPARE(s.window.quitAction()->shortcut(), quit.isEmpty() ? QKeySequence("Ctrl+Q") : quit);
         QCOMPARE(s.window.checkAction()->shortcut(), QKeySequence("Ctrl+K"));
         QCOMPARE(s.window.helpAction()->shortcut(), QKeySequence(QKeySequence::HelpContents));
     }

@@ -6,6 +6,13 @@
 // Run inside its own D-Bus session (CTest starts it with dbus-run-session).
 #include <QtTest>
 
+#include <QRegularExpression>
+
+#include <array>
+#include <optional>
+
+#include "engine/trace.h"
+#include "support/reference_tracer.h"
 #include "support/screen_reader_log.h"
 #include "support/virtual_display.h"
 
@@ -25,6 +32,90 @@ QString describe(const Heard &h)
         s += " | " + text(b);
     return s;
 }
+
+using namespace lumikado;
+
+// "上：横1 Ｅ，横5 Ｂ。下：なし。左：…。右：…。" as what each lookout sees.
+std::optional<LookoutsSeen> lookoutsHeard(const QString &said)
+{
+    const QStringList persons = {"Ａ", "Ｂ", "Ｃ", "Ｄ", "Ｅ"};
+    // Where each side starts in `lookouts`: left, right, bottom, top.
+    const QList<QPair<QString, int>> sides = {{"左", 0}, {"右", 8}, {"下", 16}, {"上", 24}};
+    LookoutsSeen seen{};
+    int sidesHeard = 0;
+    for (const QString &part : said.split("。", Qt::SkipEmptyParts)) {
+        const QString side = part.section("：", 0, 0);
+        const QString list = part.section("：", 1);
+        for (const auto &[name, first] : sides) {
+            if (side != name)
+                continue;
+            ++sidesHeard;
+            if (list == "なし")
+                continue;
+            for (const QString &item : list.split("，")) {
+                static const QRegularExpression one("^[横縦](\\d) (.)$");
+                const QRegularExpressionMatch m = one.match(item);
+                if (!m.hasMatch() || !persons.contains(m.captured(2)))
+                    return std::nullopt;
+                seen[first + m.captured(1).toInt() - 1] =
+                    Code(persons.indexOf(m.captured(2)) + code::personA);
+            }
+        }
+    }
+    return sidesHeard == 4 ? std::optional(seen) : std::nullopt;
+}
+
+// "鏡は8枚：＼（横2，縦8），／（横7，縦7），…。" as the squares.
+Grid mirrorsHeard(const QString &said)
+{
+    Grid squares;
+    static const QRegularExpression mirror("([／＼])（横(\\d)，縦(\\d)）");
+    for (const QRegularExpressionMatch &m : mirror.globalMatch(said))
+        squares(m.captured(2).toInt(), m.captured(3).toInt()) =
+            m.captured(1) == "／" ? code::slash : code::backslash;
+    return squares;
+}
+
+// Where the five can stand so that every lookout sees what it was heard to
+// see: each person on a square from which, alone, it would be seen by every
+// lookout that sees it; then the five together checked against all 32.
+std::optional<std::array<Cell, 5>> deduce(const Grid &mirrors, const LookoutsSeen &seen)
+{
+    std::array<std::vector<Cell>, 5> candidates;
+    for (Code p = code::personA; p <= code::personE; ++p)
+        for (int x = 1; x <= squaresPerSide; ++x)
+            for (int y = 1; y <= squaresPerSide; ++y) {
+                if (mirrors(x, y) != code::empty)
+                    continue;
+                Grid alone = mirrors;
+                alone(x, y) = p;
+                const LookoutsSeen from = testing::referenceLookouts(alone);
+                bool fits = true;
+                for (int n = 0; n < lookoutCount; ++n)
+                    fits = fits && (seen[n] != p || from[n] == p);
+                if (fits)
+                    candidates[p - 1].push_back({x, y});
+            }
+    std::array<Cell, 5> at{};
+    Grid board = mirrors;
+    const std::function<bool(int)> place = [&](int k) {
+        if (k == 5)
+            return testing::referenceLookouts(board) == seen;
+        for (const Cell &c : candidates[k]) {
+            if (board(c.x, c.y) != code::empty)
+                continue;
+            board(c.x, c.y) = Code(k + 1);
+            at[k] = c;
+            if (place(k + 1))
+                return true;
+            board(c.x, c.y) = code::empty;
+        }
+        return false;
+    };
+    return place(0) ? std::optional(at) : std::nullopt;
+}
+
+QString squareName(QPoint at) { return QString("横%1，縦%2：").arg(at.x()).arg(at.y()); }
 
 }  // namespace
 
@@ -85,17 +176,86 @@ private slots:
         QVERIFY2(heard(Heard::focus, "Ａ"), "the first button never took focus");
     }
 
+    // A computer puzzle solved by someone who knows the board only from what
+    // the reader says: the lookouts and the mirrors at a glance, then each
+    // person put on its square by its two digits and Shift with its letter.
+    void computerPuzzleSolvedBlind()
+    {
+        m_keys = 0;
+        press({"ctrl+n"});
+        // What happened, then where the keyboard is.
+        QVERIFY(heard(Heard::notification, "新しい問題です。鏡は8枚です。"));
+        QVERIFY(heard(Heard::focus, "横1，縦8：空き"));
+
+        press({"F4"});
+        QVERIFY(waitFor([](const Heard &h) {
+            return h.kind == Heard::notification && text(h.name).startsWith("上：");
+        }));
+        const std::optional<LookoutsSeen> seen = lookoutsHeard(lastHeard());
+        QVERIFY2(seen, qPrintable(lastHeard()));
+        press({"F5"});
+        QVERIFY(waitFor([](const Heard &h) {
+            return h.kind == Heard::notification && text(h.name).startsWith("鏡は8枚：");
+        }));
+        const Grid mirrors = mirrorsHeard(lastHeard());
+
+        const std::optional<std::array<Cell, 5>> at = deduce(mirrors, *seen);
+        QVERIFY2(at, "no placement fits what was heard");
+        const QStringList letters = {"a", "b", "c", "d", "e"};
+        const QStringList persons = {"Ａ", "Ｂ", "Ｃ", "Ｄ", "Ｅ"};
+        for (int k = 0; k < 5; ++k) {
+            const QPoint square((*at)[k].x, (*at)[k].y);
+            press({QString::number(square.x())});
+            QVERIFY(heard(Heard::notification, QString("横%1，次は縦の数字").arg(square.x())));
+            press({QString::number(square.y())});
+            QVERIFY(waitFor([&](const Heard &h) {
+                return h.kind == Heard::focus && text(h.name) == squareName(square) + "空き";
+            }));
+            press({"shift+" + letters[k]});
+            const QString placed = persons[k] + QString("を置きました（横%1，縦%2）")
+                                                    .arg(square.x())
+                                                    .arg(square.y());
+            QVERIFY2(waitFor([&](const Heard &h) {
+                         return h.kind == Heard::notification && text(h.name).endsWith(placed) &&
+                                (k == 0 || text(h.name).startsWith(persons[k] + "を選びました"));
+                     }),
+                     qPrintable(placed));
+        }
+        press({"F3"});
+        QVERIFY(waitFor([](const Heard &h) {
+            return h.kind == Heard::notification && text(h.name).endsWith("Ｅを選んでいます。");
+        }));
+        press({"ctrl+k"});
+        QVERIFY(heardBox("おめでとう！　正解です。"));
+        press({"Return"});
+        // The square under the cursor, read again from the reader's cache.
+        QVERIFY(waitFor([&](const Heard &h) {
+            return h.kind == Heard::focus &&
+                   text(h.name) == squareName({(*at)[4].x, (*at)[4].y}) + "Ｅ";
+        }));
+        QVERIFY2(m_keys <= 30, qPrintable(QString("%1 keys").arg(m_keys)));
+        qInfo("solved blind in %d keys", m_keys);
+    }
+
     // The answer check's example puzzle, made and solved with keys only.
     void examplePuzzlePlayedByKeyboard()
     {
         press({"ctrl+m"});
         QVERIFY(heardBox("アルファベットや鏡をセットしましょう。"));
         press({"Return"});
-        QVERIFY(heard(Heard::focus, "Ａ"));
-
+        // The keyboard is on the board's cursor, where the last puzzle left it.
+        QVERIFY(focusOnBoard());
         // The board is the stop before the first button.
+        press({"Tab"});
+        QVERIFY(heard(Heard::focus, "Ａ"));
         press({"shift+Tab"});
-        QVERIFY(heardCell("空き，ます目（横1，縦8）"));
+        QVERIFY(focusOnBoard());
+        press({"1", "8"});
+        QVERIFY(heardCell("横1，縦8：空き"));
+        press({"Page_Up"});
+        QVERIFY(heardCell("上ののぞき窓（横1）：なし"));
+        press({"Down"});
+        QVERIFY(heardCell("横1，縦8：空き"));
         m_cursor = {1, 8};
 
         place("a", {1, 1}, "Ａを置きました（横1，縦1）");
@@ -108,7 +268,7 @@ private slots:
         // What was placed is read on the way back over it.
         walkTo({8, 8});
         press({"Left"});
-        QVERIFY(heard(Heard::focus, "Ｅ", "ます目（横7，縦8）"));
+        QVERIFY(heard(Heard::focus, "横7，縦8：Ｅ"));
         m_cursor = {7, 8};
 
         press({"shift+Tab"});
@@ -127,14 +287,14 @@ private slots:
         press({"ctrl+k"});
         QVERIFY(heardBox("残念です！ 4ヵ所間違っています。"));
         press({"Return"});
-        QVERIFY(heard(Heard::focus, "Ｅ", "ます目（横7，縦8）"));
+        QVERIFY(heard(Heard::focus, "横7，縦8：Ｅ"));
 
         place("c", {8, 2}, "Ｃを動かしました（横8，縦2）");
         press({"ctrl+k"});
         QVERIFY(heardBox("おめでとう！　正解です。"));
         press({"Return"});
         press({"F2"});
-        QVERIFY(heard(Heard::notification, "成績， 1問目(2) 1回正答 1回誤答"));
+        QVERIFY(heard(Heard::notification, "成績， 2問目(2) 2回正答 1回誤答。Ｃを選んでいます。"));
     }
 
     // The help window takes the keyboard; Tab reads its paragraphs, Esc gives the keyboard back.
@@ -151,7 +311,7 @@ private slots:
             return h.kind == Heard::focus && text(h.name).startsWith("　作成の仕方は");
         }));
         press({"Escape"});
-        QVERIFY(heard(Heard::focus, "Ｃ", "ます目（横8，縦2）"));
+        QVERIFY(heard(Heard::focus, "横8，縦2：Ｃ"));
     }
 
     void cleanupTestCase()
@@ -172,6 +332,7 @@ private:
             xdotool.setProcessEnvironment(m_display.environment());
             xdotool.start("xdotool", {"key", "--clearmodifiers", k});
             xdotool.waitForFinished(5000);
+            ++m_keys;
             QTest::qWait(30);
         }
     }
@@ -184,12 +345,15 @@ private:
                    (description.isEmpty() || text(h.description) == description);
         });
     }
-    bool heardCell(const QString &description)
+    bool heardCell(const QString &name)
     {
         return waitFor([&](const Heard &h) {
-            return h.kind == Heard::focus && h.role == "push button" &&
-                   text(h.description) == description;
+            return h.kind == Heard::focus && h.role == "push button" && text(h.name) == name;
         });
+    }
+    QString lastHeard() const
+    {
+        return m_seen > 0 ? text(m_log.heard()[m_seen - 1].name) : QString();
     }
     // A box read when it opens: the focus is on its OK button, among its texts.
     bool heardBox(const QString &prompt)
@@ -207,7 +371,7 @@ private:
     {
         return waitFor([](const Heard &h) {
             return h.kind == Heard::focus && h.role == "push button" &&
-                   (text(h.description).contains("ます目") || text(h.description).contains("のぞき窓"));
+                   (text(h.description) == "ます目" || text(h.description).startsWith("のぞき窓"));
         });
     }
 
@@ -249,8 +413,7 @@ private:
             press({key});
             QVERIFY2(waitFor([&](const Heard &h) {
                          return h.kind == Heard::focus &&
-                                text(h.description).contains(
-                                    QString("横%1，縦%2）").arg(m_cursor.x()).arg(m_cursor.y()));
+                                text(h.name).startsWith(squareName(m_cursor));
                      }),
                      qPrintable(
                          QString("no focus on (%1, %2)").arg(m_cursor.x()).arg(m_cursor.y())));
@@ -274,6 +437,7 @@ private:
     std::size_t m_seen = 0;
     std::uint32_t m_window = 0;
     QPoint m_cursor;
+    int m_keys = 0;
 };
 
 QTEST_GUILESS_MAIN(TestScreenReader)

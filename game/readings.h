@@ -1,0 +1,34 @@
+// SPDX-License-Identifier: MIT
+// What a screen reader says on request: the board at a glance, a line of
+// sight as the eye follows it, and the keys. Each is read off the screen,
+// so that it tells nothing a sighted player cannot see.
+#pragma once
+
+#include <string>
+
+#include "game/outcome.h"
+#include "game/screen.h"
+
+namespace lumikado {
+
+// The status line, then the symbol selected.
+std::string statusReading(const Screen &screen);
+// Where each person was last placed; while making, every mirror on the
+// board too; then the symbol selected.
+std::string placementsReading(const Screen &screen);
+// The letters the lookouts show, side by side: "上：横1 Ｅ，横5 Ｂ。下：…".
+std::string lookoutsReading(const Screen &screen);
+// Every mirror with its square, from the top row down.
+std::string mirrorsReading(const Screen &screen);
+// The cursor's row and column: the lookouts at both ends and what the squares hold.
+std::string crossReading(const Screen &screen);
+// From the lookout under the cursor: where its line turns and where it ends.
+// While solving the persons are hidden, so it never stops at one.
+std::string lineReading(const Screen &screen);
+// The board's keys.
+std::string keysReading();
+
+// Why nothing, or what else, happened: "端です。", "新しい問題です。鏡は8枚です。".
+std::string noticeAnnouncement(Notice notice, const Screen &screen);
+
+}  // namespace lumikado
