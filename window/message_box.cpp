@@ -1,9 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "window/message_box.h"
 
-#include <QApplication>
 #include <QMessageBox>
-#include <QPointer>
 
 #include "toolkit/fonts.h"
 #include "toolkit/look.h"
@@ -23,13 +21,11 @@ void showMessageBox(QWidget *parent, const Message &message)
     box.setTextFormat(Qt::PlainText);
     // A box is a window of its own: it keeps the desktop's font size, in the gothic face.
     setGothicFace(box);
-    // The keyboard goes back to where it was, also where no window manager does it.
-    const QPointer<QWidget> focus = QApplication::focusWidget();
     box.exec();
+    // The keyboard goes back to the window, also where no window manager
+    // gives it; the window puts it back on the control that had it.
     if (parent)
         parent->activateWindow();
-    if (focus)
-        focus->setFocus(Qt::OtherFocusReason);
 }
 
 }  // namespace lumikado
