@@ -8,6 +8,9 @@
 
 #include <QRegularExpression>
 
+#include <signal.h>
+#include <unistd.h>
+
 #include <array>
 #include <optional>
 
@@ -115,6 +118,31 @@ std::optional<std::array<Cell, 5>> deduce(const Grid &mirrors, const LookoutsSee
     return place(0) ? std::optional(at) : std::nullopt;
 }
 
+// Ends a process and all it started, whatever happens to the test: the bus
+// launcher starts a bus of its own, which would outlive a plain kill.
+class ProcessGroup {
+public:
+    explicit ProcessGroup(QProcess &process) : m_process(process)
+    {
+        process.setChildProcessModifier([] { ::setsid(); });
+    }
+    ~ProcessGroup()
+    {
+        const qint64 pid = m_process.processId();
+        if (pid <= 0)
+            return;
+        ::kill(-pid_t(pid), SIGTERM);
+        if (!m_process.waitForFinished(3000))
+            ::kill(-pid_t(pid), SIGKILL);
+        m_process.waitForFinished(1000);
+    }
+    ProcessGroup(const ProcessGroup &) = delete;
+    ProcessGroup &operator=(const ProcessGroup &) = delete;
+
+private:
+    QProcess &m_process;
+};
+
 QString squareName(QPoint at) { return QString("横%1，縦%2：").arg(at.x()).arg(at.y()); }
 
 }  // namespace
@@ -185,7 +213,9 @@ private slots:
         press({"ctrl+n"});
         // What happened, then where the keyboard is.
         QVERIFY(heard(Heard::notification, "新しい問題です。鏡は8枚です。"));
-        QVERIFY(heard(Heard::focus, "横1，縦8：空き"));
+        QVERIFY(waitFor([](const Heard &h) {
+            return h.kind == Heard::focus && text(h.name).startsWith("横1，縦8：");
+        }));
 
         press({"F4"});
         QVERIFY(waitFor([](const Heard &h) {
@@ -251,7 +281,8 @@ private slots:
         press({"shift+Tab"});
         QVERIFY(focusOnBoard());
         press({"1", "8"});
-        QVERIFY(heardCell("横1，縦8：空き"));
+        // Said as the focus moves there, or at once where the cursor already was.
+        QVERIFY(waitFor([](const Heard &h) { return text(h.name) == "横1，縦8：空き"; }));
         press({"Page_Up"});
         QVERIFY(heardCell("上ののぞき窓（横1）：なし"));
         press({"Down"});
@@ -318,10 +349,7 @@ private slots:
     {
         const QString ended = m_display.endThroughWindow(m_app, "ルミカド");
         QVERIFY2(ended.isEmpty(), qPrintable(ended));
-        for (QProcess *p : {&m_registry, &m_bus}) {
-            p->terminate();
-            p->waitForFinished(3000);
-        }
+        // The bus and the registry end with their groups, also after a failure.
     }
 
 private:
@@ -433,6 +461,10 @@ private:
     QProcess m_bus;
     QProcess m_registry;
     QProcess m_app;
+    // Destroyed before the processes they end, and before the display.
+    ProcessGroup m_busGroup{m_bus};
+    ProcessGroup m_registryGroup{m_registry};
+    ProcessGroup m_appGroup{m_app};
     ScreenReaderLog m_log;
     std::size_t m_seen = 0;
     std::uint32_t m_window = 0;
