@@ -21,6 +21,7 @@
 #include "engine/trace.h"
 #include "help/help_window.h"
 #include "support/reference_tracer.h"
+#include "support/cursor_model.h"
 #include "support/rules_model.h"
 #include "support/shrink.h"
 #include "support/test_seed.h"
@@ -57,10 +58,14 @@ constexpr Qt::Key boardKeys[] = {
     Qt::Key_Left, Qt::Key_Right, Qt::Key_Up, Qt::Key_Down, Qt::Key_Left, Qt::Key_Right,
     Qt::Key_Up, Qt::Key_Down, Qt::Key_A, Qt::Key_B, Qt::Key_C, Qt::Key_D, Qt::Key_E,
     Qt::Key_Slash, Qt::Key_Backslash, Qt::Key_yen, Qt::Key_Space, Qt::Key_Return,
-    Qt::Key_Enter, Qt::Key_Delete, Qt::Key_Backspace, Qt::Key_Return, Qt::Key_Space};
-constexpr Qt::Key otherKeys[] = {Qt::Key_Tab, Qt::Key_Escape, Qt::Key_F1, Qt::Key_F2, Qt::Key_F3,
-                                 Qt::Key_N, Qt::Key_K, Qt::Key_M, Qt::Key_Z, Qt::Key_1,
-                                 Qt::Key_Home, Qt::Key_PageUp, Qt::Key_Q};
+    Qt::Key_Enter, Qt::Key_Delete, Qt::Key_Backspace, Qt::Key_Return, Qt::Key_Space,
+    Qt::Key_Home, Qt::Key_End, Qt::Key_PageUp, Qt::Key_PageDown, Qt::Key_0, Qt::Key_1,
+    Qt::Key_4, Qt::Key_8, Qt::Key_9, Qt::Key_L, Qt::Key_H};
+// Ctrl+Q would end the run, and F10 leaves a menu open that takes every key:
+// neither is sent. (Both are tried in the keyboard test.)
+constexpr Qt::Key otherKeys[] = {Qt::Key_Tab, Qt::Key_Escape, Qt::Key_F1, Qt::Key_F2,
+                                 Qt::Key_F3, Qt::Key_F4, Qt::Key_F5, Qt::Key_F6,
+                                 Qt::Key_N, Qt::Key_K, Qt::Key_M, Qt::Key_Z, Qt::Key_Q};
 constexpr Qt::KeyboardModifiers modifierChoices[] = {
     Qt::NoModifier, Qt::NoModifier, Qt::NoModifier, Qt::ShiftModifier, Qt::ControlModifier,
     Qt::AltModifier};
@@ -150,7 +155,14 @@ testing::Shown shownBy(const MainWindow &window)
 // One run of the program, fed events one at a time.
 class Play {
 public:
-    explicit Play(std::uint64_t seed) : m_window(firstBuild, seededRandom(seed)) {}
+    // Shown and active, so that the menu commands' keys work as they do for a player.
+    explicit Play(std::uint64_t seed) : m_window(firstBuild, seededRandom(seed))
+    {
+        m_window.show();
+        m_window.activateWindow();
+        if (!QTest::qWaitForWindowActive(&m_window))
+            qWarning("the window did not become active: the menu commands' keys will not work");
+    }
 
     // Events a user could make now; a replayed event that is no longer
     // possible (a hidden button, no help window) is skipped.
@@ -208,7 +220,8 @@ public:
             } else {
                 e.kind = Kind::closeHelp;
             }
-            if (possible(e))
+            const bool quits = e.key == Qt::Key_Q && (e.modifiers & Qt::ControlModifier);
+            if (possible(e) && !quits)
                 return e;
         }
     }
@@ -221,6 +234,8 @@ public:
         const Game &game = m_window.game();
         const Grid squaresBefore = game.board();
         const bool finishing = e.kind == Kind::symbolButton && e.index == 7 && m_rules.making;
+        Kind command = e.kind;
+        std::string brokenKey;
         switch (e.kind) {
         case Kind::symbolButton:
             m_window.symbolButton(e.index)->click();
@@ -232,28 +247,19 @@ public:
             QMouseEvent press(QEvent::MouseButtonPress, at, cell->mapToGlobal(at), e.button,
                               e.button, Qt::NoModifier);
             QCoreApplication::sendEvent(cell, &press);
+            m_cursor.pressed(cellAt(e.index));
             break;
         }
-        case Kind::key: {
-            const Code selectedBefore = game.selected();
-            BoardCell *cell = m_window.cell(game.screen().cursor);
-            QTest::keyClick(cell, e.key, e.modifiers);
-            m_selected = m_selected || game.selected() != selectedBefore;
-            break;
-        }
+        case Kind::key: brokenKey = pressKey(e, squaresBefore, command); break;
         case Kind::helpKey:
             QTest::keyClick(m_window.helpWindow(), e.key, e.modifiers);
             if (e.key == Qt::Key_Escape && e.modifiers == Qt::NoModifier)
                 m_helpShown = false;
             break;
         case Kind::solve:
-            if (!game.making())
-                m_selected = true;
-            m_window.newPuzzleAction()->trigger();
-            break;
         case Kind::make:
-            m_window.makePuzzleAction()->trigger();
-            m_selected = true;
+            (e.kind == Kind::solve ? m_window.newPuzzleAction() : m_window.makePuzzleAction())
+                ->trigger();
             break;
         case Kind::check: m_window.checkAction()->trigger(); break;
         case Kind::showHelp:
@@ -269,7 +275,13 @@ public:
             m_helpShown = false;
             break;
         }
-        const QString expectedBox = QString::fromStdString(follow(e, squaresBefore, finishing));
+        // Both commands leave the keyboard on the board, the cursor drawn.
+        if (command == Kind::make || (command == Kind::solve && !m_rules.making)) {
+            m_selected = true;
+            m_cursor.arrived();
+        }
+        const QString expectedBox =
+            QString::fromStdString(follow(command, squaresBefore, finishing));
         const QStringList shown = m_boxes.takeShown();
         if (expectedBox.isEmpty() ? !shown.isEmpty() : shown != QStringList{expectedBox})
             return "the message boxes were \"" + shown.join("\", \"").toStdString() +
@@ -281,6 +293,11 @@ public:
             return "the counters or flags are not what the rules make them";
         if (std::string broken =
                 m_rules.brokenRule(game.board(), shownBy(m_window), game.selected(), m_selected);
+            !broken.empty())
+            return broken;
+        if (!brokenKey.empty())
+            return brokenKey;
+        if (std::string broken = m_cursor.broken(game.screen().cursor, game.screen().cursorShown);
             !broken.empty())
             return broken;
         return brokenWindowRule();
@@ -312,11 +329,101 @@ private:
         }
     }
 
+    // A key on the board's cursor cell, and what it must do by the rules: the
+    // menu commands' keys (only while the main window is the active one), the
+    // cursor's keys, the symbols' keys and the presses. Sets `command` where the
+    // key is a menu command's; gives what it broke, or "".
+    std::string pressKey(const Event &e, const Grid &squaresBefore, Kind &command)
+    {
+        const Game &game = m_window.game();
+        const bool active = QApplication::activeWindow() == &m_window;
+        const Code selectedBefore = game.selected();
+        QTest::keyClick(m_window.cell(game.screen().cursor), e.key, e.modifiers);
+
+        const Qt::KeyboardModifiers mods = e.modifiers;
+        if (mods & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) {
+            if (active && mods == Qt::ControlModifier)
+                command = e.key == Qt::Key_N   ? Kind::solve
+                          : e.key == Qt::Key_M ? Kind::make
+                          : e.key == Qt::Key_K ? Kind::check
+                                               : command;
+            return squaresBefore == game.board() || command != Kind::key
+                       ? std::string()
+                       : "a key held with Ctrl or Alt changed the squares";
+        }
+        if (e.key == Qt::Key_F1 && mods == Qt::NoModifier && active)
+            m_helpShown = true;
+        if (e.key == Qt::Key_Tab) {
+            if (QApplication::focusWidget() == m_window.cell(game.screen().cursor))
+                m_cursor.arrived();
+            return {};
+        }
+
+        std::optional<Code> symbol;
+        bool presses = false;
+        switch (e.key) {
+        case Qt::Key_Left: m_cursor.arrow(-1, 0); break;
+        case Qt::Key_Right: m_cursor.arrow(1, 0); break;
+        case Qt::Key_Up: m_cursor.arrow(0, 1); break;
+        case Qt::Key_Down: m_cursor.arrow(0, -1); break;
+        case Qt::Key_Home: m_cursor.rowStart(); break;
+        case Qt::Key_End: m_cursor.rowEnd(); break;
+        case Qt::Key_PageUp: m_cursor.columnTop(); break;
+        case Qt::Key_PageDown: m_cursor.columnBottom(); break;
+        case Qt::Key_A: case Qt::Key_B: case Qt::Key_C: case Qt::Key_D: case Qt::Key_E:
+            symbol = Code(code::personA + (e.key - Qt::Key_A));
+            presses = mods & Qt::ShiftModifier;
+            m_cursor.otherBoardKey();
+            break;
+        case Qt::Key_Slash: symbol = code::slash; m_cursor.otherBoardKey(); break;
+        case Qt::Key_Backslash:
+        case Qt::Key_yen: symbol = code::backslash; m_cursor.otherBoardKey(); break;
+        case Qt::Key_Space: case Qt::Key_Return: case Qt::Key_Enter:
+        case Qt::Key_Delete: case Qt::Key_Backspace:
+            presses = true;
+            m_cursor.otherBoardKey();
+            break;
+        default:
+            if (e.key >= Qt::Key_0 && e.key <= Qt::Key_9)
+                m_cursor.digit(e.key - Qt::Key_0);
+            break;
+        }
+        const bool offered = symbol && (isPerson(*symbol) || m_rules.making);
+        const Code selected = offered ? *symbol : selectedBefore;
+        if (offered)
+            m_selected = true;
+        if (game.selected() != selected)
+            return "the key selected " + std::to_string(game.selected()) + " where the rules select " +
+                   std::to_string(selected);
+        // A press changes the cursor's square, and the one a person leaves.
+        const std::optional<Cell> left = squareOf(squaresBefore, selected);
+        for (int x = 1; x <= squaresPerSide; ++x)
+            for (int y = 1; y <= squaresPerSide; ++y) {
+                const bool mayChange =
+                    presses && ((Cell{x, y} == m_cursor.at) || (left && Cell{x, y} == *left));
+                if (!mayChange && squaresBefore(x, y) != game.board()(x, y))
+                    return "the key changed square (" + std::to_string(x) + ", " +
+                           std::to_string(y) + "), which it does not press";
+            }
+        return {};
+    }
+
+    static std::optional<Cell> squareOf(const Grid &board, Code symbol)
+    {
+        if (!isPerson(symbol))
+            return std::nullopt;
+        for (int x = 1; x <= squaresPerSide; ++x)
+            for (int y = 1; y <= squaresPerSide; ++y)
+                if (board(x, y) == symbol)
+                    return Cell{x, y};
+        return std::nullopt;
+    }
+
     // Moves the rules on by the event, and gives the text of the message box
     // the event must show, or "" for none.
-    std::string follow(const Event &e, const Grid &squaresBefore, bool finishing)
+    std::string follow(Kind command, const Grid &squaresBefore, bool finishing)
     {
-        switch (e.kind) {
+        switch (command) {
         case Kind::solve: return m_rules.newPuzzle(m_window.game().answer().squares);
         case Kind::make: return m_rules.startMaking();
         case Kind::check: return m_rules.check(squaresBefore);
@@ -357,6 +464,7 @@ private:
     MainWindow m_window;
     BoxAnswerer m_boxes;
     testing::RulesModel m_rules;
+    testing::CursorModel m_cursor;
     bool m_selected = false;
     bool m_helpShown = false;
 };
