@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QMenu>
+#include <QMenuBar>
 #include <QScreen>
 #include <QMessageBox>
 #include <QPushButton>
@@ -223,6 +224,21 @@ private slots:
         QVERIFY(menu);
         QCOMPARE(menu->title(), QStringLiteral("ゲーム"));
         QTest::keyClick(menu, Qt::Key_Escape);
+    }
+
+    // Alt alone takes the keyboard to the menu bar; Down opens the first menu.
+    void altTakesTheKeyboardToTheMenuBar()
+    {
+        Shown s;
+        QVERIFY(s.ok);
+        s.cell(1, 8)->setFocus();
+        QTest::keyClick(s.cell(1, 8), Qt::Key_Alt);
+        QMenuBar *bar = s.window.menuBar();
+        QTRY_VERIFY(bar->activeAction());
+        QCOMPARE(bar->activeAction()->text(), QStringLiteral("ゲーム"));
+        QTest::keyClick(bar, Qt::Key_Down);
+        QTRY_VERIFY(qobject_cast<QMenu *>(QApplication::activePopupWidget()));
+        QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Escape);
     }
 
     // A mouse-only player sees what a mouse-only player always saw: a click
