@@ -6,7 +6,7 @@ SANITIZE_DIR ?= build-sanitize
 JOBS ?= $(shell nproc)
 CTEST = QT_QPA_PLATFORM=offscreen ctest --output-on-failure --parallel $(JOBS)
 
-.PHONY: deps configure build run test test-plain test-sanitize soak bench package fuzz clean
+.PHONY: deps configure build run test test-plain test-sanitize soak bench orca-session package fuzz clean
 
 deps:
 	bash scripts/install-deps.sh
@@ -61,6 +61,11 @@ bench:
 	$(BENCH_DIR)/bench/bench_engine $(BENCH_FLAGS)
 	$(BENCH_DIR)/bench/bench_placement $(BENCH_FLAGS)
 	bash bench/startup.sh $(BENCH_DIR)
+
+# A computer puzzle solved blind under Orca, each key's time to Orca's first word printed.
+orca-session: build
+	bash scripts/install-deps.sh orca
+	dbus-run-session -- /usr/bin/python3 bench/orca_session.py $(BUILD_DIR)/window/lumikado
 
 clean:
 	rm -rf $(BUILD_DIR) $(SANITIZE_DIR) $(BENCH_DIR) $(FUZZ_DIR)

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs the Debian packages needed to build, run and test the program;
 # with the argument "bench", also those of the benchmarks; with "fuzz", those
-# of the fuzzer; with "package", those that build the .deb.
+# of the fuzzer; with "package", those that build the .deb; with "orca", the
+# screen reader that `make orca-session` plays the game with.
 # Does nothing when they are all present.
 set -euo pipefail
 
@@ -34,6 +35,12 @@ if [ "${1:-}" = fuzz ]; then
   packages+=(
     clang                # libFuzzer comes with clang
     libclang-rt-dev      # its runtime, and the sanitizers' for clang
+  )
+fi
+if [ "${1:-}" = orca ]; then
+  packages+=(
+    orca               # the screen reader, run with its speech written to a log
+    speech-dispatcher  # which Orca speaks through, here into its dummy module
   )
 fi
 if [ "${1:-}" = package ]; then

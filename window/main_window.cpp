@@ -221,28 +221,34 @@ BoardCell *MainWindow::cursorCell() const
     return m_cells[static_cast<std::size_t>(m_game.screen().cursor)];
 }
 
-void MainWindow::startOnTheBoard(const Outcome &outcome)
+void MainWindow::startOnTheBoard(Outcome (Game::*command)())
 {
-    if (outcome.notice == Notice::stillMaking) {
-        announce(outcome, false);
-        return;
-    }
-    runThenRender([this] {
+    const bool keyboardThere = cursorCell()->hasFocus();
+    const Outcome outcome = runThenRender([this, command, keyboardThere] {
+        const Outcome done = (m_game.*command)();
+        if (done.notice == Notice::stillMaking)
+            return done;
         m_game.showCursor();
-        return Outcome{};
-    });
-    // What happened first, then the cell under the cursor; a reader says
-    // nothing when the keyboard is already there, so it is said here.
-    BoardCell *cell = cursorCell();
-    if (cell->hasFocus()) {
+        m_takeKeyboard = true;
+        if (!done.notice)
+            return done;
+        // What happened is said once, after the cell under the cursor: as
+        // part of that cell where the keyboard comes to it (a notification
+        // would be cut short by the reading of the cell), else as a
+        // notification, the cell with it, since no focus change reads it.
         const Screen screen = m_game.screen();
-        const auto [x, y] = cellAt(screen.cursor);
-        say((outcome.notice ? noticeAnnouncement(*outcome.notice, screen) : std::string()) +
-            cellName(screen.cellText[static_cast<std::size_t>(screen.cursor)], x, y));
-        return;
-    }
-    announce(outcome, false);
-    cell->setFocus(Qt::OtherFocusReason);
+        const std::string news = noticeAnnouncement(*done.notice, screen);
+        if (keyboardThere) {
+            const auto [x, y] = cellAt(screen.cursor);
+            say(cellName(screen.cellText[static_cast<std::size_t>(screen.cursor)], x, y) + "。" +
+                news);
+        } else {
+            m_news = "　" + news;
+        }
+        return done;
+    });
+    if (outcome.notice == Notice::stillMaking)
+        announce(outcome, false);
 }
 
 void MainWindow::buildMenus()
@@ -289,10 +295,10 @@ void MainWindow::buildMenus()
     });
 
     connect(m_newPuzzleAction, &QAction::triggered, this, [this] {
-        startOnTheBoard(runThenRender([this] { return m_game.newPuzzle(); }));
+        startOnTheBoard(&Game::newPuzzle);
     });
     connect(m_makePuzzleAction, &QAction::triggered, this, [this] {
-        startOnTheBoard(runThenRender([this] { return m_game.startMaking(); }));
+        startOnTheBoard(&Game::startMaking);
     });
     connect(m_checkAction, &QAction::triggered, this,
             [this] { announce(runThenRender([this] { return m_game.check(); }), false); });
@@ -318,23 +324,34 @@ void MainWindow::sizeToContent()
 void MainWindow::render(const Screen &s)
 {
     using toolkit::qText;
-    const bool boardHasFocus = qobject_cast<BoardCell *>(QApplication::focusWidget());
-    for (int index = 0; index < cellCount; ++index) {
+    const bool takeKeyboard =
+        std::exchange(m_takeKeyboard, false) || qobject_cast<BoardCell *>(QApplication::focusWidget());
+    const QString news = qText(std::exchange(m_news, std::string()));
+    const auto showCell = [&](int index) {
         BoardCell *cell = m_cells[static_cast<std::size_t>(index)];
         if (!cell)
-            continue;
+            return;
         const auto [x, y] = cellAt(index);
         if (const QString text = qText(s.cellText[index]); text != cell->text())
             cell->setContent(text, qText(cellName(s.cellText[index], x, y)));
         const bool cursor = index == s.cursor;
+        if (const QString description = qText(cellHint(x, y)) + (cursor ? news : QString());
+            description != cell->accessibleDescription())
+            cell->setAccessibleDescription(description);
         cell->setCursorShown(cursor && s.cursorShown);
         // The board is one stop of the Tab key, the cursor's cell; a click takes no focus.
         if (const Qt::FocusPolicy policy = cursor ? Qt::TabFocus : Qt::NoFocus;
             cell->focusPolicy() != policy)
             cell->setFocusPolicy(policy);
-        if (cursor && boardHasFocus && !cell->hasFocus())
+        if (cursor && takeKeyboard && !cell->hasFocus())
             cell->setFocus(Qt::OtherFocusReason);
-    }
+    };
+    // The cursor's cell first, so that a reader hears it before it works
+    // through the changes of every other cell.
+    showCell(s.cursor);
+    for (int index = 0; index < cellCount; ++index)
+        if (index != s.cursor)
+            showCell(index);
     for (int k = 0; k < sideRows; ++k) {
         m_symbolButtons[k]->setVisible(s.symbolButtonVisible[k]);
         const Colour colour = k == s.highlightedRow ? Colour::lightGreen : Colour::yellow;

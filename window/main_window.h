@@ -88,7 +88,7 @@ private:
     void announce(const Outcome &outcome, bool selectionHeard);
     void say(const std::string &sentence);
     // "問題を解く" and "作って解かせる" leave the keyboard on the board's cursor.
-    void startOnTheBoard(const Outcome &outcome);
+    void startOnTheBoard(Outcome (Game::*command)());
     // A key pressed on the board; false when it is not one of the board's.
     bool boardKey(const QKeyEvent &event);
     BoardCell *cursorCell() const;
@@ -112,6 +112,10 @@ private:
     QAction *m_checkAction = nullptr;
     QAction *m_helpAction = nullptr;
     std::unique_ptr<HelpWindow> m_helpWindow;
+    // For the next render: take the keyboard to the cursor's cell, and what
+    // that cell says after its kind, once.
+    bool m_takeKeyboard = false;
+    std::string m_news;
 };
 
 }  // namespace lumikado

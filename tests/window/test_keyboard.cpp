@@ -21,8 +21,9 @@ namespace {
 
 struct Shown {
     enum Start { fresh, solving, making };
-    explicit Shown(Start start = solving)
-        : random(testing::samplePuzzleDraws()), window(firstBuild, random.source())
+    explicit Shown(Start start = solving,
+                   std::vector<double> draws = testing::samplePuzzleDraws())
+        : random(std::move(draws)), window(firstBuild, random.source())
     {
         window.show();
         window.activateWindow();
@@ -194,14 +195,25 @@ private slots:
     // Ctrl+N leaves the keyboard on the board's cursor, drawn.
     void newPuzzleByItsKeyPutsTheKeyboardOnTheBoard()
     {
-        Shown s(Shown::fresh);
+        const std::vector<double> one = testing::samplePuzzleDraws();
+        std::vector<double> twoPuzzles = one;
+        twoPuzzles.insert(twoPuzzles.end(), one.begin(), one.end());
+        Shown s(Shown::fresh, twoPuzzles);
         QVERIFY(s.ok);
         s.window.symbolButton(2)->setFocus();
         s.type({"Ctrl+N"});
         QCOMPARE(s.window.game().puzzles(), 1);
         QCOMPARE(QApplication::focusWidget(), s.cell(1, 8));
         QVERIFY(framed(s.cell(1, 8)));
-        QCOMPARE(s.window.announcer()->accessibleName(), QStringLiteral("新しい問題です。鏡は8枚です。"));
+        // What happened is heard with the cell, once.
+        QCOMPARE(s.cell(1, 8)->accessibleDescription(), QStringLiteral("ます目　新しい問題です。鏡は8枚です。"));
+        s.type({"Right"});
+        QCOMPARE(s.cell(1, 8)->accessibleDescription(), QStringLiteral("ます目"));
+        // With the keyboard on the board already, no focus change reads the cell: it is said.
+        s.type({"Ctrl+N"});
+        QCOMPARE(s.window.announcer()->accessibleName(),
+                 QStringLiteral("横2，縦8：＼。新しい問題です。鏡は8枚です。"));
+        QCOMPARE(s.cell(2, 8)->accessibleDescription(), QStringLiteral("ます目"));
     }
 
     void quitByItsKey()

@@ -211,10 +211,10 @@ private slots:
     {
         m_keys = 0;
         press({"ctrl+n"});
-        // What happened, then where the keyboard is.
-        QVERIFY(heard(Heard::notification, "新しい問題です。鏡は8枚です。"));
+        // Where the keyboard is, then what happened, read as one.
         QVERIFY(waitFor([](const Heard &h) {
-            return h.kind == Heard::focus && text(h.name).startsWith("横1，縦8：");
+            return h.kind == Heard::focus && text(h.name).startsWith("横1，縦8：") &&
+                   text(h.description) == "ます目　新しい問題です。鏡は8枚です。";
         }));
 
         press({"F4"});
