@@ -25,6 +25,7 @@ packages=(
   libglib2.0-bin      # gdbus, which asks the session for the accessibility bus
   desktop-file-utils  # desktop-file-validate, for the desktop entry
   appstream           # appstreamcli, for the metainfo file
+  locales             # the Japanese locale the display tests also run in
 )
 if [ "${1:-}" = bench ]; then
   packages+=(
@@ -51,6 +52,9 @@ if [ "${1:-}" = package ]; then
   )
 fi
 
+# Japanese-speaking developers run the tests in their own locale first.
+need_locale() { ! locale -a 2>/dev/null | grep -qi '^ja_JP\.utf-\?8$'; }
+
 missing=()
 for p in "${packages[@]}"; do
   if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then
@@ -58,14 +62,29 @@ for p in "${packages[@]}"; do
   fi
 done
 
-[ ${#missing[@]} -eq 0 ] && exit 0
+if [ ${#missing[@]} -eq 0 ] && { [ -n "${1:-}" ] || ! need_locale; }; then
+  exit 0
+fi
 
-echo "Installing: ${missing[*]}"
 if [ "$(id -u)" -eq 0 ]; then
   as_root=()
-else
+elif command -v sudo >/dev/null 2>&1; then
   as_root=(sudo)
+else
+  echo "Missing: ${missing[*]:-the ja_JP.UTF-8 locale}" >&2
+  echo "Run this script as root (su -c 'bash $0 ${1:-}'), or install sudo." >&2
+  exit 1
 fi
 export DEBIAN_FRONTEND=noninteractive
-"${as_root[@]}" apt-get update -q
-"${as_root[@]}" apt-get install -y -q --no-install-recommends "${missing[@]}"
+if [ ${#missing[@]} -gt 0 ]; then
+  echo "Installing: ${missing[*]}"
+  "${as_root[@]}" apt-get update -q
+  "${as_root[@]}" apt-get install -y -q --no-install-recommends "${missing[@]}"
+fi
+if [ -z "${1:-}" ] && need_locale; then
+  echo "Generating the ja_JP.UTF-8 locale"
+  "${as_root[@]}" sed -i 's/^# *\(ja_JP\.UTF-8 UTF-8\)/\1/' /etc/locale.gen
+  grep -q '^ja_JP\.UTF-8 UTF-8' /etc/locale.gen ||
+    echo 'ja_JP.UTF-8 UTF-8' | "${as_root[@]}" tee -a /etc/locale.gen >/dev/null
+  "${as_root[@]}" locale-gen
+fi

@@ -9,6 +9,7 @@
 
 #include "help/help_window.h"
 #include "support/board_fixture.h"
+#include "support/gothic_face.h"
 #include "support/message_box_watcher.h"
 #include "support/scripted_random.h"
 #include "toolkit/fonts.h"
@@ -43,7 +44,7 @@ bool fontCovers(const QFont &font, const QString &text)
 
 bool isJapaneseGothic(const QFont &font)
 {
-    return lumikado::toolkit::gothicFaces().contains(QFontInfo(font).family());
+    return testing::isGothicFace(font);
 }
 
 struct Shown {

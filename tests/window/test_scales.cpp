@@ -13,6 +13,7 @@
 
 #include "engine/board.h"
 #include "help/help_window.h"
+#include "support/gothic_face.h"
 #include "support/message_box_watcher.h"
 #include "toolkit/fonts.h"
 #include "toolkit/look.h"
@@ -30,7 +31,7 @@ QString wrongFace(const QFont &font, const QString &text)
     if (qEnvironmentVariableIsSet("LUMIKADO_NO_GOTHIC_FACE"))
         return {};
     const QFontInfo info(font);
-    if (!toolkit::gothicFaces().contains(info.family()))
+    if (!testing::isGothicFace(font))
         return "set in " + info.family();
     const QFontMetrics metrics(font);
     for (char32_t c : text.toUcs4())
