@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QLabel>
+#include <QLayout>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QShortcut>
@@ -317,6 +318,8 @@ void MainWindow::sizeToContent()
         right = std::max(right, m_placedRows.box(k).right());
     }
     m_client->setFixedSize(static_cast<int>(std::ceil(right)), static_cast<int>(std::ceil(bottom)));
+    // The board is drawn for this size: maximized, it would sit in a corner of a grey field.
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
     move(static_cast<int>(std::lround(m_build.startLeftTwips / toolkit::twipsPerPixel)),
          static_cast<int>(std::lround(m_build.startTopTwips / toolkit::twipsPerPixel)));
 }

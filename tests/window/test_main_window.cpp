@@ -101,6 +101,22 @@ private slots:
         QCOMPARE(qColour(Colour::brightWhite), QColor(255, 255, 255));
     }
 
+    // The window keeps its design size: it can be neither resized nor maximized.
+    void theWindowHasAFixedSize()
+    {
+        Shown s;
+        QVERIFY(s.ok);
+        const QSize size = s.window.size();
+        QCOMPARE(s.window.minimumSize(), size);
+        QCOMPARE(s.window.maximumSize(), size);
+        QCOMPARE(size, QSize(s.window.client()->width(),
+                             s.window.client()->height() + s.window.menuBar()->height()));
+        // (Desktops read the fixed size as min and max hints and offer no maximize;
+        // the offscreen platform maximizes whatever the hints say.)
+        s.window.resize(size * 2);
+        QCOMPARE(s.window.size(), size);
+    }
+
     void boardCellsAfterStartUp()
     {
         Shown s;
