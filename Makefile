@@ -35,11 +35,19 @@ soak: build
 	QT_QPA_PLATFORM=offscreen LUMIKADO_EVENTS=10000000 QTEST_FUNCTION_TIMEOUT=7200000 \
 		$(BUILD_DIR)/tests/window_random_play randomPlayKeepsTheRules
 
-# A Debian package of the program in $(BUILD_DIR)/, e.g. lumikado_1.0.0_amd64.deb.
-package: build
+# A Debian package of the program in $(PACKAGE_DIR)/, e.g. lumikado_1.0.0_amd64.deb:
+# built with the distribution's flags (hardening on), without the tests, and
+# installing only what building it needs.
+PACKAGE_DIR ?= build-package
+package:
 	bash scripts/install-deps.sh package
-	cd $(BUILD_DIR) && cpack -G DEB
-	lintian --fail-on error $(BUILD_DIR)/lumikado_*.deb
+	export DEB_BUILD_MAINT_OPTIONS=hardening=+all && \
+	CXXFLAGS="$$(dpkg-buildflags --get CPPFLAGS) $$(dpkg-buildflags --get CXXFLAGS)" \
+	LDFLAGS="$$(dpkg-buildflags --get LDFLAGS)" \
+	cmake -S . -B $(PACKAGE_DIR) -DCMAKE_BUILD_TYPE=None -DBUILD_TESTING=OFF -DLUMIKADO_PACKAGE=ON
+	cmake --build $(PACKAGE_DIR) --parallel $(JOBS)
+	cd $(PACKAGE_DIR) && cpack -G DEB
+	lintian --fail-on warning --pedantic -I $(PACKAGE_DIR)/lumikado_*.deb
 
 # The libFuzzer target over raw boards, with clang, for FUZZ_SECONDS.
 FUZZ_DIR ?= build-fuzz
@@ -68,4 +76,4 @@ orca-session: build
 	dbus-run-session -- /usr/bin/python3 bench/orca_session.py $(BUILD_DIR)/window/lumikado
 
 clean:
-	rm -rf $(BUILD_DIR) $(SANITIZE_DIR) $(BENCH_DIR) $(FUZZ_DIR)
+	rm -rf $(BUILD_DIR) $(SANITIZE_DIR) $(BENCH_DIR) $(FUZZ_DIR) $(PACKAGE_DIR)

@@ -1,17 +1,22 @@
 #!/usr/bin/env bash
 # Installs the Debian packages needed to build, run and test the program;
-# with the argument "bench", also those of the benchmarks; with "fuzz", those
-# of the fuzzer; with "package", those that build the .deb; with "orca", the
-# screen reader that `make orca-session` plays the game with.
-# Does nothing when they are all present.
+# with the argument "package", only those that build the .deb; with "bench",
+# also those of the benchmarks; with "fuzz", those of the fuzzer; with "orca",
+# the screen reader that `make orca-session` plays the game with.
+# Does nothing when they are all present. Runs apt-get as root, or through sudo.
 set -euo pipefail
 
+# What building the program needs.
 packages=(
   g++
   make
   cmake
   qt6-base-dev        # Qt 6 Widgets and Qt Test, with the xcb and offscreen platforms
+)
+if [ "${1:-}" != package ]; then
+  packages+=(
   libqt6svg6          # Qt's SVG icon engine, which draws the window icon
+  hicolor-icon-theme  # the icon theme the installed icon belongs to
   fonts-ipafont-gothic  # a Japanese fixed-pitch gothic face
   xvfb                # the smoke test's virtual display
   libxcb1-dev         # the display tests read windows as a window manager does
@@ -26,7 +31,8 @@ packages=(
   desktop-file-utils  # desktop-file-validate, for the desktop entry
   appstream           # appstreamcli, for the metainfo file
   locales             # the Japanese locale the display tests also run in
-)
+  )
+fi
 if [ "${1:-}" = bench ]; then
   packages+=(
     libbenchmark-dev  # Google Benchmark
@@ -46,8 +52,9 @@ if [ "${1:-}" = orca ]; then
 fi
 if [ "${1:-}" = package ]; then
   packages+=(
-    dpkg-dev  # dpkg-shlibdeps finds the package's library dependencies
+    dpkg-dev  # dpkg-shlibdeps finds the package's library dependencies; dpkg-buildflags
     file      # which CPack uses to find the binaries among the files
+    binutils  # strip, for the sections a package does not need
     lintian   # checks the package as Debian checks its own
   )
 fi

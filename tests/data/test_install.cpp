@@ -70,7 +70,11 @@ private slots:
     {
         const auto entry =
             desktopKeys(m_prefix.filePath("share/applications/" + appId + ".desktop"));
-        QCOMPARE(entry.value("Name"), QStringLiteral("ルミカド"));
+        QCOMPARE(entry.value("Name"), QStringLiteral("Lumikado"));
+        QCOMPARE(entry.value("Name[ja]"), QStringLiteral("ルミカド"));
+        // Keywords split by language.
+        QCOMPARE(entry.value("Keywords"), QStringLiteral("puzzle;mirror;logic;deduction;"));
+        QCOMPARE(entry.value("Keywords[ja]"), QStringLiteral("パズル;鏡;論理;推理;"));
         QVERIFY(!entry.value("Comment").isEmpty());
         QVERIFY(!entry.value("Comment[ja]").isEmpty());
         QVERIFY(QFileInfo(m_prefix.filePath("games/" + entry.value("Exec"))).isExecutable());
