@@ -31,6 +31,8 @@ if [ "${1:-}" != package ]; then
   desktop-file-utils  # desktop-file-validate, for the desktop entry
   appstream           # appstreamcli, for the metainfo file
   locales             # the Japanese locale the display tests also run in
+  weston              # a headless Wayland compositor, for the native Wayland test
+  qt6-wayland         # Qt's Wayland platform
   )
 fi
 if [ "${1:-}" = bench ]; then
