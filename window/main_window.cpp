@@ -9,6 +9,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QShortcut>
+#include <QWindow>
 
 #include <algorithm>
 #include <cmath>
@@ -380,10 +381,17 @@ void MainWindow::showHelp()
         m_helpWindow->onHidden([this] { activateWindow(); });
     }
     m_helpWindow->show();
+    // It belongs to the game: a compositor places it beside the main window,
+    // and a desktop keeps the two together.
+    if (QWindow *main = windowHandle(); main && m_helpWindow->windowHandle())
+        m_helpWindow->windowHandle()->setTransientParent(main);
     m_helpWindow->raise();
     // The keyboard goes with it, so that Tab reads it and Esc closes it;
-    // each time on "戻る", where it starts.
+    // each time on "戻る", where it starts. Qt activates a window that has a
+    // transient parent only where a window manager does it, so it is also
+    // made the active window here.
     m_helpWindow->activateWindow();
+    QApplication::setActiveWindow(m_helpWindow.get());
     m_helpWindow->backButton()->setFocus(Qt::OtherFocusReason);
 }
 

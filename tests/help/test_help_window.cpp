@@ -119,6 +119,8 @@ private slots:
         window.helpAction()->trigger();
         HelpWindow *help = window.helpWindow();
         QVERIFY(help && help->isVisible());
+        // It belongs to the main window, so that the desktop keeps them together.
+        QCOMPARE(help->windowHandle()->transientParent(), window.windowHandle());
         help->paragraph(0)->setText("x");  // start-up would set it again
         QTest::mouseClick(help->backButton(), Qt::LeftButton);
         QVERIFY(!help->isVisible());
