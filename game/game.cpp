@@ -155,6 +155,12 @@ Outcome Game::pressKey(BoardKey key)
     return selectSymbol(sideRowOf(*symbol));
 }
 
+Outcome Game::showCursor()
+{
+    m_cursorShown = true;
+    return {};
+}
+
 Outcome Game::typeDigit(int digit)
 {
     if (digit < 0 || digit >= gridSize)

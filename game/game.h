@@ -38,7 +38,7 @@ public:
     // column, the second the row, and the cursor goes to that cell.
     Outcome typeDigit(int digit);
     // The keyboard arrived on the board: the cursor is drawn.
-    void showCursor() { m_cursorShown = true; }
+    Outcome showCursor();
 
     // Everything the window shows, from the state alone.
     Screen screen() const;

@@ -173,6 +173,12 @@ std::string lineReading(const Screen &screen)
     return said + cellDescription(end.x, end.y) + "へ出ます。";
 }
 
+std::string cursorReading(const Screen &screen)
+{
+    const auto [x, y] = cellAt(screen.cursor);
+    return cellName(glyphAt(screen, x, y), x, y);
+}
+
 std::string keysReading()
 {
     return "盤のキー：矢印で移動，HomeとEndで行の端，PageUpとPageDownで列の端，"
@@ -193,10 +199,7 @@ std::string noticeAnnouncement(Notice notice, const Screen &screen)
     case Notice::atCorner: return "角です。";
     case Notice::columnTyped:
         return "横" + plainText(screen.typedColumn.value_or(0)) + "，次は縦の数字";
-    case Notice::cursorStays: {
-        const auto [x, y] = cellAt(screen.cursor);
-        return cellName(screen.cellText[static_cast<std::size_t>(screen.cursor)], x, y);
-    }
+    case Notice::cursorStays: return cursorReading(screen);
     case Notice::nobodyPlaced: return "Ａを置いてから答え合わせをしてください。";
     case Notice::alreadySolved: return "もう正解しています。";
     case Notice::noPuzzleYet: return "まだ問題がありません。";

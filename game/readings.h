@@ -25,6 +25,8 @@ std::string crossReading(const Screen &screen);
 // From the lookout under the cursor: where its line turns and where it ends.
 // While solving the persons are hidden, so it never stops at one.
 std::string lineReading(const Screen &screen);
+// The cell under the cursor, as it names itself: "横3，縦5：Ａ".
+std::string cursorReading(const Screen &screen);
 // The board's keys.
 std::string keysReading();
 

@@ -175,12 +175,7 @@ void MainWindow::buildBoard()
             });
             cell->onKey([this](const QKeyEvent &event) { return boardKey(event); });
             // The keyboard's cursor shows as soon as the keyboard is on the board.
-            cell->onTabbedTo([this] {
-                runThenRender([this] {
-                    m_game.showCursor();
-                    return Outcome{};
-                });
-            });
+            cell->onTabbedTo([this] { runThenRender([this] { return m_game.showCursor(); }); });
         }
     }
 }
@@ -240,13 +235,10 @@ void MainWindow::startOnTheBoard(Outcome (Game::*command)())
         // notification, the cell with it, since no focus change reads it.
         const Screen screen = m_game.screen();
         const std::string news = noticeAnnouncement(*done.notice, screen);
-        if (keyboardThere) {
-            const auto [x, y] = cellAt(screen.cursor);
-            say(cellName(screen.cellText[static_cast<std::size_t>(screen.cursor)], x, y) + "。" +
-                news);
-        } else {
+        if (keyboardThere)
+            say(cursorReading(screen) + "。" + news);
+        else
             m_news = "　" + news;
-        }
         return done;
     });
     if (outcome.notice == Notice::stillMaking)
