@@ -40,16 +40,14 @@ inline constexpr int gridSize = 10;
 inline constexpr int squaresPerSide = gridSize - 2;
 inline constexpr int lookoutCount = 4 * squaresPerSide;
 
-namespace detail {
-constexpr bool onEdge(int v) { return v == 0 || v == gridSize - 1; }
-}  // namespace detail
-
 constexpr bool onGrid(int x, int y) { return x >= 0 && x < gridSize && y >= 0 && y < gridSize; }
 constexpr bool isInterior(int x, int y)
 {
     return x >= 1 && x <= squaresPerSide && y >= 1 && y <= squaresPerSide;
 }
-constexpr bool isCorner(int x, int y) { return detail::onEdge(x) && detail::onEdge(y); }
+// Column or row 0 or 9: a line of the ring of lookouts.
+constexpr bool isRingLine(int v) { return v == 0 || v == gridSize - 1; }
+constexpr bool isCorner(int x, int y) { return isRingLine(x) && isRingLine(y); }
 constexpr bool isLookout(int x, int y)
 {
     return onGrid(x, y) && !isInterior(x, y) && !isCorner(x, y);

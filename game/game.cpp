@@ -127,16 +127,19 @@ Outcome Game::pressKey(BoardKey key)
     m_cursorShown = true;
     m_typedColumn.reset();
     const auto [x, y] = cellAt(m_cursor);
-    // The ring's own rows and columns have no corners: they end one cell short.
+    // The first and last cell of a row or column; the ring's own lines have
+    // no corners, so they end one cell short.
+    const auto first = [](int across) { return isRingLine(across) ? 1 : 0; };
+    const auto last = [](int across) { return isRingLine(across) ? squaresPerSide : gridSize - 1; };
     switch (key) {
     case BoardKey::left: return moveCursor(-1, 0);
     case BoardKey::right: return moveCursor(1, 0);
     case BoardKey::up: return moveCursor(0, 1);
     case BoardKey::down: return moveCursor(0, -1);
-    case BoardKey::rowStart: return jumpCursor({detail::onEdge(y) ? 1 : 0, y});
-    case BoardKey::rowEnd: return jumpCursor({detail::onEdge(y) ? squaresPerSide : gridSize - 1, y});
-    case BoardKey::columnTop: return jumpCursor({x, detail::onEdge(x) ? squaresPerSide : gridSize - 1});
-    case BoardKey::columnBottom: return jumpCursor({x, detail::onEdge(x) ? 1 : 0});
+    case BoardKey::rowStart: return jumpCursor({first(y), y});
+    case BoardKey::rowEnd: return jumpCursor({last(y), y});
+    case BoardKey::columnTop: return jumpCursor({x, last(x)});
+    case BoardKey::columnBottom: return jumpCursor({x, first(x)});
     case BoardKey::press: return pressAt(m_cursor, Press::primary);
     case BoardKey::clear: return pressAt(m_cursor, Press::secondary);
     default: break;
