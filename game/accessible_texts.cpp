@@ -37,11 +37,10 @@ std::string cellHint(int x, int y)
     return isInterior(x, y) ? "ます目" : "のぞき窓　Lで視線";
 }
 
-namespace {
-
-std::string where(int x, int y) { return "（横" + plainText(x) + "，縦" + plainText(y) + "）"; }
-
-}  // namespace
+std::string squarePlace(int x, int y)
+{
+    return "（横" + plainText(x) + "，縦" + plainText(y) + "）";
+}
 
 std::string placementAnnouncement(const Placement &placement)
 {
@@ -49,7 +48,7 @@ std::string placementAnnouncement(const Placement &placement)
                        : placement.kind == Placement::Kind::moved ? "を動かしました"
                                                                   : "を取り除きました";
     return std::string(glyphs[placement.symbol]) + verb +
-           where(placement.square.x, placement.square.y);
+           squarePlace(placement.square.x, placement.square.y);
 }
 
 std::string selectionAnnouncement(Code symbol)

@@ -26,6 +26,9 @@ std::string cellName(std::string_view text, int x, int y);
 // What kind of cell it is, said after its name.
 std::string cellHint(int x, int y);
 
+// A square as the sentences below name it: "（横3，縦5）".
+std::string squarePlace(int x, int y);
+
 // A change on the squares, as one sentence: "Ｃを置きました（横1，縦2）",
 // "Ｃを動かしました（横4，縦4）", "／を取り除きました（横2，縦6）".
 std::string placementAnnouncement(const Placement &placement);

@@ -14,8 +14,6 @@ namespace {
 
 std::string glyphAt(const Screen &screen, int x, int y) { return screen.cellText[cellIndex(x, y)]; }
 
-std::string square(int x, int y) { return "（横" + plainText(x) + "，縦" + plainText(y) + "）"; }
-
 std::string selectedReading(const Screen &screen)
 {
     return std::string(glyphs[screen.selected]) + "を選んでいます。";
@@ -128,7 +126,7 @@ std::string mirrorsReading(const Screen &screen)
         for (int x = 1; x <= squaresPerSide; ++x) {
             const std::string &seen = glyphAt(screen, x, y);
             if (isMirrorGlyph(seen) || seen == glyphs[code::finish])
-                list += (list.empty() ? "" : "，") + seen + square(x, y);
+                list += (list.empty() ? "" : "，") + seen + squarePlace(x, y);
         }
     if (list.empty())
         return "鏡はありません。";
@@ -165,10 +163,10 @@ std::string lineReading(const Screen &screen)
     if (path.turns.empty())
         said += "まっすぐ";
     for (const Cell &turn : path.turns)
-        said += std::string(glyphs[squares[turn]]) + square(turn.x, turn.y) + "で曲がり，";
+        said += std::string(glyphs[squares[turn]]) + squarePlace(turn.x, turn.y) + "で曲がり，";
     const Cell end = path.end.at;
     if (isPerson(path.end.seen))
-        return said + square(end.x, end.y) + "の" + std::string(glyphs[path.end.seen]) +
+        return said + squarePlace(end.x, end.y) + "の" + std::string(glyphs[path.end.seen]) +
                "に当たります。";
     return said + cellDescription(end.x, end.y) + "へ出ます。";
 }
