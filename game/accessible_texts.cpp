@@ -3,67 +3,75 @@
 
 #include "engine/board.h"
 #include "game/number_text.h"
+#include "game/symbol_texts.h"
+#include "game/translation.h"
 
 namespace lumikado {
 
 std::string cellDescription(int x, int y)
 {
-    const std::string column = "横" + plainText(x);
-    const std::string row = "縦" + plainText(y);
+    const std::string column = plainText(x);
+    const std::string row = plainText(y);
     if (isInterior(x, y))
-        return "ます目（" + column + "，" + row + "）";
+        return fill(translate("Cells", "ます目（横%1，縦%2）"), {column, row});
     if (x == 0)
-        return "左ののぞき窓（" + row + "）";
+        return fill(translate("Cells", "左ののぞき窓（縦%1）"), {row});
     if (x == gridSize - 1)
-        return "右ののぞき窓（" + row + "）";
+        return fill(translate("Cells", "右ののぞき窓（縦%1）"), {row});
     if (y == 0)
-        return "下ののぞき窓（" + column + "）";
-    return "上ののぞき窓（" + column + "）";
+        return fill(translate("Cells", "下ののぞき窓（横%1）"), {column});
+    return fill(translate("Cells", "上ののぞき窓（横%1）"), {column});
 }
 
 std::string cellName(std::string_view text, int x, int y)
 {
     const std::string place = isInterior(x, y)
-                                  ? "横" + plainText(x) + "，縦" + plainText(y)
+                                  ? fill(translate("Cells", "横%1，縦%2"), {plainText(x), plainText(y)})
                                   : cellDescription(x, y);
-    const std::string held = !text.empty()        ? std::string(text)
-                             : isInterior(x, y) ? std::string("空き")
-                                                : std::string("なし");
-    return place + "：" + held;
+    const std::string held = !text.empty()      ? spokenText(text)
+                             : isInterior(x, y) ? translate("Cells", "空き")
+                                                : translate("Cells", "なし");
+    //: A cell's place, then what it holds.
+    return fill(translate("Cells", "%1：%2"), {place, held});
 }
 
 std::string cellHint(int x, int y)
 {
-    return isInterior(x, y) ? "ます目" : "のぞき窓　Lで視線";
+    return isInterior(x, y) ? translate("Cells", "ます目") : translate("Cells", "のぞき窓　Lで視線");
 }
 
 std::string squarePlace(int x, int y)
 {
-    return "（横" + plainText(x) + "，縦" + plainText(y) + "）";
+    //: Follows a symbol: "Ａ（横3，縦5）".
+    return fill(translate("Cells", "（横%1，縦%2）"), {plainText(x), plainText(y)});
 }
 
 std::string placementAnnouncement(const Placement &placement)
 {
-    const char *verb = placement.kind == Placement::Kind::placed  ? "を置きました"
-                       : placement.kind == Placement::Kind::moved ? "を動かしました"
-                                                                  : "を取り除きました";
-    return std::string(glyphs[placement.symbol]) + verb +
-           squarePlace(placement.square.x, placement.square.y);
+    const std::string verb = placement.kind == Placement::Kind::placed  ? translate("Cells", "%1を置きました%2")
+                             : placement.kind == Placement::Kind::moved ? translate("Cells", "%1を動かしました%2")
+                                                                        : translate("Cells", "%1を取り除きました%2");
+    return fill(verb, {spokenSymbol(placement.symbol),
+                       squarePlace(placement.square.x, placement.square.y)});
 }
 
 std::string selectionAnnouncement(Code symbol)
 {
-    return std::string(glyphs[symbol]) + "を選びました";
+    return fill(translate("Cells", "%1を選びました"), {spokenSymbol(symbol)});
 }
 
 std::string columnLabelDescription(int k)
 {
-    return std::string(glyphs[symbolOfRow(k)]) + "の横";
+    return fill(translate("Cells", "%1の横"), {spokenSymbol(symbolOfRow(k))});
 }
 
 std::string rowLabelDescription(int k)
 {
-    return std::string(glyphs[symbolOfRow(k)]) + "の縦";
+    return fill(translate("Cells", "%1の縦"), {spokenSymbol(symbolOfRow(k))});
 }
+
+std::string rowRulerDescription() { return translate("Cells", "縦の番号"); }
+std::string columnRulerDescription() { return translate("Cells", "横の番号"); }
+std::string statusLineDescription() { return translate("Cells", "成績"); }
 
 }  // namespace lumikado

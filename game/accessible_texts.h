@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
-// What a screen reader says a control is, where its text alone does not tell.
+// What a screen reader says a control is, where its text alone does not tell,
+// in the player's language.
 #pragma once
 
 #include <string>
@@ -36,8 +37,8 @@ std::string placementAnnouncement(const Placement &placement);
 // A symbol selected from the keyboard: "Ｂを選びました".
 std::string selectionAnnouncement(Code symbol);
 
-inline constexpr const char *rowRulerDescription = "縦の番号";
-inline constexpr const char *columnRulerDescription = "横の番号";
-inline constexpr const char *statusLineDescription = "成績";
+std::string rowRulerDescription();     // "縦の番号"
+std::string columnRulerDescription();  // "横の番号"
+std::string statusLineDescription();   // "成績"
 
 }  // namespace lumikado

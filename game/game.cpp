@@ -8,6 +8,8 @@
 #include "engine/generator.h"
 #include "engine/trace.h"
 #include "game/number_text.h"
+#include "game/symbol_texts.h"
+#include "game/translation.h"
 
 namespace lumikado {
 
@@ -23,20 +25,32 @@ void countUp(Game::Counter &n)
         ++n;
 }
 
-const Message makeStartMessage{
-    "アルファベットや鏡をセットしましょう。\r\nできたら「終」をクリックしてください。",
-    "作成", MessageIcon::question};
-const Message missingPersonsMessage{"アルファベットをすべてセットしてください。", "作成",
-                                    MessageIcon::exclamation};
-const Message finishedMessage{"[OK]をクリックして，誰かに解かせましょう。", "作成",
-                              MessageIcon::exclamation};
+Message makeStartMessage()
+{
+    return {translate("Messages", "アルファベットや鏡をセットしましょう。\r\nできたら「終」をクリックしてください。"),
+            translate("Messages", "作成"), MessageIcon::question};
+}
+
+Message missingPersonsMessage()
+{
+    return {translate("Messages", "アルファベットをすべてセットしてください。"),
+            translate("Messages", "作成"), MessageIcon::exclamation};
+}
+
+Message finishedMessage()
+{
+    return {translate("Messages", "[OK]をクリックして，誰かに解かせましょう。"),
+            translate("Messages", "作成"), MessageIcon::exclamation};
+}
 
 Message verdictMessage(Verdict verdict)
 {
     if (verdict.right())
-        return {"おめでとう！　正解です。", "いい", MessageIcon::exclamation};
-    return {"残念です！" + signedBlank(verdict.differing) + "ヵ所間違っています。", "わるい",
-            MessageIcon::exclamation};
+        return {translate("Messages", "おめでとう！　正解です。"), translate("Messages", "いい"),
+                MessageIcon::exclamation};
+    return {fill(translate("Messages", "残念です！%1ヵ所間違っています。", nullptr, verdict.differing),
+                 {signedBlank(verdict.differing)}),
+            translate("Messages", "わるい"), MessageIcon::exclamation};
 }
 
 Outcome showing(const Message &message) { return {.message = message}; }
@@ -68,7 +82,7 @@ Outcome Game::startMaking()
     clearPlacements();
     selectPersonA();
     m_making = true;
-    return showing(makeStartMessage);
+    return showing(makeStartMessage());
 }
 
 Outcome Game::check()
@@ -252,10 +266,10 @@ Outcome Game::finishMaking()
 {
     for (Code p = code::personA; p <= code::personE; ++p)
         if (!m_placed[sideRowOf(p)])
-            return showing(missingPersonsMessage);
+            return showing(missingPersonsMessage());
 
     // The box is read over the board as it was made.
-    Outcome outcome = showing(finishedMessage);
+    Outcome outcome = showing(finishedMessage());
     outcome.screenBehindMessage = screen();
     clearPlacements();
     m_answer = puzzleOf(m_board);
@@ -288,11 +302,11 @@ Screen Game::screen() const
     Screen s;
     for (int x = 1; x <= squaresPerSide; ++x)
         for (int y = 1; y <= squaresPerSide; ++y)
-            s.cellText[cellIndex(x, y)] = glyphs[m_board(x, y)];
+            s.cellText[cellIndex(x, y)] = shownSymbol(m_board(x, y));
     // While a puzzle is made its lookouts are not yet known.
     if (!m_making)
         for (int n = 0; n < lookoutCount; ++n)
-            s.cellText[cellIndex(lookouts[n].cell)] = glyphs[m_answer.seen[n]];
+            s.cellText[cellIndex(lookouts[n].cell)] = shownSymbol(m_answer.seen[n]);
 
     for (int k = 0; k < sideRows; ++k) {
         if (const std::optional<Cell> &at = m_placed[k]) {

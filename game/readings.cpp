@@ -7,6 +7,8 @@
 #include "engine/trace.h"
 #include "game/accessible_texts.h"
 #include "game/number_text.h"
+#include "game/symbol_texts.h"
+#include "game/translation.h"
 
 namespace lumikado {
 
@@ -14,9 +16,19 @@ namespace {
 
 std::string glyphAt(const Screen &screen, int x, int y) { return screen.cellText[cellIndex(x, y)]; }
 
+// Items of a list, and the end of a sentence.
+std::string separator() { return translate("Readings", "，"); }
+std::string fullStop() { return translate("Readings", "。"); }
+void addItem(std::string &list, const std::string &item)
+{
+    if (!list.empty())
+        list += separator();
+    list += item;
+}
+
 std::string selectedReading(const Screen &screen)
 {
-    return std::string(glyphs[screen.selected]) + "を選んでいます。";
+    return fill(translate("Readings", "%1を選んでいます。"), {spokenSymbol(screen.selected)});
 }
 
 // The squares as the screen shows them.
@@ -25,27 +37,25 @@ Grid shownSquares(const Screen &screen)
     Grid squares;
     for (int x = 1; x <= squaresPerSide; ++x)
         for (int y = 1; y <= squaresPerSide; ++y)
-            for (Code c = 1; c <= code::last; ++c)
-                if (glyphAt(screen, x, y) == glyphs[c])
-                    squares(x, y) = c;
+            squares(x, y) = symbolShown(glyphAt(screen, x, y));
     return squares;
 }
 
-// "横1 Ｅ，横5 Ｂ" for one side of lookouts, or "なし".
-std::string sideReading(const Screen &screen, int firstLookout, const char *coordinate)
+// "横1 Ｅ，横5 Ｂ" for one side of lookouts, or "なし"; `item` is "横%1 %2" or "縦%1 %2".
+std::string sideReading(const Screen &screen, int firstLookout, const std::string &item)
 {
     std::string said;
     for (int i = 0; i < squaresPerSide; ++i) {
         const Cell c = lookouts[firstLookout + i].cell;
         const std::string &seen = screen.cellText[cellIndex(c)];
-        if (seen.empty())
-            continue;
-        if (!said.empty())
-            said += "，";
-        said += coordinate + plainText(i + 1) + " " + seen;
+        if (!seen.empty())
+            addItem(said, fill(item, {plainText(i + 1), spokenText(seen)}));
     }
-    return said.empty() ? "なし" : said;
+    return said.empty() ? translate("Readings", "なし") : said;
 }
+
+std::string columnItem() { return translate("Readings", "横%1 %2"); }
+std::string rowItem() { return translate("Readings", "縦%1 %2"); }
 
 bool isMirrorGlyph(const std::string &text)
 {
@@ -64,31 +74,29 @@ int mirrorsShown(const Screen &screen)
 std::string lookoutGlyph(const Screen &screen, int x, int y)
 {
     const std::string &seen = glyphAt(screen, x, y);
-    return seen.empty() ? "なし" : seen;
+    return seen.empty() ? translate("Readings", "なし") : spokenText(seen);
 }
 
 // What the squares of a line hold, e.g. "横2 ＼，横6 Ａ", or "ます目は空き".
 template <class At>
-std::string lineOfSquares(const char *coordinate, At at)
+std::string lineOfSquares(const std::string &item, At at)
 {
     std::string said;
     for (int i = 1; i <= squaresPerSide; ++i) {
         const std::string seen = at(i);
-        if (seen.empty())
-            continue;
-        if (!said.empty())
-            said += "，";
-        said += coordinate + plainText(i) + " " + seen;
+        if (!seen.empty())
+            addItem(said, fill(item, {plainText(i), spokenText(seen)}));
     }
-    return said.empty() ? "ます目は空き" : said;
+    return said.empty() ? translate("Readings", "ます目は空き") : said;
 }
 
 }  // namespace
 
 std::string statusReading(const Screen &screen)
 {
-    return std::string(statusLineDescription) + "，" + screen.status + "。" +
-           selectedReading(screen);
+    //: The status line's name, the line itself, then which symbol is selected.
+    return fill(translate("Readings", "%1，%2。%3"),
+                {statusLineDescription(), screen.status, selectedReading(screen)});
 }
 
 std::string placementsReading(const Screen &screen)
@@ -96,14 +104,12 @@ std::string placementsReading(const Screen &screen)
     std::string said;
     for (Code p = code::personA; p <= code::personE; ++p) {
         const int k = sideRowOf(p);
-        if (!said.empty())
-            said += "，";
-        said += glyphs[p];
         const std::string &x = screen.placedColumnText[k];
-        said += x.empty() ? std::string("（なし）")
-                          : "（横" + x + "，縦" + screen.placedRowText[k] + "）";
+        addItem(said, x.empty() ? fill(translate("Readings", "%1（なし）"), {spokenSymbol(p)})
+                                : fill(translate("Readings", "%1（横%2，縦%3）"),
+                                       {spokenSymbol(p), x, screen.placedRowText[k]}));
     }
-    said += "。";
+    said += fullStop();
     if (screen.making)
         said += mirrorsReading(screen);
     return said + selectedReading(screen);
@@ -112,10 +118,10 @@ std::string placementsReading(const Screen &screen)
 std::string lookoutsReading(const Screen &screen)
 {
     // `lookouts` runs left, right, bottom, top; a sighted player reads the top first.
-    return "上：" + sideReading(screen, 3 * squaresPerSide, "横") + "。下：" +
-           sideReading(screen, 2 * squaresPerSide, "横") + "。左：" +
-           sideReading(screen, 0, "縦") + "。右：" + sideReading(screen, squaresPerSide, "縦") +
-           "。";
+    return fill(translate("Readings", "上：%1。下：%2。左：%3。右：%4。"),
+                {sideReading(screen, 3 * squaresPerSide, columnItem()),
+                 sideReading(screen, 2 * squaresPerSide, columnItem()),
+                 sideReading(screen, 0, rowItem()), sideReading(screen, squaresPerSide, rowItem())});
 }
 
 std::string mirrorsReading(const Screen &screen)
@@ -125,12 +131,13 @@ std::string mirrorsReading(const Screen &screen)
     for (int y = squaresPerSide; y >= 1; --y)
         for (int x = 1; x <= squaresPerSide; ++x) {
             const std::string &seen = glyphAt(screen, x, y);
-            if (isMirrorGlyph(seen) || seen == glyphs[code::finish])
-                list += (list.empty() ? "" : "，") + seen + squarePlace(x, y);
+            if (isMirrorGlyph(seen) || seen == shownSymbol(code::finish))
+                addItem(list, spokenText(seen) + squarePlace(x, y));
         }
     if (list.empty())
-        return "鏡はありません。";
-    return "鏡は" + plainText(mirrorsShown(screen)) + "枚：" + list + "。";
+        return translate("Readings", "鏡はありません。");
+    const int mirrors = mirrorsShown(screen);
+    return fill(translate("Readings", "鏡は%1枚：%2。", nullptr, mirrors), {plainText(mirrors), list});
 }
 
 std::string crossReading(const Screen &screen)
@@ -138,13 +145,15 @@ std::string crossReading(const Screen &screen)
     const auto [x, y] = cellAt(screen.cursor);
     std::string said;
     if (isInterior(1, y))
-        said += "縦" + plainText(y) + "：左 " + lookoutGlyph(screen, 0, y) + "，" +
-                lineOfSquares("横", [&](int i) { return glyphAt(screen, i, y); }) + "，右 " +
-                lookoutGlyph(screen, gridSize - 1, y) + "。";
+        said += fill(translate("Readings", "縦%1：左 %2，%3，右 %4。"),
+                     {plainText(y), lookoutGlyph(screen, 0, y),
+                      lineOfSquares(columnItem(), [&](int i) { return glyphAt(screen, i, y); }),
+                      lookoutGlyph(screen, gridSize - 1, y)});
     if (isInterior(x, 1))
-        said += "横" + plainText(x) + "：下 " + lookoutGlyph(screen, x, 0) + "，" +
-                lineOfSquares("縦", [&](int i) { return glyphAt(screen, x, i); }) + "，上 " +
-                lookoutGlyph(screen, x, gridSize - 1) + "。";
+        said += fill(translate("Readings", "横%1：下 %2，%3，上 %4。"),
+                     {plainText(x), lookoutGlyph(screen, x, 0),
+                      lineOfSquares(rowItem(), [&](int i) { return glyphAt(screen, x, i); }),
+                      lookoutGlyph(screen, x, gridSize - 1)});
     return said;
 }
 
@@ -153,22 +162,23 @@ std::string lineReading(const Screen &screen)
     const auto [x, y] = cellAt(screen.cursor);
     const int n = lookoutNumber({x, y});
     if (n < 0)
-        return "視線はのぞき窓からたどります。";
+        return translate("Readings", "視線はのぞき窓からたどります。");
     Grid squares = shownSquares(screen);
     if (!screen.making)
         squares = withoutPersons(squares);
     const LinePath path = pathOf(squares, lookouts[n]);
 
-    std::string said = cellDescription(x, y) + "から：";
+    std::string said = fill(translate("Readings", "%1から："), {cellDescription(x, y)});
     if (path.turns.empty())
-        said += "まっすぐ";
+        said += translate("Readings", "まっすぐ");
     for (const Cell &turn : path.turns)
-        said += std::string(glyphs[squares[turn]]) + squarePlace(turn.x, turn.y) + "で曲がり，";
+        said += fill(translate("Readings", "%1%2で曲がり，"),
+                     {spokenSymbol(squares[turn]), squarePlace(turn.x, turn.y)});
     const Cell end = path.end.at;
     if (isPerson(path.end.seen))
-        return said + squarePlace(end.x, end.y) + "の" + std::string(glyphs[path.end.seen]) +
-               "に当たります。";
-    return said + cellDescription(end.x, end.y) + "へ出ます。";
+        return said + fill(translate("Readings", "%1の%2に当たります。"),
+                           {squarePlace(end.x, end.y), spokenSymbol(path.end.seen)});
+    return said + fill(translate("Readings", "%1へ出ます。"), {cellDescription(end.x, end.y)});
 }
 
 std::string cursorReading(const Screen &screen)
@@ -179,34 +189,40 @@ std::string cursorReading(const Screen &screen)
 
 std::string keysReading()
 {
-    return "盤のキー：矢印で移動，HomeとEndで行の端，PageUpとPageDownで列の端，"
+    return translate("Readings", "盤のキー：矢印で移動，HomeとEndで行の端，PageUpとPageDownで列の端，"
            "数字を2つで横と縦の場所へ，AからEで人を選ぶ，ShiftとAからEで選んで置く，"
            "スラッシュと円記号で鏡を選ぶ，EnterかSpaceで置く，DeleteかBackspaceで取り除く，"
            "のぞき窓でLを押すと視線，F2で成績，F3で置いた場所，F4でのぞき窓，F5で鏡，"
            "F6でカーソルの行と列，Hでこの一覧。Ctrl+Nで問題を解く，Ctrl+Mで作って解かせる，"
-           "Ctrl+Kで答え合わせ，F1で説明，Ctrl+Qで終わり。";
+           "Ctrl+Kで答え合わせ，F1で説明，Ctrl+Qで終わり。");
 }
 
 std::string noticeAnnouncement(Notice notice, const Screen &screen)
 {
     switch (notice) {
-    case Notice::newPuzzle:
-        return "新しい問題です。鏡は" + plainText(mirrorsShown(screen)) + "枚です。";
-    case Notice::stillMaking: return "問題を作っている途中です。できたら「終」を押してください。";
-    case Notice::atEdge: return "端です。";
-    case Notice::atCorner: return "角です。";
+    case Notice::newPuzzle: {
+        const int mirrors = mirrorsShown(screen);
+        return fill(translate("Readings", "新しい問題です。鏡は%1枚です。", nullptr, mirrors),
+                    {plainText(mirrors)});
+    }
+    case Notice::stillMaking:
+        return translate("Readings", "問題を作っている途中です。できたら「終」を押してください。");
+    case Notice::atEdge: return translate("Readings", "端です。");
+    case Notice::atCorner: return translate("Readings", "角です。");
     case Notice::columnTyped:
-        return "横" + plainText(screen.typedColumn.value_or(0)) + "，次は縦の数字";
+        return fill(translate("Readings", "横%1，次は縦の数字"),
+                    {plainText(screen.typedColumn.value_or(0))});
     case Notice::cursorStays: return cursorReading(screen);
-    case Notice::nobodyPlaced: return "Ａを置いてから答え合わせをしてください。";
-    case Notice::alreadySolved: return "もう正解しています。";
-    case Notice::noPuzzleYet: return "まだ問題がありません。";
-    case Notice::notASquare: return "のぞき窓には置けません。";
+    case Notice::nobodyPlaced: return translate("Readings", "Ａを置いてから答え合わせをしてください。");
+    case Notice::alreadySolved: return translate("Readings", "もう正解しています。");
+    case Notice::noPuzzleYet: return translate("Readings", "まだ問題がありません。");
+    case Notice::notASquare: return translate("Readings", "のぞき窓には置けません。");
     case Notice::squareTaken:
-        return "そこには" + screen.cellText[static_cast<std::size_t>(screen.cursor)] + "があります。";
-    case Notice::nothingToTakeAway: return "取り除ける鏡はありません。";
+        return fill(translate("Readings", "そこには%1があります。"),
+                    {spokenText(screen.cellText[static_cast<std::size_t>(screen.cursor)])});
+    case Notice::nothingToTakeAway: return translate("Readings", "取り除ける鏡はありません。");
     case Notice::alreadySelected: return selectedReading(screen);
-    case Notice::onlyWhileMaking: return "鏡は問題を作るときに選べます。";
+    case Notice::onlyWhileMaking: return translate("Readings", "鏡は問題を作るときに選べます。");
     }
     return {};
 }

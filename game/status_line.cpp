@@ -2,17 +2,22 @@
 #include "game/status_line.h"
 
 #include "game/number_text.h"
+#include "game/translation.h"
 
 namespace lumikado {
 
 std::string statusLine(StatusForm form, int puzzles, int attempt, int rights, int wrongs)
 {
     // "問" counts puzzles, "回" counts times; the start form says 問 throughout.
-    const char *unit = form == StatusForm::start ? "問" : "回";
+    //: %1 to %4: the puzzle, the attempt at it, right and wrong answers, each
+    //: after a blank; %5 to %8: the same numbers without it.
+    const std::string pattern = form == StatusForm::start
+                                    ? translate("Status line", "%1問目(%2)%3問正答%4問誤答")
+                                    : translate("Status line", "%1問目(%2)%3回正答%4回誤答");
     const std::string attemptText =
         form == StatusForm::creation ? signedBlank(attempt) : plainText(attempt);
-    return signedBlank(puzzles) + "問目(" + attemptText + ")" + signedBlank(rights) + unit +
-           "正答" + signedBlank(wrongs) + unit + "誤答";
+    return fill(pattern, {signedBlank(puzzles), attemptText, signedBlank(rights), signedBlank(wrongs),
+                          plainText(puzzles), plainText(attempt), plainText(rights), plainText(wrongs)});
 }
 
 }  // namespace lumikado

@@ -1,41 +1,50 @@
 // SPDX-License-Identifier: MIT
-// What the help window says.
+// What the help window says, in Japanese; translated where it is shown.
 #pragma once
+
+#include <QtGlobal>
 
 #include <array>
 #include <string_view>
 
 namespace lumikado::help {
 
-inline constexpr std::string_view title = "ルミカド";
-inline constexpr std::string_view heading = "ゲームの説明";
-inline constexpr std::string_view credit = "制作　ルミカド工房";
-inline constexpr std::string_view back = "戻る";
+// The context of every text here in the catalogue.
+inline constexpr const char *context = "Help";
+
+inline constexpr std::string_view title = QT_TRANSLATE_NOOP("Help", "ルミカド");
+inline constexpr std::string_view heading = QT_TRANSLATE_NOOP("Help", "ゲームの説明");
+inline constexpr std::string_view credit = QT_TRANSLATE_NOOP("Help", "制作　ルミカド工房");
+inline constexpr std::string_view back = QT_TRANSLATE_NOOP("Help", "戻る");
 
 inline constexpr std::array<std::string_view, 4> paragraphs = {
-    "  水色の８×８ますの鏡の国です。その中にＡさんからＥさんの５人と両面鏡が８枚置いてあります。"
-    "紫色のところには，そこからのぞくと見える人が書いてあります。"
-    "これをヒントに，どこにその人がいるか当てるパズルです。",
+    QT_TRANSLATE_NOOP("Help",
+        "  水色の８×８ますの鏡の国です。その中にＡさんからＥさんの５人と両面鏡が８枚置いてあります。"
+        "紫色のところには，そこからのぞくと見える人が書いてあります。"
+        "これをヒントに，どこにその人がいるか当てるパズルです。"),
 
-    "　メニューのゲームをクリックすると，「問題を解く」「作って解かせる」「終わり」が出ます。"
-    "コンピュータの作った問題を解く場合は「問題を解く」を，"
-    "自分で作って誰かに解かせる場合は「作って解かせる」を，"
-    "終了する場合は「終わり」をクリックします。"
-    "「作って解かせる」場合は，鏡の枚数の制限はありません。"
-    "画面上部には，何問め（この問題を解いた回数）正答の回数，誤答の回数が表示されます。",
+    QT_TRANSLATE_NOOP("Help",
+        "　メニューのゲームをクリックすると，「問題を解く」「作って解かせる」「終わり」が出ます。"
+        "コンピュータの作った問題を解く場合は「問題を解く」を，"
+        "自分で作って誰かに解かせる場合は「作って解かせる」を，"
+        "終了する場合は「終わり」をクリックします。"
+        "「作って解かせる」場合は，鏡の枚数の制限はありません。"
+        "画面上部には，何問め（この問題を解いた回数）正答の回数，誤答の回数が表示されます。"),
 
-    "　人の位置を決めるのは，横のアルファベットのボタンをクリックし，その横を緑にして，"
-    "水色のます目をクリックします。間違えた場合は，正しいところをクリックすればいいです。"
-    "５人とも位置を決めたら，メニューの「評価」をクリックし，"
-    "出た「答え合わせ」をまたクリックします。"
-    "周りの紫色から見える人が，問題と同じ場合は「正解」で，"
-    "違う場合は「何ヶ所違うか」が表示されます。"
-    "直してもう１度「答え合わせ」をしましょう。",
+    QT_TRANSLATE_NOOP("Help",
+        "　人の位置を決めるのは，横のアルファベットのボタンをクリックし，その横を緑にして，"
+        "水色のます目をクリックします。間違えた場合は，正しいところをクリックすればいいです。"
+        "５人とも位置を決めたら，メニューの「評価」をクリックし，"
+        "出た「答え合わせ」をまたクリックします。"
+        "周りの紫色から見える人が，問題と同じ場合は「正解」で，"
+        "違う場合は「何ヶ所違うか」が表示されます。"
+        "直してもう１度「答え合わせ」をしましょう。"),
 
-    "　作成の仕方は，５人の居場所を，上記の人の位置の決め方でセットします。"
-    "鏡はクリックするとその場所に次々セットされます。鏡の取り消しは，その場所で右クリックです。"
-    "人と鏡のセットが終わったら「終」をクリックしてください。"
-    "紫色のところはコンピュータが調べて表示します。さあ誰かに解かせましょう。",
+    QT_TRANSLATE_NOOP("Help",
+        "　作成の仕方は，５人の居場所を，上記の人の位置の決め方でセットします。"
+        "鏡はクリックするとその場所に次々セットされます。鏡の取り消しは，その場所で右クリックです。"
+        "人と鏡のセットが終わったら「終」をクリックしてください。"
+        "紫色のところはコンピュータが調べて表示します。さあ誰かに解かせましょう。"),
 };
 
 }  // namespace lumikado::help

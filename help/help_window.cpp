@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "help/help_window.h"
 
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
@@ -44,13 +45,18 @@ constexpr double smallestParagraphSize = 6;
 
 static_assert(help::paragraphs.size() == HelpWindow::paragraphCount);
 
+QString translated(std::string_view text)
+{
+    return QCoreApplication::translate(help::context, text.data());
+}
+
 }  // namespace
 
 HelpWindow::HelpWindow(QWidget *parent) : QWidget(parent, Qt::Window)
 {
     using namespace toolkit;
     setObjectName(QStringLiteral("HelpWindow"));
-    setWindowTitle(qText(help::title));
+    setWindowTitle(translated(help::title));
     setGothicFont(*this, windowFontSize);
     setBackground(*this, background);
     setFixedSize(static_cast<int>(std::ceil(startPosition.width)),
@@ -65,23 +71,23 @@ HelpWindow::HelpWindow(QWidget *parent) : QWidget(parent, Qt::Window)
     m_credit = addLabel(creditBox);
 
     setGothicFont(*m_title, titleFontSize);
-    m_title->setText(qText(help::title));
+    m_title->setText(translated(help::title));
     setGothicFont(*m_heading, headingFontSize);
-    m_heading->setText(qText(help::heading));
+    m_heading->setText(translated(help::heading));
     for (int i = 0; i < paragraphCount; ++i) {
         QLabel *paragraph = m_paragraphs[i];
         paragraph->setWordWrap(true);
         paragraph->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-        paragraph->setText(qText(help::paragraphs[i]));
+        paragraph->setText(translated(help::paragraphs[i]));
     }
     fitParagraphs();
     setGothicFont(*m_credit, creditFontSize);
-    m_credit->setText(qText(help::credit));
+    m_credit->setText(translated(help::credit));
 
     m_backButton = new QPushButton(this);
     m_backButton->setGeometry(snapEdges(backButtonBox));
     setGothicFace(*m_backButton);
-    m_backButton->setText(qText(help::back));
+    m_backButton->setText(translated(help::back));
     connect(m_backButton, &QPushButton::clicked, this, &QWidget::hide);
 
     // Tab reads the paragraphs one by one to a screen reader; the window

@@ -12,6 +12,8 @@ packages=(
   make
   cmake
   qt6-base-dev        # Qt 6 Widgets and Qt Test, with the xcb and offscreen platforms
+  qt6-tools-dev       # CMake's qt_add_translations
+  qt6-l10n-tools      # lupdate and lrelease, which keep and compile the translations
 )
 if [ "${1:-}" != package ]; then
   packages+=(
@@ -33,6 +35,7 @@ if [ "${1:-}" != package ]; then
   locales             # the Japanese locale the display tests also run in
   weston              # a headless Wayland compositor, for the native Wayland test
   qt6-wayland         # Qt's Wayland platform
+  qt6-translations-l10n  # Qt's own texts (a box's buttons) in the player's language
   )
 fi
 if [ "${1:-}" = bench ]; then

@@ -3,6 +3,7 @@
 #include <QApplication>
 
 #include "window/application.h"
+#include "window/language.h"
 #include "window/main_window.h"
 
 #ifndef LUMIKADO_SECOND_BUILD
@@ -18,6 +19,7 @@ int main(int, char **)
     static int qtArgc = 1;
     QApplication app(qtArgc, qtArgv);
     lumikado::presentToDesktop(app);
+    lumikado::speak(lumikado::desktopLanguage());
 
     lumikado::MainWindow window(LUMIKADO_SECOND_BUILD ? lumikado::secondBuild
                                                       : lumikado::firstBuild);

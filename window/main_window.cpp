@@ -17,6 +17,7 @@
 #include "game/accessible_texts.h"
 #include "game/number_text.h"
 #include "game/readings.h"
+#include "game/symbol_texts.h"
 #include "help/help_window.h"
 #include "toolkit/fonts.h"
 #include "toolkit/look.h"
@@ -26,6 +27,8 @@
 #include "window/palette.h"
 
 namespace lumikado {
+
+using toolkit::qText;
 
 namespace {
 
@@ -65,7 +68,7 @@ MainWindow::~MainWindow() = default;
 void MainWindow::buildControls()
 {
     using namespace toolkit;
-    setWindowTitle(QStringLiteral("ルミカド"));
+    setWindowTitle(tr("ルミカド"));
     setGothicFont(*this, design::windowFontSize);
     setBackground(*m_client, qColour(Colour::green));
 
@@ -75,15 +78,17 @@ void MainWindow::buildControls()
     m_rowHeading->setGeometry(snapEdges(design::rowHeading));
     setGothicFont(*m_columnHeading, design::headingFontSize);
     setGothicFont(*m_rowHeading, design::headingFontSize);
-    m_columnHeading->setText(QStringLiteral("横"));
-    m_rowHeading->setText(QStringLiteral("縦"));
+    //: The heading over the column where each symbol stands. At most three letters.
+    m_columnHeading->setText(tr("横"));
+    //: The heading over the row where each symbol stands. At most three letters.
+    m_rowHeading->setText(tr("縦"));
 
     makePlain(*m_statusLine);
     m_statusLine->setGeometry(snapEdges(design::statusLine));
     setGothicFace(*m_statusLine);
     setBackground(*m_statusLine, qColour(Colour::blue));
     setForeground(*m_statusLine, qColour(Colour::brightWhite));
-    m_statusLine->setAccessibleDescription(qText(statusLineDescription));
+    m_statusLine->setAccessibleDescription(qText(statusLineDescription()));
 
     buildSideColumn();
     buildRulers();
@@ -95,7 +100,7 @@ void MainWindow::buildSideColumn()
     using namespace toolkit;
     QPushButton &button0 = *m_symbolButtons[0];
     setGothicFont(button0, design::sideFontSize);
-    button0.setText(qText(glyphs[symbolOfRow(0)]));
+    button0.setText(qText(shownSymbol(symbolOfRow(0))));
     for (QLabel *label : {m_placedColumns[0], m_placedRows[0]}) {
         makePlain(*label);
         setGothicFont(*label, design::sideFontSize);
@@ -107,7 +112,7 @@ void MainWindow::buildSideColumn()
         QPushButton *button = m_symbolButtons.create(i);
         m_symbolButtons.move(i, m_symbolButtons.box(0).left,
                              m_symbolButtons.box(0).top + i * m_build.sidePitch);
-        button->setText(qText(glyphs[symbolOfRow(i)]));
+        button->setText(qText(shownSymbol(symbolOfRow(i))));
         for (auto *array : {&m_placedColumns, &m_placedRows}) {
             QLabel *label = array->create(i);
             array->move(i, array->box(0).left, array->box(0).top + i * m_build.sidePitch);
@@ -144,8 +149,8 @@ void MainWindow::buildRulers()
         m_columnNumbers[i]->show();
     }
     for (int i = 0; i < rulerCount; ++i) {
-        m_rowNumbers[i]->setAccessibleDescription(qText(rowRulerDescription));
-        m_columnNumbers[i]->setAccessibleDescription(qText(columnRulerDescription));
+        m_rowNumbers[i]->setAccessibleDescription(qText(rowRulerDescription()));
+        m_columnNumbers[i]->setAccessibleDescription(qText(columnRulerDescription()));
     }
 }
 
@@ -183,7 +188,7 @@ void MainWindow::buildBoard()
 bool MainWindow::boardKey(const QKeyEvent &event)
 {
     if (const std::optional<BoardReading> reading = boardReadingOf(event)) {
-        say(*reading == BoardReading::lineOfSight ? lineReading(m_game.screen()) : keysReading());
+        say(qText(*reading == BoardReading::lineOfSight ? lineReading(m_game.screen()) : keysReading()));
         return true;
     }
     if (const std::optional<int> digit = boardDigitOf(event)) {
@@ -206,12 +211,16 @@ void MainWindow::announce(const Outcome &outcome, bool selectionHeard)
     else if (outcome.notice)
         said = noticeAnnouncement(*outcome.notice, m_game.screen());
     // A button's row turning green is not heard.
-    if (selectionHeard && outcome.newlySelected)
-        said = selectionAnnouncement(*outcome.newlySelected) + (said.empty() ? "" : "，") + said;
-    say(said);
+    if (selectionHeard && outcome.newlySelected) {
+        const QString selected = qText(selectionAnnouncement(*outcome.newlySelected));
+        //: What was selected, then what else happened.
+        say(said.empty() ? selected : tr("%1，%2").arg(selected, qText(said)));
+        return;
+    }
+    say(qText(said));
 }
 
-void MainWindow::say(const std::string &sentence) { m_announcer->announce(toolkit::qText(sentence)); }
+void MainWindow::say(const QString &sentence) { m_announcer->announce(sentence); }
 
 BoardCell *MainWindow::cursorCell() const
 {
@@ -234,11 +243,13 @@ void MainWindow::startOnTheBoard(Outcome (Game::*command)())
         // would be cut short by the reading of the cell), else as a
         // notification, the cell with it, since no focus change reads it.
         const Screen screen = m_game.screen();
-        const std::string news = noticeAnnouncement(*done.notice, screen);
+        const QString news = qText(noticeAnnouncement(*done.notice, screen));
         if (keyboardThere)
-            say(cursorReading(screen) + "。" + news);
+            //: The cell under the cursor, then the news.
+            say(tr("%1。%2").arg(qText(cursorReading(screen)), news));
         else
-            m_news = "　" + news;
+            //: The news, after the kind of the cell under the cursor.
+            m_news = tr("　%1").arg(news);
         return done;
     });
     if (outcome.notice == Notice::stillMaking)
@@ -247,15 +258,15 @@ void MainWindow::startOnTheBoard(Outcome (Game::*command)())
 
 void MainWindow::buildMenus()
 {
-    QMenu *gameMenu = menuBar()->addMenu(QStringLiteral("ゲーム"));
-    m_newPuzzleAction = gameMenu->addAction(QStringLiteral("問題を解く"));
-    m_makePuzzleAction = gameMenu->addAction(QStringLiteral("作って解かせる"));
+    QMenu *gameMenu = menuBar()->addMenu(tr("ゲーム"));
+    m_newPuzzleAction = gameMenu->addAction(tr("問題を解く"));
+    m_makePuzzleAction = gameMenu->addAction(tr("作って解かせる"));
     gameMenu->addSeparator();
-    m_quitAction = gameMenu->addAction(QStringLiteral("終わり"));
-    QMenu *checkMenu = menuBar()->addMenu(QStringLiteral("評価"));
-    m_checkAction = checkMenu->addAction(QStringLiteral("答え合わせ"));
-    QMenu *helpMenu = menuBar()->addMenu(QStringLiteral("ヘルプ"));
-    m_helpAction = helpMenu->addAction(QStringLiteral("説明"));
+    m_quitAction = gameMenu->addAction(tr("終わり"));
+    QMenu *checkMenu = menuBar()->addMenu(tr("評価"));
+    m_checkAction = checkMenu->addAction(tr("答え合わせ"));
+    QMenu *helpMenu = menuBar()->addMenu(tr("ヘルプ"));
+    m_helpAction = helpMenu->addAction(tr("説明"));
     // Menus open as windows of their own and do not take the window's font.
     for (QMenu *menu : {gameMenu, checkMenu, helpMenu})
         toolkit::setGothicFace(*menu);
@@ -319,10 +330,9 @@ void MainWindow::sizeToContent()
 
 void MainWindow::render(const Screen &s)
 {
-    using toolkit::qText;
     const bool takeKeyboard =
         std::exchange(m_takeKeyboard, false) || qobject_cast<BoardCell *>(QApplication::focusWidget());
-    const QString news = qText(std::exchange(m_news, std::string()));
+    const QString news = std::exchange(m_news, QString());
     const auto showCell = [&](int index) {
         BoardCell *cell = m_cells[static_cast<std::size_t>(index)];
         if (!cell)

@@ -86,7 +86,7 @@ private:
     // Tells a screen reader what a handler changed, or why it changed nothing;
     // a selection is heard only where the key, not the button, made it.
     void announce(const Outcome &outcome, bool selectionHeard);
-    void say(const std::string &sentence);
+    void say(const QString &sentence);
     // "問題を解く" and "作って解かせる" leave the keyboard on the board's cursor.
     void startOnTheBoard(Outcome (Game::*command)());
     // A key pressed on the board; false when it is not one of the board's.
@@ -115,7 +115,7 @@ private:
     // For the next render: take the keyboard to the cursor's cell, and what
     // that cell says after its kind, once.
     bool m_takeKeyboard = false;
-    std::string m_news;
+    QString m_news;
 };
 
 }  // namespace lumikado

@@ -1,0 +1,23 @@
+// SPDX-License-Identifier: MIT
+// A symbol as the player sees it and as a screen reader says it. The board
+// keeps its glyphs; only the finish mark is a word, so it has a translation,
+// and a reader says "A" where the board shows "Ａ".
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "engine/board.h"
+
+namespace lumikado {
+
+// What a cell or a button shows: "Ａ", "／", "終".
+std::string shownSymbol(Code symbol);
+// What a reader says for it.
+std::string spokenSymbol(Code symbol);
+// What a reader says for a cell's text, which shownSymbol() gave.
+std::string spokenText(std::string_view shown);
+// The symbol whose shown text this is; code::empty for "" or anything else.
+Code symbolShown(std::string_view shown);
+
+}  // namespace lumikado

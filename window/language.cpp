@@ -1,0 +1,43 @@
+// SPDX-License-Identifier: MIT
+#include "window/language.h"
+
+#include <QCoreApplication>
+#include <QLocale>
+
+#include "game/translation.h"
+#include "toolkit/translations.h"
+
+namespace lumikado {
+
+namespace {
+
+const QString catalogueFolder = QStringLiteral(":/i18n");
+const QString catalogueName = QStringLiteral("lumikado");
+
+std::string qtTranslation(const char *context, const char *source, const char *disambiguation,
+                          int n)
+{
+    return QCoreApplication::translate(context, source, disambiguation, n).toStdString();
+}
+
+}  // namespace
+
+QStringList spokenLanguages()
+{
+    return QStringList{sourceLanguage} + toolkit::cataloguedLanguages(catalogueFolder, catalogueName);
+}
+
+QString desktopLanguage()
+{
+    return toolkit::chooseLanguage(QLocale::system().uiLanguages(), sourceLanguage,
+                                   toolkit::cataloguedLanguages(catalogueFolder, catalogueName));
+}
+
+void speak(const QString &language)
+{
+    static toolkit::Translations translations(catalogueFolder, catalogueName, sourceLanguage);
+    translations.use(language);
+    setTranslator(&qtTranslation);
+}
+
+}  // namespace lumikado
