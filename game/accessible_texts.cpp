@@ -51,8 +51,9 @@ std::string placementAnnouncement(const Placement &placement)
     const std::string verb = placement.kind == Placement::Kind::placed  ? translate("Cells", "%1を置きました%2")
                              : placement.kind == Placement::Kind::moved ? translate("Cells", "%1を動かしました%2")
                                                                         : translate("Cells", "%1を取り除きました%2");
-    return fill(verb, {spokenSymbol(placement.symbol),
-                       squarePlace(placement.square.x, placement.square.y)});
+    //: %1 the symbol, %2 its square as in "Ａ（横3，縦5）", %3 and %4 the column and row.
+    const auto [x, y] = placement.square;
+    return fill(verb, {spokenSymbol(placement.symbol), squarePlace(x, y), plainText(x), plainText(y)});
 }
 
 std::string selectionAnnouncement(Code symbol)

@@ -5,124 +5,124 @@
     <name>Cells</name>
     <message>
         <source>ます目（横%1，縦%2）</source>
-        <translation type="unfinished"></translation>
+        <translation>square at column %1, row %2</translation>
     </message>
     <message>
         <source>左ののぞき窓（縦%1）</source>
-        <translation type="unfinished"></translation>
+        <translation>left lookout, row %1</translation>
     </message>
     <message>
         <source>右ののぞき窓（縦%1）</source>
-        <translation type="unfinished"></translation>
+        <translation>right lookout, row %1</translation>
     </message>
     <message>
         <source>下ののぞき窓（横%1）</source>
-        <translation type="unfinished"></translation>
+        <translation>bottom lookout, column %1</translation>
     </message>
     <message>
         <source>上ののぞき窓（横%1）</source>
-        <translation type="unfinished"></translation>
+        <translation>top lookout, column %1</translation>
     </message>
     <message>
         <source>横%1，縦%2</source>
-        <translation type="unfinished"></translation>
+        <translation>Column %1, row %2</translation>
     </message>
     <message>
         <source>空き</source>
-        <translation type="unfinished"></translation>
+        <translation>empty</translation>
     </message>
     <message>
         <source>なし</source>
-        <translation type="unfinished"></translation>
+        <translation>nobody</translation>
     </message>
     <message>
         <source>%1：%2</source>
         <extracomment>A cell&apos;s place, then what it holds.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2</translation>
     </message>
     <message>
         <source>ます目</source>
-        <translation type="unfinished"></translation>
+        <translation>square</translation>
     </message>
     <message>
         <source>のぞき窓&#x3000;Lで視線</source>
-        <translation type="unfinished"></translation>
+        <translation>lookout, L follows its line of sight</translation>
     </message>
     <message>
         <source>（横%1，縦%2）</source>
         <extracomment>Follows a symbol: &quot;Ａ（横3，縦5）&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation> at column %1, row %2</translation>
     </message>
     <message>
         <source>%1を置きました%2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 placed at column %3, row %4</translation>
     </message>
     <message>
         <source>%1を動かしました%2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 moved to column %3, row %4</translation>
     </message>
     <message>
         <source>%1を取り除きました%2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 taken away from column %3, row %4</translation>
     </message>
     <message>
         <source>%1を選びました</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 selected</translation>
     </message>
     <message>
         <source>%1の横</source>
-        <translation type="unfinished"></translation>
+        <translation>column of %1</translation>
     </message>
     <message>
         <source>%1の縦</source>
-        <translation type="unfinished"></translation>
+        <translation>row of %1</translation>
     </message>
     <message>
         <source>縦の番号</source>
-        <translation type="unfinished"></translation>
+        <translation>row number</translation>
     </message>
     <message>
         <source>横の番号</source>
-        <translation type="unfinished"></translation>
+        <translation>column number</translation>
     </message>
     <message>
         <source>成績</source>
-        <translation type="unfinished"></translation>
+        <translation>score</translation>
     </message>
 </context>
 <context>
     <name>Help</name>
     <message>
         <source>ルミカド</source>
-        <translation type="unfinished"></translation>
+        <translation>Lumikado</translation>
     </message>
     <message>
         <source>ゲームの説明</source>
-        <translation type="unfinished"></translation>
+        <translation>How to play</translation>
     </message>
     <message>
         <source>制作&#x3000;ルミカド工房</source>
-        <translation type="unfinished"></translation>
+        <translation>Made by Lumikado Workshop</translation>
     </message>
     <message>
         <source>戻る</source>
-        <translation type="unfinished"></translation>
+        <translation>Back</translation>
     </message>
     <message>
         <source>  水色の８×８ますの鏡の国です。その中にＡさんからＥさんの５人と両面鏡が８枚置いてあります。紫色のところには，そこからのぞくと見える人が書いてあります。これをヒントに，どこにその人がいるか当てるパズルです。</source>
-        <translation type="unfinished"></translation>
+        <translation>  Five persons, Ａ to Ｅ, and eight two-sided mirrors hide in this 8 × 8 land of light blue squares. Each purple cell shows who is seen from it. Find where each stands.</translation>
     </message>
     <message>
         <source>&#x3000;メニューのゲームをクリックすると，「問題を解く」「作って解かせる」「終わり」が出ます。コンピュータの作った問題を解く場合は「問題を解く」を，自分で作って誰かに解かせる場合は「作って解かせる」を，終了する場合は「終わり」をクリックします。「作って解かせる」場合は，鏡の枚数の制限はありません。画面上部には，何問め（この問題を解いた回数）正答の回数，誤答の回数が表示されます。</source>
-        <translation type="unfinished"></translation>
+        <translation>  The Game menu offers &quot;New puzzle&quot;, &quot;Make a puzzle&quot; and &quot;Quit&quot;: solve a puzzle the computer makes, make one for somebody else, or stop. A puzzle you make may have any number of mirrors. The top line shows the puzzle number, your tries at it, and your right and wrong answers.</translation>
     </message>
     <message>
         <source>&#x3000;人の位置を決めるのは，横のアルファベットのボタンをクリックし，その横を緑にして，水色のます目をクリックします。間違えた場合は，正しいところをクリックすればいいです。５人とも位置を決めたら，メニューの「評価」をクリックし，出た「答え合わせ」をまたクリックします。周りの紫色から見える人が，問題と同じ場合は「正解」で，違う場合は「何ヶ所違うか」が表示されます。直してもう１度「答え合わせ」をしましょう。</source>
-        <translation type="unfinished"></translation>
+        <translation>  To place a person, click its letter on the right (its row turns green), then a light blue square; to move it, click another. With all five placed, choose &quot;Check answer&quot; in the Check menu: it says you are right, or how many places are wrong. Fix them and check again.</translation>
     </message>
     <message>
         <source>&#x3000;作成の仕方は，５人の居場所を，上記の人の位置の決め方でセットします。鏡はクリックするとその場所に次々セットされます。鏡の取り消しは，その場所で右クリックです。人と鏡のセットが終わったら「終」をクリックしてください。紫色のところはコンピュータが調べて表示します。さあ誰かに解かせましょう。</source>
-        <translation type="unfinished"></translation>
+        <translation>  To make a puzzle, place the five persons as above. A click on a square sets a mirror; a right-click takes it away. When all is set, click ✓: the computer fills in the purple cells. Now let somebody solve it.</translation>
     </message>
 </context>
 <context>
@@ -130,184 +130,185 @@
     <message>
         <source>アルファベットや鏡をセットしましょう。<byte value="xd"/>
 できたら「終」をクリックしてください。</source>
-        <translation type="unfinished"></translation>
+        <translation>Place the letters and the mirrors.<byte value="xd"/>
+When you are done, click ✓.</translation>
     </message>
     <message>
         <source>作成</source>
-        <translation type="unfinished"></translation>
+        <translation>Make a puzzle</translation>
     </message>
     <message>
         <source>アルファベットをすべてセットしてください。</source>
-        <translation type="unfinished"></translation>
+        <translation>Place all five letters, Ａ to Ｅ.</translation>
     </message>
     <message>
         <source>[OK]をクリックして，誰かに解かせましょう。</source>
-        <translation type="unfinished"></translation>
+        <translation>Click [OK], then let somebody solve it.</translation>
     </message>
     <message>
         <source>おめでとう！&#x3000;正解です。</source>
-        <translation type="unfinished"></translation>
+        <translation>Congratulations! That is right.</translation>
     </message>
     <message>
         <source>いい</source>
-        <translation type="unfinished"></translation>
+        <translation>Right</translation>
     </message>
     <message numerus="yes">
         <source>残念です！%1ヵ所間違っています。</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Sorry! %n place is wrong.</numerusform>
+            <numerusform>Sorry! %n places are wrong.</numerusform>
         </translation>
     </message>
     <message>
         <source>わるい</source>
-        <translation type="unfinished"></translation>
+        <translation>Wrong</translation>
     </message>
 </context>
 <context>
     <name>Readings</name>
     <message>
         <source>，</source>
-        <translation type="unfinished"></translation>
+        <translation>; </translation>
     </message>
     <message>
         <source>。</source>
-        <translation type="unfinished"></translation>
+        <translation>. </translation>
     </message>
     <message>
         <source>%1を選んでいます。</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 is selected.</translation>
     </message>
     <message>
         <source>なし</source>
-        <translation type="unfinished"></translation>
+        <translation>none</translation>
     </message>
     <message>
         <source>横%1 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>column %1 %2</translation>
     </message>
     <message>
         <source>縦%1 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>row %1 %2</translation>
     </message>
     <message>
         <source>ます目は空き</source>
-        <translation type="unfinished"></translation>
+        <translation>squares empty</translation>
     </message>
     <message>
         <source>%1，%2。%3</source>
         <extracomment>The status line&apos;s name, the line itself, then which symbol is selected.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2. %3</translation>
     </message>
     <message>
         <source>%1（なし）</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 not placed</translation>
     </message>
     <message>
         <source>%1（横%2，縦%3）</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 at column %2, row %3</translation>
     </message>
     <message>
         <source>上：%1。下：%2。左：%3。右：%4。</source>
-        <translation type="unfinished"></translation>
+        <translation>Top: %1. Bottom: %2. Left: %3. Right: %4.</translation>
     </message>
     <message>
         <source>鏡はありません。</source>
-        <translation type="unfinished"></translation>
+        <translation>No mirrors.</translation>
     </message>
     <message numerus="yes">
         <source>鏡は%1枚：%2。</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n mirror: %2. </numerusform>
+            <numerusform>%n mirrors: %2. </numerusform>
         </translation>
     </message>
     <message>
         <source>縦%1：左 %2，%3，右 %4。</source>
-        <translation type="unfinished"></translation>
+        <translation>Row %1: left %2; %3; right %4. </translation>
     </message>
     <message>
         <source>横%1：下 %2，%3，上 %4。</source>
-        <translation type="unfinished"></translation>
+        <translation>Column %1: bottom %2; %3; top %4. </translation>
     </message>
     <message>
         <source>視線はのぞき窓からたどります。</source>
-        <translation type="unfinished"></translation>
+        <translation>A line of sight starts at a lookout.</translation>
     </message>
     <message>
         <source>%1から：</source>
-        <translation type="unfinished"></translation>
+        <translation>From the %1: </translation>
     </message>
     <message>
         <source>まっすぐ</source>
-        <translation type="unfinished"></translation>
+        <translation>straight on, </translation>
     </message>
     <message>
         <source>%1%2で曲がり，</source>
-        <translation type="unfinished"></translation>
+        <translation>turns at the %1%2, </translation>
     </message>
     <message>
         <source>%1の%2に当たります。</source>
-        <translation type="unfinished"></translation>
+        <translation>meets %2%1.</translation>
     </message>
     <message>
         <source>%1へ出ます。</source>
-        <translation type="unfinished"></translation>
+        <translation>comes out at the %1.</translation>
     </message>
     <message>
         <source>盤のキー：矢印で移動，HomeとEndで行の端，PageUpとPageDownで列の端，数字を2つで横と縦の場所へ，AからEで人を選ぶ，ShiftとAからEで選んで置く，スラッシュと円記号で鏡を選ぶ，EnterかSpaceで置く，DeleteかBackspaceで取り除く，のぞき窓でLを押すと視線，F2で成績，F3で置いた場所，F4でのぞき窓，F5で鏡，F6でカーソルの行と列，Hでこの一覧。Ctrl+Nで問題を解く，Ctrl+Mで作って解かせる，Ctrl+Kで答え合わせ，F1で説明，Ctrl+Qで終わり。</source>
-        <translation type="unfinished"></translation>
+        <translation>Board keys: arrows move; Home and End go to the ends of a row, Page Up and Page Down to the ends of a column; two digits go to a column and a row; A to E select a person; Shift with A to E selects and places; slash and backslash select a mirror; Enter or Space places; Delete or Backspace takes away; L on a lookout follows its line of sight; F2 score, F3 where each person stands, F4 lookouts, F5 mirrors, F6 the cursor&apos;s row and column, H this list. Ctrl+N new puzzle, Ctrl+M make a puzzle, Ctrl+K check answer, F1 rules, Ctrl+Q quit.</translation>
     </message>
     <message numerus="yes">
         <source>新しい問題です。鏡は%1枚です。</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>New puzzle. %n mirror.</numerusform>
+            <numerusform>New puzzle. %n mirrors.</numerusform>
         </translation>
     </message>
     <message>
         <source>問題を作っている途中です。できたら「終」を押してください。</source>
-        <translation type="unfinished"></translation>
+        <translation>You are making a puzzle. When it is done, press the check mark.</translation>
     </message>
     <message>
         <source>端です。</source>
-        <translation type="unfinished"></translation>
+        <translation>Edge.</translation>
     </message>
     <message>
         <source>角です。</source>
-        <translation type="unfinished"></translation>
+        <translation>Corner.</translation>
     </message>
     <message>
         <source>横%1，次は縦の数字</source>
-        <translation type="unfinished"></translation>
+        <translation>Column %1, now the row digit</translation>
     </message>
     <message>
         <source>Ａを置いてから答え合わせをしてください。</source>
-        <translation type="unfinished"></translation>
+        <translation>Place A before checking the answer.</translation>
     </message>
     <message>
         <source>もう正解しています。</source>
-        <translation type="unfinished"></translation>
+        <translation>Already solved.</translation>
     </message>
     <message>
         <source>まだ問題がありません。</source>
-        <translation type="unfinished"></translation>
+        <translation>No puzzle yet.</translation>
     </message>
     <message>
         <source>のぞき窓には置けません。</source>
-        <translation type="unfinished"></translation>
+        <translation>Nothing can be placed on a lookout.</translation>
     </message>
     <message>
         <source>そこには%1があります。</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 is already there.</translation>
     </message>
     <message>
         <source>取り除ける鏡はありません。</source>
-        <translation type="unfinished"></translation>
+        <translation>No mirror to take away.</translation>
     </message>
     <message>
         <source>鏡は問題を作るときに選べます。</source>
-        <translation type="unfinished"></translation>
+        <translation>Mirrors can be selected while making a puzzle.</translation>
     </message>
 </context>
 <context>
@@ -315,115 +316,115 @@
     <message>
         <source>%1問目(%2)%3問正答%4問誤答</source>
         <extracomment>%1 to %4: the puzzle, the attempt at it, right and wrong answers, each after a blank; %5 to %8: the same numbers without it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>No. %5 (try %6) %7 right, %8 wrong</translation>
     </message>
     <message>
         <source>%1問目(%2)%3回正答%4回誤答</source>
-        <translation type="unfinished"></translation>
+        <translation>No. %5 (try %6) %7 right, %8 wrong</translation>
     </message>
 </context>
 <context>
     <name>Symbols</name>
     <message>
         <source>Ａ</source>
-        <translation type="unfinished"></translation>
+        <translation>A</translation>
     </message>
     <message>
         <source>Ｂ</source>
-        <translation type="unfinished"></translation>
+        <translation>B</translation>
     </message>
     <message>
         <source>Ｃ</source>
-        <translation type="unfinished"></translation>
+        <translation>C</translation>
     </message>
     <message>
         <source>Ｄ</source>
-        <translation type="unfinished"></translation>
+        <translation>D</translation>
     </message>
     <message>
         <source>Ｅ</source>
-        <translation type="unfinished"></translation>
+        <translation>E</translation>
     </message>
     <message>
         <source>／</source>
-        <translation type="unfinished"></translation>
+        <translation>slash</translation>
     </message>
     <message>
         <source>＼</source>
-        <translation type="unfinished"></translation>
+        <translation>backslash</translation>
     </message>
     <message>
         <source>終</source>
-        <translation type="unfinished"></translation>
+        <translation>finish mark</translation>
     </message>
     <message>
         <source>終</source>
         <comment>shown</comment>
         <extracomment>The finish mark: a button, and a mark a square can hold. One character.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>✓</translation>
     </message>
 </context>
 <context>
     <name>lumikado::MainWindow</name>
     <message>
         <source>ルミカド</source>
-        <translation type="unfinished"></translation>
+        <translation>Lumikado</translation>
     </message>
     <message>
         <source>横</source>
         <extracomment>The heading over the column where each symbol stands. At most three letters.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>X</translation>
     </message>
     <message>
         <source>縦</source>
         <extracomment>The heading over the row where each symbol stands. At most three letters.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Y</translation>
     </message>
     <message>
         <source>%1，%2</source>
         <extracomment>What was selected, then what else happened.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2</translation>
     </message>
     <message>
         <source>%1。%2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1. %2</translation>
     </message>
     <message>
         <source>&#x3000;%1</source>
         <extracomment>The news, after the kind of the cell under the cursor.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>. %1</translation>
     </message>
     <message>
         <source>ゲーム</source>
-        <translation type="unfinished"></translation>
+        <translation>Game</translation>
     </message>
     <message>
         <source>問題を解く</source>
-        <translation type="unfinished"></translation>
+        <translation>New puzzle</translation>
     </message>
     <message>
         <source>作って解かせる</source>
-        <translation type="unfinished"></translation>
+        <translation>Make a puzzle</translation>
     </message>
     <message>
         <source>終わり</source>
-        <translation type="unfinished"></translation>
+        <translation>Quit</translation>
     </message>
     <message>
         <source>評価</source>
-        <translation type="unfinished"></translation>
+        <translation>Check</translation>
     </message>
     <message>
         <source>答え合わせ</source>
-        <translation type="unfinished"></translation>
+        <translation>Check answer</translation>
     </message>
     <message>
         <source>ヘルプ</source>
-        <translation type="unfinished"></translation>
+        <translation>Help</translation>
     </message>
     <message>
         <source>説明</source>
-        <translation type="unfinished"></translation>
+        <translation>Rules</translation>
     </message>
 </context>
 </TS>

@@ -5,6 +5,7 @@
 #include <QRawFont>
 
 #include "help/help_window.h"
+#include "support/language.h"
 #include "toolkit/look.h"
 #include "window/main_window.h"
 
@@ -12,12 +13,21 @@ using namespace lumikado;
 
 namespace {
 
-const QStringList paragraphs = {
+const QStringList japaneseParagraphs = {
     "  水色の８×８ますの鏡の国です。その中にＡさんからＥさんの５人と両面鏡が８枚置いてあります。紫色のところには，そこからのぞくと見える人が書いてあります。これをヒントに，どこにその人がいるか当てるパズルです。",
     "　メニューのゲームをクリックすると，「問題を解く」「作って解かせる」「終わり」が出ます。コンピュータの作った問題を解く場合は「問題を解く」を，自分で作って誰かに解かせる場合は「作って解かせる」を，終了する場合は「終わり」をクリックします。「作って解かせる」場合は，鏡の枚数の制限はありません。画面上部には，何問め（この問題を解いた回数）正答の回数，誤答の回数が表示されます。",
     "　人の位置を決めるのは，横のアルファベットのボタンをクリックし，その横を緑にして，水色のます目をクリックします。間違えた場合は，正しいところをクリックすればいいです。５人とも位置を決めたら，メニューの「評価」をクリックし，出た「答え合わせ」をまたクリックします。周りの紫色から見える人が，問題と同じ場合は「正解」で，違う場合は「何ヶ所違うか」が表示されます。直してもう１度「答え合わせ」をしましょう。",
     "　作成の仕方は，５人の居場所を，上記の人の位置の決め方でセットします。鏡はクリックするとその場所に次々セットされます。鏡の取り消しは，その場所で右クリックです。人と鏡のセットが終わったら「終」をクリックしてください。紫色のところはコンピュータが調べて表示します。さあ誰かに解かせましょう。",
 };
+
+const QStringList englishParagraphs = {
+    "  Five persons, Ａ to Ｅ, and eight two-sided mirrors hide in this 8 × 8 land of light blue squares. Each purple cell shows who is seen from it. Find where each stands.",
+    "  The Game menu offers \"New puzzle\", \"Make a puzzle\" and \"Quit\": solve a puzzle the computer makes, make one for somebody else, or stop. A puzzle you make may have any number of mirrors. The top line shows the puzzle number, your tries at it, and your right and wrong answers.",
+    "  To place a person, click its letter on the right (its row turns green), then a light blue square; to move it, click another. With all five placed, choose \"Check answer\" in the Check menu: it says you are right, or how many places are wrong. Fix them and check again.",
+    "  To make a puzzle, place the five persons as above. A click on a square sets a mirror; a right-click takes it away. When all is set, click ✓: the computer fills in the purple cells. Now let somebody solve it.",
+};
+
+using testing::inLanguage;
 
 int helpWindows()
 {
@@ -42,24 +52,30 @@ class TestHelpWindow : public QObject {
     Q_OBJECT
 
 private slots:
+    void initTestCase_data() { testing::addLanguageColumn(); }
+    void init() { testing::speakRowLanguage(); }
+
     void textsAndLook()
     {
         HelpWindow help;
         help.show();
         QVERIFY(QTest::qWaitForWindowExposed(&help));
-        QCOMPARE(help.windowTitle(), QString("ルミカド"));
+        QCOMPARE(help.windowTitle(), inLanguage("ルミカド", "Lumikado"));
         QCOMPARE(help.size(), QSize(388, 441));
         QCOMPARE(help.palette().color(QPalette::Window), QColor(0, 0, 128));
-        QCOMPARE(help.title()->text(), QString("ルミカド"));
+        QCOMPARE(help.title()->text(), inLanguage("ルミカド", "Lumikado"));
         QCOMPARE(help.title()->font().pointSizeF(), 20.0);
-        QCOMPARE(help.heading()->text(), QString("ゲームの説明"));
+        QCOMPARE(help.heading()->text(), inLanguage("ゲームの説明", "How to play"));
         QCOMPARE(help.heading()->font().pointSizeF(), 15.0);
         QCOMPARE(help.credit()->font().pointSizeF(), 12.0);
-        QCOMPARE(help.backButton()->text(), QString("戻る"));
+        QCOMPARE(help.credit()->text(), inLanguage("制作　ルミカド工房", "Made by Lumikado Workshop"));
+        QCOMPARE(help.backButton()->text(), inLanguage("戻る", "Back"));
         const QList<int> lengths = {104, 187, 200, 144};
         for (int p = 0; p < 4; ++p) {
-            QCOMPARE(help.paragraph(p)->text(), paragraphs[p]);
-            QCOMPARE(help.paragraph(p)->text().size(), lengths[p]);
+            QCOMPARE(help.paragraph(p)->text(),
+                     testing::englishSpoken() ? englishParagraphs[p] : japaneseParagraphs[p]);
+            if (!testing::englishSpoken())
+                QCOMPARE(help.paragraph(p)->text().size(), lengths[p]);
         }
 
         const QImage image = help.grab().toImage();
@@ -99,6 +115,23 @@ private slots:
         const QFontMetrics credit(help.credit()->font());
         QVERIFY(credit.horizontalAdvance(help.credit()->text()) <= help.credit()->width());
         QVERIFY(!help.credit()->wordWrap());
+    }
+
+    // The translation fits the boxes drawn for the Japanese as well as they do.
+    void paragraphsAreNoSmallerThanTheJapanese()
+    {
+        if (!testing::englishSpoken())
+            QSKIP("compares another language with Japanese");
+        const HelpWindow translated;
+        speak(sourceLanguage);
+        const HelpWindow japanese;
+        testing::speakRowLanguage();
+        for (int n = 0; n < HelpWindow::paragraphCount; ++n)
+            QVERIFY2(translated.paragraph(n)->font().pointSizeF() >=
+                         japanese.paragraph(n)->font().pointSizeF(),
+                     qPrintable(QString("paragraph %1: %2 pt")
+                                    .arg(n + 1)
+                                    .arg(translated.paragraph(n)->font().pointSizeF())));
     }
 
     void backHidesTheWindow()

@@ -10,6 +10,7 @@
 #include "help/help_window.h"
 #include "support/board_fixture.h"
 #include "support/gothic_face.h"
+#include "support/language.h"
 #include "support/message_box_watcher.h"
 #include "support/scripted_random.h"
 #include "toolkit/fonts.h"
@@ -18,6 +19,7 @@
 #include "window/palette.h"
 
 using namespace lumikado;
+using testing::inLanguage;
 using testing::ScriptedRandom;
 
 namespace {
@@ -65,21 +67,25 @@ class TestMainWindow : public QObject {
     Q_OBJECT
 
 private slots:
+    void initTestCase_data() { testing::addLanguageColumn(); }
+    void init() { testing::speakRowLanguage(); }
+
     void captionAndMenus()
     {
         Shown s;
         QVERIFY(s.ok);
-        QCOMPARE(s.window.windowTitle(), QString("ルミカド"));
+        QCOMPARE(s.window.windowTitle(), inLanguage("ルミカド", "Lumikado"));
         QStringList menus;
         for (QAction *a : s.window.menuBar()->actions())
             menus << a->text();
-        QCOMPARE(menus, (QStringList{"ゲーム", "評価", "ヘルプ"}));
+        QCOMPARE(menus, inLanguage("ゲーム 評価 ヘルプ", "Game Check Help").split(' '));
         QStringList game;
         for (QAction *a : s.window.menuBar()->actions()[0]->menu()->actions())
             game << (a->isSeparator() ? "-" : a->text());
-        QCOMPARE(game, (QStringList{"問題を解く", "作って解かせる", "-", "終わり"}));
-        QCOMPARE(s.window.checkAction()->text(), QString("答え合わせ"));
-        QCOMPARE(s.window.helpAction()->text(), QString("説明"));
+        QCOMPARE(game, inLanguage("問題を解く|作って解かせる|-|終わり", "New puzzle|Make a puzzle|-|Quit")
+                           .split('|'));
+        QCOMPARE(s.window.checkAction()->text(), inLanguage("答え合わせ", "Check answer"));
+        QCOMPARE(s.window.helpAction()->text(), inLanguage("説明", "Rules"));
         // Keys beside the texts, which stay as they are.
         QCOMPARE(s.window.newPuzzleAction()->shortcut(), QKeySequence(QKeySequence::New));
         QCOMPARE(s.window.makePuzzleAction()->shortcut(), QKeySequence("Ctrl+M"));
@@ -197,7 +203,7 @@ private slots:
     void sideColumnAndStatusLine()
     {
         Shown s;
-        const QStringList glyphTexts = {"Ａ", "Ｂ", "Ｃ", "Ｄ", "Ｅ", "／", "＼", "終"};
+        const QStringList glyphTexts = {"Ａ", "Ｂ", "Ｃ", "Ｄ", "Ｅ", "／", "＼", inLanguage("終", "✓")};
         for (int k = 0; k < 8; ++k) {
             QCOMPARE(s.window.symbolButton(k)->text(), glyphTexts[k]);
             QCOMPARE(s.window.symbolButton(k)->isVisible(), k < 5);
@@ -217,10 +223,11 @@ private slots:
         }
         QCOMPARE(seenAt(s.window, s.window.placedColumn(2)->geometry().center()),
                  qColour(Colour::yellow));
-        QCOMPARE(s.window.columnHeading()->text(), QString("横"));
-        QCOMPARE(s.window.rowHeading()->text(), QString("縦"));
+        QCOMPARE(s.window.columnHeading()->text(), inLanguage("横", "X"));
+        QCOMPARE(s.window.rowHeading()->text(), inLanguage("縦", "Y"));
         QCOMPARE(s.window.columnHeading()->font().pointSizeF(), 12.0);
-        QCOMPARE(s.window.statusLine()->text(), QString(" 0問目(0) 0問正答 0問誤答"));
+        QCOMPARE(s.window.statusLine()->text(),
+                 inLanguage(" 0問目(0) 0問正答 0問誤答", "No. 0 (try 0) 0 right, 0 wrong"));
         QCOMPARE(background(s.window.statusLine()), qColour(Colour::blue));
         QCOMPARE(foreground(s.window.statusLine()), qColour(Colour::brightWhite));
         QCOMPARE(seenAt(s.window, s.window.statusLine()->geometry().topLeft() + QPoint(1, 1)),
@@ -228,7 +235,7 @@ private slots:
         QCOMPARE(background(s.window.client()), qColour(Colour::green));
     }
 
-    void japaneseTextsHaveGlyphs()
+    void textsHaveGlyphs()
     {
         Shown s;
         QList<QWidget *> widgets = {s.window.columnHeading(), s.window.rowHeading(),
@@ -238,8 +245,9 @@ private slots:
         widgets << s.window.cell(45) << s.window.rowNumber(3);
         for (QWidget *w : widgets)
             QVERIFY2(isJapaneseGothic(w->font()), qPrintable(QFontInfo(w->font()).family()));
-        const QString all = "ルミカドＡＢＣＤＥ／＼終横縦問目回正答誤"
-                            "ゲーム評価ヘルプ問題を解く作って解かせる終わり答え合わせ説明";
+        const QString all = inLanguage("ルミカドＡＢＣＤＥ／＼終横縦問目回正答誤"
+                                       "ゲーム評価ヘルプ問題を解く作って解かせる終わり答え合わせ説明",
+                                       "LumikadoＡＢＣＤＥ／＼✓XYNo.trywrongGameCheckHelpQuitRules");
         QVERIFY(fontCovers(s.window.statusLine()->font(), all));
         QVERIFY(fontCovers(s.window.menuBar()->font(), all));
     }
@@ -286,7 +294,8 @@ private slots:
         QCOMPARE(mirrorTexts, 8);
         QCOMPARE(s.window.cell(cellIndex(1, 1))->text(), QString("／"));
         QCOMPARE(s.window.cell(cellIndex(2, 8))->text(), QString("＼"));
-        QCOMPARE(s.window.statusLine()->text(), QString(" 1問目(1) 0回正答 0回誤答"));
+        QCOMPARE(s.window.statusLine()->text(),
+                 inLanguage(" 1問目(1) 0回正答 0回誤答", "No. 1 (try 1) 0 right, 0 wrong"));
         QCOMPARE(background(s.window.placedColumn(0)), qColour(Colour::lightGreen));
         QCOMPARE(background(s.window.placedRow(0)), qColour(Colour::lightGreen));
         QCOMPARE(seenAt(s.window, s.window.placedRow(0)->geometry().center()),
@@ -325,8 +334,10 @@ private slots:
         s.window.makePuzzleAction()->trigger();
         QCOMPARE(boxes.seen().size(), 1);
         QCOMPARE(boxes.last().text,
-                 QString("アルファベットや鏡をセットしましょう。\nできたら「終」をクリックしてください。"));
-        QCOMPARE(boxes.last().title, QString("作成"));
+                 inLanguage("アルファベットや鏡をセットしましょう。\nできたら「終」をクリックしてください。",
+                            "Place the letters and the mirrors.\nWhen you are done, click ✓."));
+        const QString making = inLanguage("作成", "Make a puzzle");
+        QCOMPARE(boxes.last().title, making);
         QCOMPARE(boxes.last().icon, QMessageBox::Question);
         QVERIFY(mirrorsShownWhileAsked);
         for (int k = 5; k < 8; ++k)
@@ -335,8 +346,9 @@ private slots:
 
         QTest::mouseClick(s.window.cell(cellIndex(2, 2)), Qt::LeftButton);
         QTest::mouseClick(s.window.symbolButton(7), Qt::LeftButton);
-        QCOMPARE(boxes.last().text, QString("アルファベットをすべてセットしてください。"));
-        QCOMPARE(boxes.last().title, QString("作成"));
+        QCOMPARE(boxes.last().text,
+                 inLanguage("アルファベットをすべてセットしてください。", "Place all five letters, Ａ to Ｅ."));
+        QCOMPARE(boxes.last().title, making);
 
         const std::vector<Cell> at = {{2, 2}, {3, 4}, {5, 6}, {7, 8}, {8, 1}};
         for (int k = 0; k < 5; ++k) {
@@ -344,8 +356,11 @@ private slots:
             QTest::mouseClick(s.window.cell(cellIndex(at[k].x, at[k].y)), Qt::LeftButton);
         }
         QTest::mouseClick(s.window.symbolButton(7), Qt::LeftButton);
-        QCOMPARE(boxes.last().text, QString("[OK]をクリックして，誰かに解かせましょう。"));
-        QCOMPARE(s.window.statusLine()->text(), QString(" 1問目( 1) 0回正答 0回誤答"));
+        QCOMPARE(boxes.last().text, inLanguage("[OK]をクリックして，誰かに解かせましょう。",
+                                               "Click [OK], then let somebody solve it."));
+        QCOMPARE(boxes.last().title, making);
+        QCOMPARE(s.window.statusLine()->text(),
+                 inLanguage(" 1問目( 1) 0回正答 0回誤答", "No. 1 (try 1) 0 right, 0 wrong"));
         QVERIFY(!s.window.symbolButton(5)->isVisible());
 
         for (int k = 4; k >= 0; --k) {  // Ａ last, on a wrong square
@@ -354,15 +369,21 @@ private slots:
                               Qt::LeftButton);
         }
         s.window.checkAction()->trigger();
-        QCOMPARE(boxes.last().title, QString("わるい"));
-        QVERIFY(boxes.last().text.startsWith("残念です！ "));
-        QCOMPARE(statusWhileOpen, QString(" 1問目(2) 0回正答 1回誤答"));
+        QCOMPARE(boxes.last().title, inLanguage("わるい", "Wrong"));
+        // Ａ on (1, 1) instead of (2, 2): both ends of row 2 and column 2 see
+        // nobody, both ends of column 1 and the left of row 1 see Ａ.
+        QCOMPARE(boxes.last().text,
+                 inLanguage("残念です！ 7ヵ所間違っています。", "Sorry! 7 places are wrong."));
+        QCOMPARE(statusWhileOpen,
+                 inLanguage(" 1問目(2) 0回正答 1回誤答", "No. 1 (try 2) 0 right, 1 wrong"));
 
         QTest::mouseClick(s.window.cell(cellIndex(2, 2)), Qt::LeftButton);
         s.window.checkAction()->trigger();
-        QCOMPARE(boxes.last().text, QString("おめでとう！　正解です。"));
-        QCOMPARE(boxes.last().title, QString("いい"));
-        QCOMPARE(statusWhileOpen, QString(" 1問目(2) 1回正答 1回誤答"));
+        QCOMPARE(boxes.last().text,
+                 inLanguage("おめでとう！　正解です。", "Congratulations! That is right."));
+        QCOMPARE(boxes.last().title, inLanguage("いい", "Right"));
+        QCOMPARE(statusWhileOpen,
+                 inLanguage(" 1問目(2) 1回正答 1回誤答", "No. 1 (try 2) 1 right, 1 wrong"));
 
         QCOMPARE(boxes.seen().size(), 5);
         for (qsizetype i = 0; i < boxes.seen().size(); ++i) {

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 // Every text of both windows, their menus and the message boxes is whole and
-// set in a Japanese gothic face, and the board stays square. CTest runs this
+// set in a Japanese gothic face, in every language, and the board stays
+// square. CTest runs this
 // once for each scale (QT_SCALE_FACTOR) and once with the application font
 // one point larger (LUMIKADO_FONT_STEP=1), as a desktop setting would make it.
 #include <QtTest>
@@ -14,10 +15,12 @@
 #include "engine/board.h"
 #include "help/help_window.h"
 #include "support/gothic_face.h"
+#include "support/language.h"
 #include "support/message_box_watcher.h"
 #include "toolkit/fonts.h"
 #include "toolkit/look.h"
 #include "window/builds.h"
+#include "window/design.h"
 #include "window/main_window.h"
 
 using namespace lumikado;
@@ -117,6 +120,9 @@ class TestScales : public QObject {
     Q_OBJECT
 
 private slots:
+    void initTestCase_data() { testing::addLanguageColumn(); }
+    void init() { testing::speakRowLanguage(); }
+
     void initTestCase()
     {
         const int step = qEnvironmentVariableIntValue("LUMIKADO_FONT_STEP");
@@ -148,12 +154,22 @@ private slots:
             window.symbolButton(k)->click();
             QTest::mouseClick(window.cell(cellIndex(squares[k][0], squares[k][1])), Qt::LeftButton);
         }
-        QStringList found = faults(window);
+        // The status line keeps the width it was drawn with while its counts are small.
+        const int statusWidth = toolkit::snapEdges(design::statusLine).width();
+        const auto faultsAndWidth = [&] {
+            QStringList shown = faults(window);
+            if (window.statusLine()->width() != statusWidth)
+                shown << QString("status line \"%1\" widened to %2 px")
+                             .arg(window.statusLine()->text())
+                             .arg(window.statusLine()->width());
+            return shown;
+        };
+        QStringList found = faultsAndWidth();
         window.symbolButton(7)->click();
         QVERIFY(!window.game().making());
-        found << faults(window);
+        found << faultsAndWidth();
         window.newPuzzleAction()->trigger();
-        found << faults(window);
+        found << faultsAndWidth();
         QVERIFY2(found.isEmpty(), qPrintable(found.join('\n')));
 
         for (QAction *menu : window.menuBar()->actions()) {
