@@ -6,7 +6,7 @@ SANITIZE_DIR ?= build-sanitize
 JOBS ?= $(shell nproc)
 CTEST = QT_QPA_PLATFORM=offscreen ctest --output-on-failure --parallel $(JOBS)
 
-.PHONY: deps configure build run test test-plain test-sanitize soak bench orca-session package fuzz clean
+.PHONY: deps configure build run test test-plain test-sanitize soak bench orca-session package fuzz translations clean
 
 deps:
 	bash scripts/install-deps.sh
@@ -29,6 +29,11 @@ test-sanitize: deps
 	cmake -S . -B $(SANITIZE_DIR) -DLUMIKADO_SANITIZE=ON
 	cmake --build $(SANITIZE_DIR) --parallel $(JOBS)
 	cd $(SANITIZE_DIR) && $(CTEST)
+
+# Adds the sources' new texts to every catalogue in translations/, as
+# unfinished, and drops those no longer there.
+translations: configure
+	cmake --build $(BUILD_DIR) --target update_translations
 
 # Ten million random events through the real widgets (about 20 minutes).
 soak: build

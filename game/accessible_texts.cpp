@@ -48,12 +48,23 @@ std::string squarePlace(int x, int y)
 
 std::string placementAnnouncement(const Placement &placement)
 {
-    const std::string verb = placement.kind == Placement::Kind::placed  ? translate("Cells", "%1を置きました%2")
-                             : placement.kind == Placement::Kind::moved ? translate("Cells", "%1を動かしました%2")
-                                                                        : translate("Cells", "%1を取り除きました%2");
-    //: %1 the symbol, %2 its square as in "Ａ（横3，縦5）", %3 and %4 the column and row.
+    std::string pattern;
+    switch (placement.kind) {
+    case Placement::Kind::placed:
+        //: %1 the symbol, %2 its square as in "（横3，縦5）", %3 %4 its column and row.
+        pattern = translate("Cells", "%1を置きました%2");
+        break;
+    case Placement::Kind::moved:
+        //: %1 the symbol, %2 its square as in "（横3，縦5）", %3 %4 its column and row.
+        pattern = translate("Cells", "%1を動かしました%2");
+        break;
+    case Placement::Kind::removed:
+        //: %1 the symbol, %2 its square as in "（横3，縦5）", %3 %4 its column and row.
+        pattern = translate("Cells", "%1を取り除きました%2");
+        break;
+    }
     const auto [x, y] = placement.square;
-    return fill(verb, {spokenSymbol(placement.symbol), squarePlace(x, y), plainText(x), plainText(y)});
+    return fill(pattern, {spokenSymbol(placement.symbol), squarePlace(x, y), plainText(x), plainText(y)});
 }
 
 std::string selectionAnnouncement(Code symbol)

@@ -9,11 +9,14 @@ namespace lumikado {
 std::string statusLine(StatusForm form, int puzzles, int attempt, int rights, int wrongs)
 {
     // "問" counts puzzles, "回" counts times; the start form says 問 throughout.
-    //: %1 to %4: the puzzle, the attempt at it, right and wrong answers, each
-    //: after a blank; %5 to %8: the same numbers without it.
-    const std::string pattern = form == StatusForm::start
-                                    ? translate("Status line", "%1問目(%2)%3問正答%4問誤答")
-                                    : translate("Status line", "%1問目(%2)%3回正答%4回誤答");
+    std::string pattern;
+    if (form == StatusForm::start)
+        //: %1 %2 %3 %4: the puzzle, the attempt at it, the right and the wrong
+        //: answers, each after a blank; %5 %6 %7 %8: the same without it.
+        pattern = translate("Status line", "%1問目(%2)%3問正答%4問誤答");
+    else
+        //: As the start form, counting times; %5 %6 %7 %8: the numbers without a blank.
+        pattern = translate("Status line", "%1問目(%2)%3回正答%4回誤答");
     const std::string attemptText =
         form == StatusForm::creation ? signedBlank(attempt) : plainText(attempt);
     return fill(pattern, {signedBlank(puzzles), attemptText, signedBlank(rights), signedBlank(wrongs),

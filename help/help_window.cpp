@@ -128,8 +128,17 @@ QLabel *HelpWindow::addLabel(const toolkit::Box &box)
     return label;
 }
 
+void HelpWindow::showEvent(QShowEvent *event)
+{
+    // A face's measures can change once the window is on a screen.
+    fitParagraphs();
+    QWidget::showEvent(event);
+}
+
 void HelpWindow::fitParagraphs()
 {
+    for (QLabel *paragraph : m_paragraphs)
+        toolkit::setGothicFont(*paragraph, windowFontSize);
     const auto fits = [this] {
         for (const QLabel *paragraph : m_paragraphs)
             if (paragraph->heightForWidth(paragraph->width()) > paragraph->height())

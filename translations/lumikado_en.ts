@@ -55,14 +55,17 @@
     </message>
     <message>
         <source>%1を置きました%2</source>
+        <extracomment>%1 the symbol, %2 its square as in &quot;（横3，縦5）&quot;, %3 %4 its column and row.</extracomment>
         <translation>%1 placed at column %3, row %4</translation>
     </message>
     <message>
         <source>%1を動かしました%2</source>
+        <extracomment>%1 the symbol, %2 its square as in &quot;（横3，縦5）&quot;, %3 %4 its column and row.</extracomment>
         <translation>%1 moved to column %3, row %4</translation>
     </message>
     <message>
         <source>%1を取り除きました%2</source>
+        <extracomment>%1 the symbol, %2 its square as in &quot;（横3，縦5）&quot;, %3 %4 its column and row.</extracomment>
         <translation>%1 taken away from column %3, row %4</translation>
     </message>
     <message>
@@ -102,7 +105,7 @@
     </message>
     <message>
         <source>制作&#x3000;ルミカド工房</source>
-        <translation>Made by Lumikado Workshop</translation>
+        <translation>By Lumikado Workshop</translation>
     </message>
     <message>
         <source>戻る</source>
@@ -110,7 +113,7 @@
     </message>
     <message>
         <source>  水色の８×８ますの鏡の国です。その中にＡさんからＥさんの５人と両面鏡が８枚置いてあります。紫色のところには，そこからのぞくと見える人が書いてあります。これをヒントに，どこにその人がいるか当てるパズルです。</source>
-        <translation>  Five persons, Ａ to Ｅ, and eight two-sided mirrors hide in this 8 × 8 land of light blue squares. Each purple cell shows who is seen from it. Find where each stands.</translation>
+        <translation>  Five persons, Ａ to Ｅ, and eight two-sided mirrors hide in these 8 × 8 light blue squares. Each purple cell shows who is seen from it. Find where each stands.</translation>
     </message>
     <message>
         <source>&#x3000;メニューのゲームをクリックすると，「問題を解く」「作って解かせる」「終わり」が出ます。コンピュータの作った問題を解く場合は「問題を解く」を，自分で作って誰かに解かせる場合は「作って解かせる」を，終了する場合は「終わり」をクリックします。「作って解かせる」場合は，鏡の枚数の制限はありません。画面上部には，何問め（この問題を解いた回数）正答の回数，誤答の回数が表示されます。</source>
@@ -300,7 +303,7 @@ When you are done, click ✓.</translation>
     </message>
     <message>
         <source>そこには%1があります。</source>
-        <translation>%1 is already there.</translation>
+        <translation>Already taken by %1.</translation>
     </message>
     <message>
         <source>取り除ける鏡はありません。</source>
@@ -315,11 +318,12 @@ When you are done, click ✓.</translation>
     <name>Status line</name>
     <message>
         <source>%1問目(%2)%3問正答%4問誤答</source>
-        <extracomment>%1 to %4: the puzzle, the attempt at it, right and wrong answers, each after a blank; %5 to %8: the same numbers without it.</extracomment>
+        <extracomment>%1 %2 %3 %4: the puzzle, the attempt at it, the right and the wrong answers, each after a blank; %5 %6 %7 %8: the same without it.</extracomment>
         <translation>No. %5 (try %6) %7 right, %8 wrong</translation>
     </message>
     <message>
         <source>%1問目(%2)%3回正答%4回誤答</source>
+        <extracomment>As the start form, counting times; %5 %6 %7 %8: the numbers without a blank.</extracomment>
         <translation>No. %5 (try %6) %7 right, %8 wrong</translation>
     </message>
 </context>
@@ -372,13 +376,13 @@ When you are done, click ✓.</translation>
     </message>
     <message>
         <source>横</source>
-        <extracomment>The heading over the column where each symbol stands. At most three letters.</extracomment>
-        <translation>X</translation>
+        <extracomment>The heading over the column where each symbol stands: one letter fits, after a blank.</extracomment>
+        <translation> X</translation>
     </message>
     <message>
         <source>縦</source>
-        <extracomment>The heading over the row where each symbol stands. At most three letters.</extracomment>
-        <translation>Y</translation>
+        <extracomment>The heading over the row where each symbol stands: one letter fits, after a blank.</extracomment>
+        <translation> Y</translation>
     </message>
     <message>
         <source>%1，%2</source>
@@ -387,6 +391,7 @@ When you are done, click ✓.</translation>
     </message>
     <message>
         <source>%1。%2</source>
+        <extracomment>The cell under the cursor, then the news.</extracomment>
         <translation>%1. %2</translation>
     </message>
     <message>

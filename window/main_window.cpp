@@ -78,9 +78,9 @@ void MainWindow::buildControls()
     m_rowHeading->setGeometry(snapEdges(design::rowHeading));
     setGothicFont(*m_columnHeading, design::headingFontSize);
     setGothicFont(*m_rowHeading, design::headingFontSize);
-    //: The heading over the column where each symbol stands. At most three letters.
+    //: The heading over the column where each symbol stands: one letter fits, after a blank.
     m_columnHeading->setText(tr("横"));
-    //: The heading over the row where each symbol stands. At most three letters.
+    //: The heading over the row where each symbol stands: one letter fits, after a blank.
     m_rowHeading->setText(tr("縦"));
 
     makePlain(*m_statusLine);
@@ -244,12 +244,13 @@ void MainWindow::startOnTheBoard(Outcome (Game::*command)())
         // notification, the cell with it, since no focus change reads it.
         const Screen screen = m_game.screen();
         const QString news = qText(noticeAnnouncement(*done.notice, screen));
-        if (keyboardThere)
+        if (keyboardThere) {
             //: The cell under the cursor, then the news.
             say(tr("%1。%2").arg(qText(cursorReading(screen)), news));
-        else
+        } else {
             //: The news, after the kind of the cell under the cursor.
             m_news = tr("　%1").arg(news);
+        }
         return done;
     });
     if (outcome.notice == Notice::stillMaking)

@@ -21,7 +21,7 @@ const QStringList japaneseParagraphs = {
 };
 
 const QStringList englishParagraphs = {
-    "  Five persons, Ａ to Ｅ, and eight two-sided mirrors hide in this 8 × 8 land of light blue squares. Each purple cell shows who is seen from it. Find where each stands.",
+    "  Five persons, Ａ to Ｅ, and eight two-sided mirrors hide in these 8 × 8 light blue squares. Each purple cell shows who is seen from it. Find where each stands.",
     "  The Game menu offers \"New puzzle\", \"Make a puzzle\" and \"Quit\": solve a puzzle the computer makes, make one for somebody else, or stop. A puzzle you make may have any number of mirrors. The top line shows the puzzle number, your tries at it, and your right and wrong answers.",
     "  To place a person, click its letter on the right (its row turns green), then a light blue square; to move it, click another. With all five placed, choose \"Check answer\" in the Check menu: it says you are right, or how many places are wrong. Fix them and check again.",
     "  To make a puzzle, place the five persons as above. A click on a square sets a mirror; a right-click takes it away. When all is set, click ✓: the computer fills in the purple cells. Now let somebody solve it.",
@@ -68,7 +68,7 @@ private slots:
         QCOMPARE(help.heading()->text(), inLanguage("ゲームの説明", "How to play"));
         QCOMPARE(help.heading()->font().pointSizeF(), 15.0);
         QCOMPARE(help.credit()->font().pointSizeF(), 12.0);
-        QCOMPARE(help.credit()->text(), inLanguage("制作　ルミカド工房", "Made by Lumikado Workshop"));
+        QCOMPARE(help.credit()->text(), inLanguage("制作　ルミカド工房", "By Lumikado Workshop"));
         QCOMPARE(help.backButton()->text(), inLanguage("戻る", "Back"));
         const QList<int> lengths = {104, 187, 200, 144};
         for (int p = 0; p < 4; ++p) {

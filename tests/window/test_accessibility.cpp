@@ -12,12 +12,14 @@
 #include "engine/board.h"
 #include "game/accessible_texts.h"
 #include "help/help_window.h"
+#include "support/language.h"
 #include "support/message_box_watcher.h"
 #include "support/scripted_random.h"
 #include "toolkit/look.h"
 #include "window/main_window.h"
 
 using namespace lumikado;
+using testing::inLanguage;
 
 namespace {
 
@@ -55,28 +57,39 @@ class TestAccessibility : public QObject {
     Q_OBJECT
 
 private slots:
+    void initTestCase_data() { testing::addLanguageColumn(); }
     void initTestCase() { QAccessible::setActive(true); }
+    void init() { testing::speakRowLanguage(); }
 
     void cellsSayWhichSquareOrLookoutTheyAre_data()
     {
         QTest::addColumn<int>("x");
         QTest::addColumn<int>("y");
-        QTest::addColumn<QString>("said");
-        QTest::addColumn<QString>("kind");
-        QTest::newRow("square (1, 1)") << 1 << 1 << "横1，縦1：空き" << "ます目";
-        QTest::newRow("square (3, 5)") << 3 << 5 << "横3，縦5：空き" << "ます目";
-        QTest::newRow("square (8, 8)") << 8 << 8 << "横8，縦8：空き" << "ます目";
-        QTest::newRow("left lookout") << 0 << 5 << "左ののぞき窓（縦5）：なし" << "のぞき窓　Lで視線";
-        QTest::newRow("right lookout") << 9 << 1 << "右ののぞき窓（縦1）：なし" << "のぞき窓　Lで視線";
-        QTest::newRow("bottom lookout") << 4 << 0 << "下ののぞき窓（横4）：なし" << "のぞき窓　Lで視線";
-        QTest::newRow("top lookout") << 8 << 9 << "上ののぞき窓（横8）：なし" << "のぞき窓　Lで視線";
+        QTest::addColumn<QString>("saidJa");
+        QTest::addColumn<QString>("saidEn");
+        QTest::addColumn<bool>("square");
+        QTest::newRow("square (1, 1)") << 1 << 1 << "横1，縦1：空き" << "Column 1, row 1: empty" << true;
+        QTest::newRow("square (3, 5)") << 3 << 5 << "横3，縦5：空き" << "Column 3, row 5: empty" << true;
+        QTest::newRow("square (8, 8)") << 8 << 8 << "横8，縦8：空き" << "Column 8, row 8: empty" << true;
+        QTest::newRow("left lookout") << 0 << 5 << "左ののぞき窓（縦5）：なし"
+                                      << "left lookout, row 5: nobody" << false;
+        QTest::newRow("right lookout") << 9 << 1 << "右ののぞき窓（縦1）：なし"
+                                       << "right lookout, row 1: nobody" << false;
+        QTest::newRow("bottom lookout") << 4 << 0 << "下ののぞき窓（横4）：なし"
+                                        << "bottom lookout, column 4: nobody" << false;
+        QTest::newRow("top lookout") << 8 << 9 << "上ののぞき窓（横8）：なし"
+                                     << "top lookout, column 8: nobody" << false;
     }
     void cellsSayWhichSquareOrLookoutTheyAre()
     {
         QFETCH(int, x);
         QFETCH(int, y);
-        QFETCH(QString, said);
-        QFETCH(QString, kind);
+        QFETCH(QString, saidJa);
+        QFETCH(QString, saidEn);
+        QFETCH(bool, square);
+        const QString said = inLanguage(saidJa, saidEn);
+        const QString kind = square ? inLanguage("ます目", "square")
+                                    : inLanguage("のぞき窓　Lで視線", "lookout, L follows its line of sight");
         MainWindow window;
         QAccessibleInterface *cell =
             QAccessible::queryAccessibleInterface(window.cell(cellIndex(x, y)));
@@ -122,9 +135,11 @@ private slots:
                 if (window.game().board()(x, y) == code::empty)
                     free = cellIndex(x, y);
         const QString empty = name(window.cell(free));
-        QVERIFY(empty.endsWith("：空き"));
+        const QString nothing = inLanguage("：空き", ": empty");
+        QVERIFY(empty.endsWith(nothing));
         QTest::mouseClick(window.cell(free), Qt::LeftButton);
-        QCOMPARE(name(window.cell(free)), empty.chopped(2) + "Ａ");
+        QCOMPARE(name(window.cell(free)),
+                 empty.chopped(nothing.size()) + inLanguage("：Ａ", ": A"));
         QCOMPARE(name(window.placedColumn(0)), window.placedColumn(0)->text());
         QVERIFY(!name(window.placedColumn(0)).isEmpty());
     }
@@ -132,14 +147,18 @@ private slots:
     void sideColumnSaysSymbolAndAxis()
     {
         MainWindow window;
-        const QStringList symbols = {"Ａ", "Ｂ", "Ｃ", "Ｄ", "Ｅ", "／", "＼", "終"};
+        const QStringList symbols = {"Ａ", "Ｂ", "Ｃ", "Ｄ", "Ｅ", "／", "＼", inLanguage("終", "✓")};
+        const QStringList spoken = inLanguage("Ａ|Ｂ|Ｃ|Ｄ|Ｅ|／|＼|終",
+                                              "A|B|C|D|E|slash|backslash|finish mark")
+                                       .split('|');
         for (int k = 0; k < 8; ++k) {
             QAccessibleInterface *button =
                 QAccessible::queryAccessibleInterface(window.symbolButton(k));
             QCOMPARE(button->role(), QAccessible::Button);
             QCOMPARE(button->text(QAccessible::Name), symbols[k]);
-            QCOMPARE(description(window.placedColumn(k)), symbols[k] + "の横");
-            QCOMPARE(description(window.placedRow(k)), symbols[k] + "の縦");
+            QCOMPARE(description(window.placedColumn(k)),
+                     inLanguage("%1の横", "column of %1").arg(spoken[k]));
+            QCOMPARE(description(window.placedRow(k)), inLanguage("%1の縦", "row of %1").arg(spoken[k]));
         }
     }
 
@@ -148,14 +167,15 @@ private slots:
         MainWindow window;
         for (int i = 0; i < 8; ++i) {
             QCOMPARE(name(window.rowNumber(i)), QString::asprintf(" %d", i + 1));
-            QCOMPARE(description(window.rowNumber(i)), QStringLiteral("縦の番号"));
+            QCOMPARE(description(window.rowNumber(i)), inLanguage("縦の番号", "row number"));
             QCOMPARE(name(window.columnNumber(i)), QString::asprintf(" %d", i + 1));
-            QCOMPARE(description(window.columnNumber(i)), QStringLiteral("横の番号"));
+            QCOMPARE(description(window.columnNumber(i)), inLanguage("横の番号", "column number"));
         }
-        QCOMPARE(name(window.statusLine()), QStringLiteral(" 0問目(0) 0問正答 0問誤答"));
-        QCOMPARE(description(window.statusLine()), QStringLiteral("成績"));
-        QCOMPARE(name(window.columnHeading()), QStringLiteral("横"));
-        QCOMPARE(name(window.rowHeading()), QStringLiteral("縦"));
+        QCOMPARE(name(window.statusLine()),
+                 inLanguage(" 0問目(0) 0問正答 0問誤答", "No. 0 (try 0) 0 right, 0 wrong"));
+        QCOMPARE(description(window.statusLine()), inLanguage("成績", "score"));
+        QCOMPARE(name(window.columnHeading()), inLanguage("横", " X"));
+        QCOMPARE(name(window.rowHeading()), inLanguage("縦", " Y"));
     }
 
     void messageBoxesAreReadWithTheirPrompt()
@@ -165,9 +185,11 @@ private slots:
             [&read] { read = textsUnder(QApplication::activeModalWidget()); });
         MainWindow window;
         window.makePuzzleAction()->trigger();
-        QVERIFY2(read.contains("アルファベットや鏡をセットしましょう。\nできたら「終」をクリックしてください。"),
+        QVERIFY2(read.contains(inLanguage(
+                     "アルファベットや鏡をセットしましょう。\nできたら「終」をクリックしてください。",
+                     "Place the letters and the mirrors.\nWhen you are done, click ✓.")),
                  qPrintable(read.join(" | ")));
-        QVERIFY(read.contains("作成"));
+        QVERIFY(read.contains(inLanguage("作成", "Make a puzzle")));
         QVERIFY(read.contains("OK") || read.contains("&OK"));
     }
 
@@ -183,8 +205,8 @@ private slots:
             QVERIFY2(read.contains(label->text()), qPrintable(label->text()));
         }
         QCOMPARE(help->findChildren<QLabel *>().size(), 4 + HelpWindow::paragraphCount - 1);
-        QVERIFY(read.contains("戻る"));
-        QVERIFY(read.contains("ルミカド"));
+        QVERIFY(read.contains(inLanguage("戻る", "Back")));
+        QVERIFY(read.contains(inLanguage("ルミカド", "Lumikado")));
     }
 
     // Orca 43 speaks a notification when it is shown: each sentence is one.
@@ -202,32 +224,39 @@ private slots:
 
         // (Shown to a reader only where one listens: the screen reader session sees that.)
         QTest::mouseClick(window.cell(cellIndex(1, 2)), Qt::LeftButton);
-        QCOMPARE(name(announcer), QStringLiteral("Ａを置きました（横1，縦2）"));
+        QCOMPARE(name(announcer), inLanguage("Ａを置きました（横1，縦2）", "A placed at column 1, row 2"));
         QTest::mouseClick(window.cell(cellIndex(2, 1)), Qt::LeftButton);
-        QCOMPARE(name(announcer), QStringLiteral("Ａを動かしました（横2，縦1）"));
+        QCOMPARE(name(announcer), inLanguage("Ａを動かしました（横2，縦1）", "A moved to column 2, row 1"));
         QVERIFY(announcer->width() <= 1 && announcer->height() <= 1);
 
         QTest::keyClick(&window, Qt::Key_F2);
-        QCOMPARE(name(announcer), QStringLiteral("成績， 1問目(1) 0回正答 0回誤答。Ａを選んでいます。"));
+        QCOMPARE(name(announcer), inLanguage("成績， 1問目(1) 0回正答 0回誤答。Ａを選んでいます。",
+                                             "score: No. 1 (try 1) 0 right, 0 wrong. A is selected."));
         QTest::keyClick(&window, Qt::Key_F3);
         QCOMPARE(name(announcer),
-                 QStringLiteral("Ａ（横2，縦1），Ｂ（なし），Ｃ（なし），Ｄ（なし），Ｅ（なし）。Ａを選んでいます。"));
+                 inLanguage("Ａ（横2，縦1），Ｂ（なし），Ｃ（なし），Ｄ（なし），Ｅ（なし）。Ａを選んでいます。",
+                            "A at column 2, row 1; B not placed; C not placed; D not placed; "
+                            "E not placed. A is selected."));
         QTest::keyClick(&window, Qt::Key_F5);
-        QVERIFY(name(announcer).startsWith(QStringLiteral("鏡は8枚：＼（横2，縦8），")));
+        QVERIFY(name(announcer).startsWith(
+            inLanguage("鏡は8枚：＼（横2，縦8），", "8 mirrors: backslash at column 2, row 8; ")));
         QTest::keyClick(&window, Qt::Key_F4);
-        QVERIFY(name(announcer).startsWith(QStringLiteral("上：")));
+        QVERIFY(name(announcer).startsWith(inLanguage("上：", "Top: ")));
         QTest::keyClick(&window, Qt::Key_F6);
-        QVERIFY(name(announcer).startsWith(QStringLiteral("縦1：左 ")));
+        QVERIFY(name(announcer).startsWith(inLanguage("縦1：左 ", "Row 1: left ")));
         // Keys the board alone takes, on the cursor's cell.
         BoardCell *cursor = window.cell(cellIndex(2, 1));
         QTest::keyClick(cursor, Qt::Key_H);
-        QVERIFY(name(announcer).startsWith(QStringLiteral("盤のキー：")));
+        QVERIFY(name(announcer).startsWith(inLanguage("盤のキー：", "Board keys: ")));
         QTest::keyClick(cursor, Qt::Key_Left);
         QTest::keyClick(window.cell(cellIndex(1, 1)), Qt::Key_Left);
         QTest::keyClick(window.cell(cellIndex(0, 1)), Qt::Key_L);
-        QVERIFY(name(announcer).startsWith(QStringLiteral("左ののぞき窓（縦1）から：／（横1，縦1）で曲がり，")));
+        QVERIFY2(name(announcer).startsWith(
+                     inLanguage("左ののぞき窓（縦1）から：／（横1，縦1）で曲がり，",
+                                "From the left lookout, row 1: turns at the slash at column 1, row 1, ")),
+                 qPrintable(name(announcer)));
         QTest::keyClick(window.cell(cellIndex(0, 1)), Qt::Key_Left);
-        QCOMPARE(name(announcer), QStringLiteral("端です。"));
+        QCOMPARE(name(announcer), inLanguage("端です。", "Edge."));
     }
 
     // Nothing the main window shows is silent to a reader.

@@ -223,8 +223,8 @@ private slots:
         }
         QCOMPARE(seenAt(s.window, s.window.placedColumn(2)->geometry().center()),
                  qColour(Colour::yellow));
-        QCOMPARE(s.window.columnHeading()->text(), inLanguage("横", "X"));
-        QCOMPARE(s.window.rowHeading()->text(), inLanguage("縦", "Y"));
+        QCOMPARE(s.window.columnHeading()->text(), inLanguage("横", " X"));
+        QCOMPARE(s.window.rowHeading()->text(), inLanguage("縦", " Y"));
         QCOMPARE(s.window.columnHeading()->font().pointSizeF(), 12.0);
         QCOMPARE(s.window.statusLine()->text(),
                  inLanguage(" 0問目(0) 0問正答 0問誤答", "No. 0 (try 0) 0 right, 0 wrong"));
