@@ -3,7 +3,8 @@
 // the AT-SPI bus, played by keyboard alone (keys sent as typed), and what a
 // screen reader is told read back through libatspi.
 //
-// Run inside its own D-Bus session (CTest starts it with dbus-run-session).
+// Run inside its own D-Bus session (CTest starts it with dbus-run-session),
+// once for each language in `speeches`, named by LUMIKADO_TEST_LANGUAGE.
 #include <QtTest>
 
 #include <QRegularExpression>
@@ -38,30 +39,93 @@ QString describe(const Heard &h)
 
 using namespace lumikado;
 
+// What a reader hears, in each language; "%1" and the like are filled in.
+struct Speech {
+    QString language;  // as LANGUAGE gives it to the program
+    QString title;
+    QStringList persons;
+    QString squareName;  // "横%1，縦%2：", before what the square holds
+    QString empty;
+    QString squareKind;
+    QString lookoutKind;  // how a lookout's description starts
+    QString topLeftLookout;
+    QString newPuzzleKind;  // the cursor's description after Ctrl+N
+    // F4: a sentence per side, each "side：item，item" or "side：none".
+    QString lookoutsStart;
+    QStringList sides;  // left, right, bottom, top
+    QString sentenceEnd, sideColon, itemSeparator, none;
+    QString lookoutItem;  // a pattern: number, then letter
+    // F5
+    QString mirrorsStart;
+    QString mirrorItem;  // a pattern: the mirror, its column and row
+    QString slash;
+    QString columnTyped;
+    QString placed, moved, selected, selectedNow;
+    QString backslash;
+    QString finish;
+    QString makeStart, finished, right, fourWrong, score;
+    QString back, firstParagraph, lastParagraph;
+};
+
+const Speech speeches[] = {
+    {"ja", "ルミカド", {"Ａ", "Ｂ", "Ｃ", "Ｄ", "Ｅ"}, "横%1，縦%2：", "空き", "ます目", "のぞき窓",
+     "上ののぞき窓（横1）：なし", "ます目　新しい問題です。鏡は8枚です。",
+     "上：", {"左", "右", "下", "上"}, "。", "：", "，", "なし", "^[横縦](\\d) (.)$",
+     "鏡は8枚：", "([／＼])（横(\\d)，縦(\\d)）", "／",
+     "横%1，次は縦の数字", "%1を置きました（横%2，縦%3）", "%1を動かしました（横%2，縦%3）",
+     "%1を選びました", "%1を選んでいます。", "＼", "終",
+     "アルファベットや鏡をセットしましょう。", "[OK]をクリックして，誰かに解かせましょう。",
+     "おめでとう！　正解です。", "残念です！ 4ヵ所間違っています。",
+     "成績， 2問目(2) 2回正答 1回誤答。Ｃを選んでいます。",
+     "戻る", "  水色の８×８ますの鏡の国です。", "　作成の仕方は"},
+    {"en", "Lumikado", {"A", "B", "C", "D", "E"}, "Column %1, row %2: ", "empty", "square", "lookout",
+     "top lookout, column 1: nobody", "square. New puzzle. 8 mirrors.",
+     "Top: ", {"Left", "Right", "Bottom", "Top"}, ". ", ": ", "; ", "none",
+     "^(?:column|row) (\\d) ([A-E])$",
+     "8 mirrors: ", "(backslash|slash) at column (\\d), row (\\d)", "slash",
+     "Column %1, now the row digit", "%1 placed at column %2, row %3", "%1 moved to column %2, row %3",
+     "%1 selected", "%1 is selected.", "backslash", "✓",
+     "Place the letters and the mirrors.", "Click [OK], then let somebody solve it.",
+     "Congratulations! That is right.", "Sorry! 4 places are wrong.",
+     "score: No. 2 (try 2) 2 right, 1 wrong. C is selected.",
+     "Back", "  Five persons, Ａ to Ｅ,", "  To make a puzzle"},
+};
+
+const Speech &speech()
+{
+    const QString language = qEnvironmentVariable("LUMIKADO_TEST_LANGUAGE", "ja");
+    for (const Speech &s : speeches)
+        if (s.language == language)
+            return s;
+    qFatal("no speech for %s", qPrintable(language));
+}
+
 // "上：横1 Ｅ，横5 Ｂ。下：なし。左：…。右：…。" as what each lookout sees.
 std::optional<LookoutsSeen> lookoutsHeard(const QString &said)
 {
-    const QStringList persons = {"Ａ", "Ｂ", "Ｃ", "Ｄ", "Ｅ"};
+    const Speech &say = speech();
     // Where each side starts in `lookouts`: left, right, bottom, top.
-    const QList<QPair<QString, int>> sides = {{"左", 0}, {"右", 8}, {"下", 16}, {"上", 24}};
+    const int firsts[] = {0, 8, 16, 24};
     LookoutsSeen seen{};
     int sidesHeard = 0;
-    for (const QString &part : said.split("。", Qt::SkipEmptyParts)) {
-        const QString side = part.section("：", 0, 0);
-        const QString list = part.section("：", 1);
-        for (const auto &[name, first] : sides) {
-            if (side != name)
+    QString sentences = said;
+    if (sentences.endsWith(say.sentenceEnd.trimmed()))
+        sentences.chop(say.sentenceEnd.trimmed().size());
+    for (const QString &part : sentences.split(say.sentenceEnd, Qt::SkipEmptyParts)) {
+        const QString side = part.section(say.sideColon, 0, 0);
+        const QString list = part.section(say.sideColon, 1);
+        for (int k = 0; k < 4; ++k) {
+            if (side != say.sides[k])
                 continue;
             ++sidesHeard;
-            if (list == "なし")
+            if (list == say.none)
                 continue;
-            for (const QString &item : list.split("，")) {
-                static const QRegularExpression one("^[横縦](\\d) (.)$");
-                const QRegularExpressionMatch m = one.match(item);
-                if (!m.hasMatch() || !persons.contains(m.captured(2)))
+            for (const QString &item : list.split(say.itemSeparator)) {
+                const QRegularExpressionMatch m = QRegularExpression(say.lookoutItem).match(item);
+                if (!m.hasMatch() || !say.persons.contains(m.captured(2)))
                     return std::nullopt;
-                seen[first + m.captured(1).toInt() - 1] =
-                    Code(persons.indexOf(m.captured(2)) + code::personA);
+                seen[firsts[k] + m.captured(1).toInt() - 1] =
+                    Code(say.persons.indexOf(m.captured(2)) + code::personA);
             }
         }
     }
@@ -72,10 +136,10 @@ std::optional<LookoutsSeen> lookoutsHeard(const QString &said)
 Grid mirrorsHeard(const QString &said)
 {
     Grid squares;
-    static const QRegularExpression mirror("([／＼])（横(\\d)，縦(\\d)）");
+    const QRegularExpression mirror(speech().mirrorItem);
     for (const QRegularExpressionMatch &m : mirror.globalMatch(said))
         squares(m.captured(2).toInt(), m.captured(3).toInt()) =
-            m.captured(1) == "／" ? code::slash : code::backslash;
+            m.captured(1) == speech().slash ? code::slash : code::backslash;
     return squares;
 }
 
@@ -143,7 +207,8 @@ private:
     QProcess &m_process;
 };
 
-QString squareName(QPoint at) { return QString("横%1，縦%2：").arg(at.x()).arg(at.y()); }
+QString squareName(QPoint at) { return speech().squareName.arg(at.x()).arg(at.y()); }
+QString placed(int k, QPoint at) { return speech().placed.arg(speech().persons[k]).arg(at.x()).arg(at.y()); }
 
 }  // namespace
 
@@ -188,13 +253,15 @@ private slots:
         QVERIFY2(m_log.start(), "cannot listen on the accessibility bus");
 
         // Qt's bridge finds the bus itself; it does not start when told the address.
+        // The language is the desktop's.
+        env.insert("LANGUAGE", speech().language);
         m_app.setProcessEnvironment(env);
         m_app.start(LUMIKADO_BINARY, {});
         QVERIFY2(m_app.waitForStarted(5000), qPrintable(m_app.errorString()));
         const lumikado::testing::XWindows x(m_display.name());
         waited.restart();
         while (m_window == 0 && waited.elapsed() < 15000) {
-            for (const auto &w : x.withTitle("ルミカド"))
+            for (const auto &w : x.withTitle(speech().title))
                 if (w.viewable)
                     m_window = w.id;
             QTest::qWait(50);
@@ -213,55 +280,55 @@ private slots:
         press({"ctrl+n"});
         // Where the keyboard is, then what happened, read as one.
         QVERIFY(waitFor([](const Heard &h) {
-            return h.kind == Heard::focus && text(h.name).startsWith("横1，縦8：") &&
-                   text(h.description) == "ます目　新しい問題です。鏡は8枚です。";
+            return h.kind == Heard::focus && text(h.name).startsWith(squareName({1, 8})) &&
+                   text(h.description) == speech().newPuzzleKind;
         }));
 
         press({"F4"});
         QVERIFY(waitFor([](const Heard &h) {
-            return h.kind == Heard::notification && text(h.name).startsWith("上：");
+            return h.kind == Heard::notification && text(h.name).startsWith(speech().lookoutsStart);
         }));
         const std::optional<LookoutsSeen> seen = lookoutsHeard(lastHeard());
         QVERIFY2(seen, qPrintable(lastHeard()));
         press({"F5"});
         QVERIFY(waitFor([](const Heard &h) {
-            return h.kind == Heard::notification && text(h.name).startsWith("鏡は8枚：");
+            return h.kind == Heard::notification && text(h.name).startsWith(speech().mirrorsStart);
         }));
         const Grid mirrors = mirrorsHeard(lastHeard());
 
         const std::optional<std::array<Cell, 5>> at = deduce(mirrors, *seen);
         QVERIFY2(at, "no placement fits what was heard");
         const QStringList letters = {"a", "b", "c", "d", "e"};
-        const QStringList persons = {"Ａ", "Ｂ", "Ｃ", "Ｄ", "Ｅ"};
+        const QStringList &persons = speech().persons;
         for (int k = 0; k < 5; ++k) {
             const QPoint square((*at)[k].x, (*at)[k].y);
             press({QString::number(square.x())});
-            QVERIFY(heard(Heard::notification, QString("横%1，次は縦の数字").arg(square.x())));
+            QVERIFY(heard(Heard::notification, speech().columnTyped.arg(square.x())));
             press({QString::number(square.y())});
             QVERIFY(waitFor([&](const Heard &h) {
-                return h.kind == Heard::focus && text(h.name) == squareName(square) + "空き";
+                return h.kind == Heard::focus && text(h.name) == squareName(square) + speech().empty;
             }));
             press({"shift+" + letters[k]});
-            const QString placed = persons[k] + QString("を置きました（横%1，縦%2）")
-                                                    .arg(square.x())
-                                                    .arg(square.y());
+            const QString announced = placed(k, square);
             QVERIFY2(waitFor([&](const Heard &h) {
-                         return h.kind == Heard::notification && text(h.name).endsWith(placed) &&
-                                (k == 0 || text(h.name).startsWith(persons[k] + "を選びました"));
+                         return h.kind == Heard::notification && text(h.name).endsWith(announced) &&
+                                (k == 0 ||
+                                 text(h.name).startsWith(speech().selected.arg(persons[k])));
                      }),
-                     qPrintable(placed));
+                     qPrintable(announced));
         }
         press({"F3"});
         QVERIFY(waitFor([](const Heard &h) {
-            return h.kind == Heard::notification && text(h.name).endsWith("Ｅを選んでいます。");
+            return h.kind == Heard::notification &&
+                   text(h.name).endsWith(speech().selectedNow.arg(speech().persons[4]));
         }));
         press({"ctrl+k"});
-        QVERIFY(heardBox("おめでとう！　正解です。"));
+        QVERIFY(heardBox(speech().right));
         press({"Return"});
         // The square under the cursor, read again from the reader's cache.
         QVERIFY(waitFor([&](const Heard &h) {
             return h.kind == Heard::focus &&
-                   text(h.name) == squareName({(*at)[4].x, (*at)[4].y}) + "Ｅ";
+                   text(h.name) == squareName({(*at)[4].x, (*at)[4].y}) + persons[4];
         }));
         QVERIFY2(m_keys <= 30, qPrintable(QString("%1 keys").arg(m_keys)));
         qInfo("solved blind in %d keys", m_keys);
@@ -271,83 +338,82 @@ private slots:
     void examplePuzzlePlayedByKeyboard()
     {
         press({"ctrl+m"});
-        QVERIFY(heardBox("アルファベットや鏡をセットしましょう。"));
+        QVERIFY(heardBox(speech().makeStart));
         press({"Return"});
         // The keyboard is on the board's cursor, where the last puzzle left it.
         QVERIFY(focusOnBoard());
         // The board is the stop before the first button.
         press({"Tab"});
-        QVERIFY(heard(Heard::focus, "Ａ"));
+        QVERIFY(heard(Heard::focus, "Ａ"));  // a button shows the letter as the board does
         press({"shift+Tab"});
         QVERIFY(focusOnBoard());
         press({"1", "8"});
         // Said as the focus moves there, or at once where the cursor already was.
-        QVERIFY(waitFor([](const Heard &h) { return text(h.name) == "横1，縦8：空き"; }));
+        const QString topLeft = squareName({1, 8}) + speech().empty;
+        QVERIFY(waitFor([&](const Heard &h) { return text(h.name) == topLeft; }));
         press({"Page_Up"});
-        QVERIFY(heardCell("上ののぞき窓（横1）：なし"));
+        QVERIFY(heardCell(speech().topLeftLookout));
         press({"Down"});
-        QVERIFY(heardCell("横1，縦8：空き"));
+        QVERIFY(heardCell(topLeft));
         m_cursor = {1, 8};
 
-        place("a", {1, 1}, "Ａを置きました（横1，縦1）");
-        place("b", {2, 4}, "Ｂを置きました（横2，縦4）");
-        place("c", {5, 6}, "Ｃを置きました（横5，縦6）");
-        place("d", {4, 6}, "Ｄを置きました（横4，縦6）");
-        place("e", {7, 8}, "Ｅを置きました（横7，縦8）");
-        place("backslash", {5, 2}, "＼を置きました（横5，縦2）");
-        place("", {8, 6}, "＼を置きました（横8，縦6）");
+        const QPoint persons[] = {{1, 1}, {2, 4}, {5, 6}, {4, 6}, {7, 8}};
+        const QStringList letters = {"a", "b", "c", "d", "e"};
+        for (int k = 0; k < 5; ++k)
+            place(letters[k], persons[k], placed(k, persons[k]));
+        place("backslash", {5, 2}, speech().placed.arg(speech().backslash).arg(5).arg(2));
+        place("", {8, 6}, speech().placed.arg(speech().backslash).arg(8).arg(6));
         // What was placed is read on the way back over it.
         walkTo({8, 8});
         press({"Left"});
-        QVERIFY(heard(Heard::focus, "横7，縦8：Ｅ"));
+        const QString lastPlaced = squareName({7, 8}) + speech().persons[4];
+        QVERIFY(heard(Heard::focus, lastPlaced));
         m_cursor = {7, 8};
 
         press({"shift+Tab"});
-        QVERIFY(heard(Heard::focus, "終"));
+        QVERIFY(heard(Heard::focus, speech().finish));
         press({"space"});
-        QVERIFY(heardBox("[OK]をクリックして，誰かに解かせましょう。"));
+        QVERIFY(heardBox(speech().finished));
         press({"Return"});
 
         // The persons are hidden now: the solver places them again, Ｃ wrongly.
         QVERIFY(focusOnBoard());
-        place("a", {1, 1}, "Ａを置きました（横1，縦1）");
-        place("b", {2, 4}, "Ｂを置きました（横2，縦4）");
-        place("c", {8, 3}, "Ｃを置きました（横8，縦3）");
-        place("d", {4, 6}, "Ｄを置きました（横4，縦6）");
-        place("e", {7, 8}, "Ｅを置きました（横7，縦8）");
+        const QPoint guessed[] = {{1, 1}, {2, 4}, {8, 3}, {4, 6}, {7, 8}};
+        for (int k = 0; k < 5; ++k)
+            place(letters[k], guessed[k], placed(k, guessed[k]));
         press({"ctrl+k"});
-        QVERIFY(heardBox("残念です！ 4ヵ所間違っています。"));
+        QVERIFY(heardBox(speech().fourWrong));
         press({"Return"});
-        QVERIFY(heard(Heard::focus, "横7，縦8：Ｅ"));
+        QVERIFY(heard(Heard::focus, lastPlaced));
 
-        place("c", {8, 2}, "Ｃを動かしました（横8，縦2）");
+        place("c", {8, 2}, speech().moved.arg(speech().persons[2]).arg(8).arg(2));
         press({"ctrl+k"});
-        QVERIFY(heardBox("おめでとう！　正解です。"));
+        QVERIFY(heardBox(speech().right));
         press({"Return"});
         press({"F2"});
-        QVERIFY(heard(Heard::notification, "成績， 2問目(2) 2回正答 1回誤答。Ｃを選んでいます。"));
+        QVERIFY(heard(Heard::notification, speech().score));
     }
 
     // The help window takes the keyboard; Tab reads its paragraphs, Esc gives the keyboard back.
     void helpReadByKeyboard()
     {
         press({"F1"});
-        QVERIFY(heard(Heard::focus, "戻る"));
+        QVERIFY(heard(Heard::focus, speech().back));
         press({"Tab"});
         QVERIFY(waitFor([](const Heard &h) {
-            return h.kind == Heard::focus && text(h.name).startsWith("  水色の８×８ますの鏡の国です。");
+            return h.kind == Heard::focus && text(h.name).startsWith(speech().firstParagraph);
         }));
         press({"Tab", "Tab", "Tab"});
         QVERIFY(waitFor([](const Heard &h) {
-            return h.kind == Heard::focus && text(h.name).startsWith("　作成の仕方は");
+            return h.kind == Heard::focus && text(h.name).startsWith(speech().lastParagraph);
         }));
         press({"Escape"});
-        QVERIFY(heard(Heard::focus, "横8，縦2：Ｃ"));
+        QVERIFY(heard(Heard::focus, squareName({8, 2}) + speech().persons[2]));
     }
 
     void cleanupTestCase()
     {
-        const QString ended = m_display.endThroughWindow(m_app, "ルミカド");
+        const QString ended = m_display.endThroughWindow(m_app, speech().title);
         QVERIFY2(ended.isEmpty(), qPrintable(ended));
         // The bus and the registry end with their groups, also after a failure.
     }
@@ -399,7 +465,8 @@ private:
     {
         return waitFor([](const Heard &h) {
             return h.kind == Heard::focus && h.role == "push button" &&
-                   (text(h.description) == "ます目" || text(h.description).startsWith("のぞき窓"));
+                   (text(h.description) == speech().squareKind ||
+                    text(h.description).startsWith(speech().lookoutKind));
         });
     }
 
