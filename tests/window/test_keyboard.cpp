@@ -11,11 +11,13 @@
 
 #include "help/help_window.h"
 #include "support/board_fixture.h"
+#include "support/language.h"
 #include "support/message_box_watcher.h"
 #include "support/scripted_random.h"
 #include "window/main_window.h"
 
 using namespace lumikado;
+using testing::inLanguage;
 
 namespace {
 
@@ -84,6 +86,9 @@ class TestKeyboard : public QObject {
     Q_OBJECT
 
 private slots:
+    void initTestCase_data() { testing::addLanguageColumn(); }
+    void init() { testing::speakRowLanguage(); }
+
     // The board is one stop of the Tab key, after the shown symbol buttons.
     void tabReachesTheBoardOnce()
     {
@@ -206,14 +211,17 @@ private slots:
         QCOMPARE(QApplication::focusWidget(), s.cell(1, 8));
         QVERIFY(framed(s.cell(1, 8)));
         // What happened is heard with the cell, once.
-        QCOMPARE(s.cell(1, 8)->accessibleDescription(), QStringLiteral("ます目　新しい問題です。鏡は8枚です。"));
+        const QString square = inLanguage("ます目", "square");
+        QCOMPARE(s.cell(1, 8)->accessibleDescription(),
+                 inLanguage("ます目　新しい問題です。鏡は8枚です。", "square. New puzzle. 8 mirrors."));
         s.type({"Right"});
-        QCOMPARE(s.cell(1, 8)->accessibleDescription(), QStringLiteral("ます目"));
+        QCOMPARE(s.cell(1, 8)->accessibleDescription(), square);
         // With the keyboard on the board already, no focus change reads the cell: it is said.
         s.type({"Ctrl+N"});
         QCOMPARE(s.window.announcer()->accessibleName(),
-                 QStringLiteral("横2，縦8：＼。新しい問題です。鏡は8枚です。"));
-        QCOMPARE(s.cell(2, 8)->accessibleDescription(), QStringLiteral("ます目"));
+                 inLanguage("横2，縦8：＼。新しい問題です。鏡は8枚です。",
+                            "Column 2, row 8: backslash. New puzzle. 8 mirrors."));
+        QCOMPARE(s.cell(2, 8)->accessibleDescription(), square);
     }
 
     void quitByItsKey()
@@ -234,7 +242,7 @@ private slots:
         QTRY_VERIFY(QApplication::activePopupWidget());
         auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
         QVERIFY(menu);
-        QCOMPARE(menu->title(), QStringLiteral("ゲーム"));
+        QCOMPARE(menu->title(), inLanguage("ゲーム", "Game"));
         QTest::keyClick(menu, Qt::Key_Escape);
     }
 
@@ -247,7 +255,7 @@ private slots:
         QTest::keyClick(s.cell(1, 8), Qt::Key_Alt);
         QMenuBar *bar = s.window.menuBar();
         QTRY_VERIFY(bar->activeAction());
-        QCOMPARE(bar->activeAction()->text(), QStringLiteral("ゲーム"));
+        QCOMPARE(bar->activeAction()->text(), inLanguage("ゲーム", "Game"));
         QTest::keyClick(bar, Qt::Key_Down);
         QTRY_VERIFY(qobject_cast<QMenu *>(QApplication::activePopupWidget()));
         QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Escape);
@@ -303,7 +311,7 @@ private slots:
         answering.start();
         s.type({"Ctrl+K"});
         answering.stop();
-        QVERIFY(seen.startsWith("残念です！"));
+        QVERIFY(seen.startsWith(inLanguage("残念です！", "Sorry!")));
         QCOMPARE(s.window.game().wrongAnswers(), 1);
         QVERIFY(!QApplication::activeModalWidget());
         QTRY_COMPARE(QApplication::focusWidget(), s.cell(1, 7));

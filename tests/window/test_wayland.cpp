@@ -57,9 +57,20 @@ private slots:
         m_env.insert("WAYLAND_DISPLAY", socket);
     }
 
+    void startsNativelyWithItsAppId_data()
+    {
+        QTest::addColumn<QString>("language");  // LANGUAGE, over LC_ALL=C.UTF-8
+        QTest::addColumn<QString>("title");
+        QTest::newRow("ja") << QString() << "ルミカド";
+        QTest::newRow("en") << "en" << "Lumikado";
+    }
     void startsNativelyWithItsAppId()
     {
+        QFETCH(QString, language);
+        QFETCH(QString, title);
         QProcessEnvironment env = m_env;
+        if (!language.isEmpty())
+            env.insert("LANGUAGE", language);
         env.insert("QT_QPA_PLATFORM", "wayland");
         env.insert("WAYLAND_DEBUG", "1");  // the requests the program sends, on its error output
         env.insert("LC_ALL", "C.UTF-8");
@@ -77,7 +88,7 @@ private slots:
         }
         QVERIFY2(said.contains("xdg_toplevel@"), "no toplevel window");
         QVERIFY2(said.contains("set_app_id(\"" LUMIKADO_APP_ID "\")"), "no app id");
-        QVERIFY(said.contains("set_title(\"ルミカド\")"));
+        QVERIFY(said.contains("set_title(\"" + title.toUtf8() + "\")"));
 
         // Shoot until the board is drawn.
         std::optional<QPoint> origin;
