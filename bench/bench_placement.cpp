@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 // One placement as the player makes it, with the mouse and with the keyboard:
 // the event goes through the handler, the screen is updated and the window
-// repainted. Headless.
+// repainted. Headless; in Japanese (english:0) and in English (english:1).
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -12,6 +12,7 @@
 #include <cstdio>
 
 #include "toolkit/look.h"
+#include "window/language.h"
 #include "window/main_window.h"
 
 using namespace lumikado;
@@ -26,8 +27,14 @@ void press(QWidget *cell)
     QCoreApplication::sendEvent(cell, &event);
 }
 
+void speakTheArgument(const benchmark::State &state)
+{
+    speak(state.range(0) ? QStringLiteral("en") : sourceLanguage);
+}
+
 void placementWithRepaint(benchmark::State &state)
 {
+    speakTheArgument(state);
     MainWindow window(firstBuild, seededRandom(20261220));
     window.show();
     window.newPuzzleAction()->trigger();
@@ -48,12 +55,13 @@ void placementWithRepaint(benchmark::State &state)
         window.game().board()(free[1] / 10, free[1] % 10) != code::personA)
         state.SkipWithError("the presses did not place Ａ");
 }
-BENCHMARK(placementWithRepaint);
+BENCHMARK(placementWithRepaint)->ArgName("english")->Arg(0)->Arg(1);
 
 // An arrow key on the board: the cursor moves, the focus follows and the
 // reader's texts are set, and the window is repainted.
 void keyWithRepaint(benchmark::State &state)
 {
+    speakTheArgument(state);
     MainWindow window(firstBuild, seededRandom(20261220));
     window.show();
     window.newPuzzleAction()->trigger();
@@ -68,7 +76,7 @@ void keyWithRepaint(benchmark::State &state)
     if (!window.game().screen().cursorShown)
         state.SkipWithError("the keys did not reach the board");
 }
-BENCHMARK(keyWithRepaint);
+BENCHMARK(keyWithRepaint)->ArgName("english")->Arg(0)->Arg(1);
 
 }  // namespace
 

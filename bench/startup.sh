@@ -1,13 +1,17 @@
 #!/usr/bin/env bash
-# Start-up time and memory of lumikado beside a bare Qt window of the same
-# size, on a private Xvfb display: one warm-up each, then the median of 10
-# runs, taken in turns so that both see the same machine.
+# Start-up time and memory of lumikado, in Japanese and in English, beside a
+# bare Qt window of the same size, on a private Xvfb display: one warm-up
+# each, then the median of 10 runs, taken in turns so that all see the same
+# machine.
 #   bench/startup.sh BUILD_DIR
 set -euo pipefail
 build=${1:-build}
 runs=10
 probe="$build/bench/time_to_map"
-programs=("$build/window/lumikado" "$build/bench/bare_window")
+# name, LANGUAGE, program; the ratios compare each with the last.
+names=("lumikado-ja" "lumikado-en" "bare_window")
+languages=(ja en ja)
+programs=("$build/window/lumikado" "$build/window/lumikado" "$build/bench/bare_window")
 
 number=$(mktemp)
 Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$number" 2>/dev/null &
@@ -18,9 +22,11 @@ export DISPLAY=":$(cat "$number")" QT_QPA_PLATFORM=xcb
 unset QT_SCALE_FACTOR
 
 declare -A results
-for p in "${programs[@]}"; do "$probe" "$p" >/dev/null; done
+count=${#names[@]}
+run() { LANGUAGE=${languages[$1]} "$probe" "${programs[$1]}"; }
+for ((k = 0; k < count; k++)); do run $k >/dev/null; done
 for ((i = 0; i < runs; i++)); do
-  for p in "${programs[@]}"; do results[$p]+="$("$probe" "$p")"$'\n'; done
+  for ((k = 0; k < count; k++)); do results[$k]+="$(run $k)"$'\n'; done
 done
 
 median() { sort -n | awk '{a[NR]=$1} END {print (NR % 2) ? a[(NR+1)/2] : (a[NR/2]+a[NR/2+1])/2}'; }
@@ -28,11 +34,13 @@ column_median() { printf '%s' "${results[$1]}" | awk -v c="$2" 'NF {print $c}' |
 
 printf '%-12s %12s %12s %12s\n' program "start ms" "RSS KiB" "anon KiB"
 declare -A m
-for p in "${programs[@]}"; do
-  for c in 1 2 3; do m[$p,$c]=$(column_median "$p" $c); done
-  printf '%-12s %12s %12s %12s\n' "$(basename "$p")" "${m[$p,1]}" "${m[$p,2]}" "${m[$p,3]}"
+for ((k = 0; k < count; k++)); do
+  for c in 1 2 3; do m[$k,$c]=$(column_median $k $c); done
+  printf '%-12s %12s %12s %12s\n' "${names[$k]}" "${m[$k,1]}" "${m[$k,2]}" "${m[$k,3]}"
 done
-a=${programs[0]} b=${programs[1]}
-awk -v t1="${m[$a,1]}" -v t2="${m[$b,1]}" -v r1="${m[$a,2]}" -v r2="${m[$b,2]}" \
-  -v a1="${m[$a,3]}" -v a2="${m[$b,3]}" \
-  'BEGIN {printf "%-12s %12.2f %12.2f %12.2f\n", "ratio", t1 / t2, r1 / r2, a1 / a2}'
+b=$((count - 1))
+for ((k = 0; k < b; k++)); do
+  awk -v name="ratio ${names[$k]#lumikado-}" -v t1="${m[$k,1]}" -v t2="${m[$b,1]}" \
+    -v r1="${m[$k,2]}" -v r2="${m[$b,2]}" -v a1="${m[$k,3]}" -v a2="${m[$b,3]}" \
+    'BEGIN {printf "%-12s %12.2f %12.2f %12.2f\n", name, t1 / t2, r1 / r2, a1 / a2}'
+done

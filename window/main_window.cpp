@@ -173,7 +173,8 @@ void MainWindow::buildBoard()
             setBackground(*cell, qColour(isInterior(x, y) ? Colour::lightCyan : Colour::lightMagenta));
             cell->setFocusPolicy(Qt::NoFocus);
             cell->setContent({}, qText(cellName("", x, y)));
-            cell->setAccessibleDescription(qText(cellHint(x, y)));
+            m_cellKinds[static_cast<std::size_t>(index)] = qText(cellHint(x, y));
+            cell->setAccessibleDescription(m_cellKinds[static_cast<std::size_t>(index)]);
             cell->onMouseDown([this, index](Press press) {
                 announce(runThenRender([this, index, press] { return m_game.pressCell(index, press); }),
                          false);
@@ -342,7 +343,8 @@ void MainWindow::render(const Screen &s)
         if (const QString text = qText(s.cellText[index]); text != cell->text())
             cell->setContent(text, qText(cellName(s.cellText[index], x, y)));
         const bool cursor = index == s.cursor;
-        if (const QString description = qText(cellHint(x, y)) + (cursor ? news : QString());
+        if (const QString description =
+                m_cellKinds[static_cast<std::size_t>(index)] + (cursor ? news : QString());
             description != cell->accessibleDescription())
             cell->setAccessibleDescription(description);
         cell->setCursorShown(cursor && s.cursorShown);

@@ -105,6 +105,7 @@ private:
     toolkit::ControlArray<QLabel> m_rowNumbers;
     toolkit::ControlArray<QLabel> m_columnNumbers;
     std::array<BoardCell *, cellCount> m_cells{};  // by cell index
+    std::array<QString, cellCount> m_cellKinds;     // each cell's description, "ます目" …
     toolkit::Announcer *m_announcer;
     QAction *m_newPuzzleAction = nullptr;
     QAction *m_makePuzzleAction = nullptr;
