@@ -75,10 +75,14 @@ bench:
 	$(BENCH_DIR)/bench/bench_placement $(BENCH_FLAGS)
 	bash bench/startup.sh $(BENCH_DIR)
 
-# A computer puzzle solved blind under Orca, each key's time to Orca's first word printed.
+# A computer puzzle solved blind under Orca, in Japanese and in English, each
+# key's time to Orca's first word printed.
 orca-session: build
 	bash scripts/install-deps.sh orca
-	dbus-run-session -- /usr/bin/python3 bench/orca_session.py $(BUILD_DIR)/window/lumikado
+	for language in ja en; do \
+		LUMIKADO_LANGUAGE=$$language dbus-run-session -- \
+			/usr/bin/python3 bench/orca_session.py $(BUILD_DIR)/window/lumikado || exit 1; \
+	done
 
 clean:
 	rm -rf $(BUILD_DIR) $(SANITIZE_DIR) $(BENCH_DIR) $(FUZZ_DIR) $(PACKAGE_DIR)

@@ -5,6 +5,7 @@
 # word, and the number of keys. Run inside a D-Bus session of its own:
 #   dbus-run-session -- /usr/bin/python3 bench/orca_session.py build/window/lumikado
 # (make orca-session does it.) Needs Xvfb, xdotool, orca and speech-dispatcher.
+# LUMIKADO_LANGUAGE=en plays it in English, as LANGUAGE=en gives it.
 import os, re, runpy, shutil, subprocess, sys, tempfile, time
 
 ORCA_CHILD = "--orca-child"
@@ -29,11 +30,24 @@ def run_orca(home):
     sys.exit(ns["main"]())
 
 
-# The lines of sight, as the rules say: squares 1..8, lookouts round them.
-SIDES = [("左", [((0, i), (1, 0)) for i in range(1, 9)]), ("右", [((9, i), (-1, 0)) for i in range(1, 9)]),
-         ("下", [((j, 0), (0, 1)) for j in range(1, 9)]), ("上", [((j, 9), (0, -1)) for j in range(1, 9)])]
-LOOKOUTS = [l for _, side in SIDES for l in side]
+# The lines of sight, as the rules say: squares 1..8, lookouts round them,
+# left, right, bottom and top.
+SIDES = [[((0, i), (1, 0)) for i in range(1, 9)], [((9, i), (-1, 0)) for i in range(1, 9)],
+         [((j, 0), (0, 1)) for j in range(1, 9)], [((j, 9), (0, -1)) for j in range(1, 9)]]
+LOOKOUTS = [l for side in SIDES for l in side]
 PERSONS = "ＡＢＣＤＥ"
+
+# What the game says, in each language: F4 as sentences of "side：item，item",
+# F5 as mirrors with their squares, and the box of a right answer.
+SPEECH = {
+    "ja": dict(title="ルミカド", sentence="。", colon="：", separator="，", sides=["左", "右", "下", "上"],
+               item=r"[横縦](\d) ([ＡＢＣＤＥ])", letters=PERSONS,
+               mirror=r"([／＼])（横(\d)，縦(\d)）", slash="／", right="おめでとう"),
+    "en": dict(title="Lumikado", sentence=". ", colon=": ", separator="; ", sides=["Left", "Right", "Bottom", "Top"],
+               item=r"(?:column|row) (\d) ([A-E])", letters="ABCDE",
+               mirror=r"(backslash|slash) at column (\d), row (\d)", slash="slash", right="Congratulations"),
+}
+SAY = SPEECH[os.environ.get("LUMIKADO_LANGUAGE", "ja")]
 
 
 def seen(board):
@@ -56,16 +70,16 @@ def seen(board):
 
 def heard_lookouts(said):
     wanted = [None] * 32
-    for part in said.split("。"):
-        if "：" not in part:
+    for part in said.split(SAY["sentence"].strip()):
+        if SAY["colon"] not in part:
             continue
-        side, items = part.split("：", 1)
+        side, items = part.split(SAY["colon"], 1)
         side = side.split()[-1]  # after Orca's "notification"
-        first = [s for s, _ in SIDES].index(side) * 8
-        for item in items.split("，"):
-            m = re.fullmatch(r"[横縦](\d) (.)", item)
+        first = SAY["sides"].index(side) * 8
+        for item in items.split(SAY["separator"].strip()):
+            m = re.fullmatch(SAY["item"], item.strip())
             if m:
-                wanted[first + int(m.group(1)) - 1] = m.group(2)
+                wanted[first + int(m.group(1)) - 1] = PERSONS[SAY["letters"].index(m.group(2))]
     return wanted
 
 
@@ -123,10 +137,12 @@ def main(app):
         time.sleep(1)
         started.append(subprocess.Popen([sys.executable, __file__, ORCA_CHILD, home], env=env, **quiet))
         time.sleep(4)
-        started.append(subprocess.Popen([app], env=dict(env, QT_QPA_PLATFORM="xcb"), **quiet))
+        language = os.environ.get("LUMIKADO_LANGUAGE", "ja")
+        started.append(subprocess.Popen([app], env=dict(env, QT_QPA_PLATFORM="xcb", LANGUAGE=language),
+                                        **quiet))
         window = ""
         for _ in range(100):
-            window = subprocess.run(["xdotool", "search", "--name", "ルミカド"], env=env,
+            window = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", SAY["title"]], env=env,
                                     capture_output=True, text=True).stdout.split()
             if window:
                 break
@@ -153,7 +169,8 @@ def main(app):
 
         press("ctrl+n")
         lookouts = heard_lookouts(press("F4"))
-        mirrors = {(int(x), int(y)): m for m, x, y in re.findall(r"([／＼])（横(\d)，縦(\d)）", press("F5"))}
+        mirrors = {(int(x), int(y)): "／" if m == SAY["slash"] else "＼"
+                   for m, x, y in re.findall(SAY["mirror"], press("F5"))}
         at = deduce(mirrors, lookouts)
         for k, (x, y) in enumerate(at):
             press(str(x))
@@ -161,8 +178,9 @@ def main(app):
             press("shift+" + "abcde"[k])
         verdict = press("ctrl+k")
         press("Return")
-        print("%d keys; %s" % (len(keys), "solved" if "正解" in verdict else "NOT solved"))
-        return 0 if "おめでとう" in verdict else 1
+        solved = SAY["right"] in verdict
+        print("%d keys; %s" % (len(keys), "solved" if solved else "NOT solved"))
+        return 0 if solved else 1
     finally:
         for p in reversed(started):
             p.terminate()

@@ -16,9 +16,16 @@ namespace {
 
 std::string glyphAt(const Screen &screen, int x, int y) { return screen.cellText[cellIndex(x, y)]; }
 
-// Items of a list, and the end of a sentence.
+// Items of a list, the end of a sentence, and one sentence after another.
 std::string separator() { return translate("Readings", "，"); }
 std::string fullStop() { return translate("Readings", "。"); }
+std::string thenSaid(const std::string &first, const std::string &second)
+{
+    if (first.empty() || second.empty())
+        return first + second;
+    //: One sentence after another.
+    return fill(translate("Readings", "%1%2"), {first, second});
+}
 void addItem(std::string &list, const std::string &item)
 {
     if (!list.empty())
@@ -111,8 +118,8 @@ std::string placementsReading(const Screen &screen)
     }
     said += fullStop();
     if (screen.making)
-        said += mirrorsReading(screen);
-    return said + selectedReading(screen);
+        said = thenSaid(said, mirrorsReading(screen));
+    return thenSaid(said, selectedReading(screen));
 }
 
 std::string lookoutsReading(const Screen &screen)
@@ -145,15 +152,16 @@ std::string crossReading(const Screen &screen)
     const auto [x, y] = cellAt(screen.cursor);
     std::string said;
     if (isInterior(1, y))
-        said += fill(translate("Readings", "縦%1：左 %2，%3，右 %4。"),
-                     {plainText(y), lookoutGlyph(screen, 0, y),
-                      lineOfSquares(columnItem(), [&](int i) { return glyphAt(screen, i, y); }),
-                      lookoutGlyph(screen, gridSize - 1, y)});
+        said = fill(translate("Readings", "縦%1：左 %2，%3，右 %4。"),
+                    {plainText(y), lookoutGlyph(screen, 0, y),
+                     lineOfSquares(columnItem(), [&](int i) { return glyphAt(screen, i, y); }),
+                     lookoutGlyph(screen, gridSize - 1, y)});
     if (isInterior(x, 1))
-        said += fill(translate("Readings", "横%1：下 %2，%3，上 %4。"),
-                     {plainText(x), lookoutGlyph(screen, x, 0),
-                      lineOfSquares(rowItem(), [&](int i) { return glyphAt(screen, x, i); }),
-                      lookoutGlyph(screen, x, gridSize - 1)});
+        said = thenSaid(said,
+                        fill(translate("Readings", "横%1：下 %2，%3，上 %4。"),
+                             {plainText(x), lookoutGlyph(screen, x, 0),
+                              lineOfSquares(rowItem(), [&](int i) { return glyphAt(screen, x, i); }),
+                              lookoutGlyph(screen, x, gridSize - 1)}));
     return said;
 }
 

@@ -176,7 +176,7 @@ When you are done, click ✓.</translation>
     </message>
     <message>
         <source>。</source>
-        <translation>. </translation>
+        <translation>.</translation>
     </message>
     <message>
         <source>%1を選んでいます。</source>
@@ -222,17 +222,17 @@ When you are done, click ✓.</translation>
     <message numerus="yes">
         <source>鏡は%1枚：%2。</source>
         <translation>
-            <numerusform>%n mirror: %2. </numerusform>
-            <numerusform>%n mirrors: %2. </numerusform>
+            <numerusform>%n mirror: %2.</numerusform>
+            <numerusform>%n mirrors: %2.</numerusform>
         </translation>
     </message>
     <message>
         <source>縦%1：左 %2，%3，右 %4。</source>
-        <translation>Row %1: left %2; %3; right %4. </translation>
+        <translation>Row %1: left %2; %3; right %4.</translation>
     </message>
     <message>
         <source>横%1：下 %2，%3，上 %4。</source>
-        <translation>Column %1: bottom %2; %3; top %4. </translation>
+        <translation>Column %1: bottom %2; %3; top %4.</translation>
     </message>
     <message>
         <source>視線はのぞき窓からたどります。</source>
@@ -312,6 +312,11 @@ When you are done, click ✓.</translation>
     <message>
         <source>鏡は問題を作るときに選べます。</source>
         <translation>Mirrors can be selected while making a puzzle.</translation>
+    </message>
+    <message>
+        <source>%1%2</source>
+        <extracomment>One sentence after another.</extracomment>
+        <translation>%1 %2</translation>
     </message>
 </context>
 <context>

@@ -76,7 +76,7 @@ private slots:
         e.finish();
         QCOMPARE(said(mirrorsReading(e.game.screen())),
                  inLanguage("鏡は2枚：＼（横8，縦6），＼（横5，縦2）。",
-                            "2 mirrors: backslash at column 8, row 6; backslash at column 5, row 2. "));
+                            "2 mirrors: backslash at column 8, row 6; backslash at column 5, row 2."));
         QCOMPARE(said(mirrorsReading(Game(testing::ScriptedRandom({}).source()).screen())),
                  inLanguage("鏡はありません。", "No mirrors."));
     }
@@ -89,17 +89,17 @@ private slots:
         QTest::newRow("a square: its row, then its column")
             << QPoint(5, 6) << "縦6：左 Ｄ，横8 ＼，右 なし。横5：下 なし，縦2 ＼，上 Ｃ。"
             << "Row 6: left D; column 8 backslash; right none. "
-               "Column 5: bottom none; row 2 backslash; top C. ";
+               "Column 5: bottom none; row 2 backslash; top C.";
         QTest::newRow("a left lookout: its row only")
             << QPoint(0, 6) << "縦6：左 Ｄ，横8 ＼，右 なし。"
-            << "Row 6: left D; column 8 backslash; right none. ";
+            << "Row 6: left D; column 8 backslash; right none.";
         QTest::newRow("a top lookout: its column only")
             << QPoint(8, 9) << "横8：下 Ｃ，縦6 ＼，上 なし。"
-            << "Column 8: bottom C; row 6 backslash; top none. ";
+            << "Column 8: bottom C; row 6 backslash; top none.";
         QTest::newRow("empty lines")
             << QPoint(3, 3) << "縦3：左 なし，ます目は空き，右 なし。横3：下 なし，ます目は空き，上 なし。"
             << "Row 3: left none; squares empty; right none. "
-               "Column 3: bottom none; squares empty; top none. ";
+               "Column 3: bottom none; squares empty; top none.";
     }
     void theCursorsRowAndColumn()
     {
@@ -214,7 +214,7 @@ private slots:
         QCOMPARE(said(noticeAnnouncement(Notice::newPuzzle, screen)),
                  inLanguage("新しい問題です。鏡は1枚です。", "New puzzle. 1 mirror."));
         QCOMPARE(said(mirrorsReading(screen)),
-                 inLanguage("鏡は1枚：＼（横5，縦2）。", "1 mirror: backslash at column 5, row 2. "));
+                 inLanguage("鏡は1枚：＼（横5，縦2）。", "1 mirror: backslash at column 5, row 2."));
     }
 
     void theKeysAreListed()
