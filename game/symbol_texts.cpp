@@ -9,15 +9,20 @@ namespace lumikado {
 
 namespace {
 
+// As a reader says them; the board shows the glyphs in every language.
 constexpr std::array<const char *, code::last + 1> spokenNames = {
     "",
+    //: Person Ａ, as a screen reader says it; Ｂ to Ｅ likewise.
     LUMIKADO_TEXT("Symbols", "Ａ"),
     LUMIKADO_TEXT("Symbols", "Ｂ"),
     LUMIKADO_TEXT("Symbols", "Ｃ"),
     LUMIKADO_TEXT("Symbols", "Ｄ"),
     LUMIKADO_TEXT("Symbols", "Ｅ"),
+    //: The mirror ／ (lower left to upper right), as a screen reader says it.
     LUMIKADO_TEXT("Symbols", "／"),
+    //: The mirror ＼ (upper left to lower right), as a screen reader says it.
     LUMIKADO_TEXT("Symbols", "＼"),
+    //: The finish mark, as a screen reader says it.
     LUMIKADO_TEXT("Symbols", "終"),
 };
 

@@ -336,6 +336,7 @@ When you are done, click ✓.</translation>
     <name>Symbols</name>
     <message>
         <source>Ａ</source>
+        <extracomment>Person Ａ, as a screen reader says it; Ｂ to Ｅ likewise.</extracomment>
         <translation>A</translation>
     </message>
     <message>
@@ -356,14 +357,17 @@ When you are done, click ✓.</translation>
     </message>
     <message>
         <source>／</source>
+        <extracomment>The mirror ／ (lower left to upper right), as a screen reader says it.</extracomment>
         <translation>slash</translation>
     </message>
     <message>
         <source>＼</source>
+        <extracomment>The mirror ＼ (upper left to lower right), as a screen reader says it.</extracomment>
         <translation>backslash</translation>
     </message>
     <message>
         <source>終</source>
+        <extracomment>The finish mark, as a screen reader says it.</extracomment>
         <translation>finish mark</translation>
     </message>
     <message>
