@@ -1,18 +1,25 @@
 // SPDX-License-Identifier: MIT
+// The numbers, the status line and what a cell says, in each language,
+// through the catalogues the window speaks with.
 #include <QtTest>
 
 #include "game/accessible_texts.h"
 #include "game/number_text.h"
 #include "game/status_line.h"
 #include "support/board_fixture.h"
+#include "support/language.h"
 #include "support/read_number.h"
 
 using namespace lumikado;
+using testing::inLanguage;
 
 class TestTexts : public QObject {
     Q_OBJECT
 
 private slots:
+    void initTestCase_data() { testing::addLanguageColumn(); }
+    void init() { testing::speakRowLanguage(); }
+
     void numberTexts_data()
     {
         QTest::addColumn<int>("n");
@@ -59,27 +66,32 @@ private slots:
     {
         QTest::addColumn<int>("form");
         QTest::addColumn<QList<int>>("counts");  // puzzles, attempt, rights, wrongs
-        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("japanese");
+        QTest::addColumn<QString>("english");
         const int start = int(StatusForm::start), count = int(StatusForm::count),
                   creation = int(StatusForm::creation);
-        QTest::newRow("start") << start << QList<int>{0, 0, 0, 0} << " 0問目(0) 0問正答 0問誤答";
-        QTest::newRow("first puzzle") << count << QList<int>{1, 1, 0, 0} << " 1問目(1) 0回正答 0回誤答";
-        QTest::newRow("one wrong") << count << QList<int>{1, 2, 0, 1} << " 1問目(2) 0回正答 1回誤答";
+        QTest::newRow("start") << start << QList<int>{0, 0, 0, 0} << " 0問目(0) 0問正答 0問誤答"
+                               << "No. 0 (try 0) 0 right, 0 wrong";
+        QTest::newRow("first puzzle") << count << QList<int>{1, 1, 0, 0} << " 1問目(1) 0回正答 0回誤答"
+                                      << "No. 1 (try 1) 0 right, 0 wrong";
+        QTest::newRow("one wrong") << count << QList<int>{1, 2, 0, 1} << " 1問目(2) 0回正答 1回誤答"
+                                   << "No. 1 (try 2) 0 right, 1 wrong";
         QTest::newRow("made third") << creation << QList<int>{3, 1, 1, 1}
-                                    << " 3問目( 1) 1回正答 1回誤答";
+                                    << " 3問目( 1) 1回正答 1回誤答" << "No. 3 (try 1) 1 right, 1 wrong";
         QTest::newRow("made fourth") << creation << QList<int>{4, 1, 1, 2}
-                                     << " 4問目( 1) 1回正答 2回誤答";
+                                     << " 4問目( 1) 1回正答 2回誤答" << "No. 4 (try 1) 1 right, 2 wrong";
         QTest::newRow("two digits") << count << QList<int>{12, 10, 11, 9}
-                                    << " 12問目(10) 11回正答 9回誤答";
+                                    << " 12問目(10) 11回正答 9回誤答" << "No. 12 (try 10) 11 right, 9 wrong";
     }
     void statusForms()
     {
         QFETCH(int, form);
         QFETCH(QList<int>, counts);
-        QFETCH(QString, text);
+        QFETCH(QString, japanese);
+        QFETCH(QString, english);
         QCOMPARE(QString::fromStdString(
                      statusLine(StatusForm(form), counts[0], counts[1], counts[2], counts[3])),
-                 text);
+                 inLanguage(japanese, english));
     }
 
     // What a screen reader is told after a press changed the squares.
@@ -88,25 +100,30 @@ private slots:
         QTest::addColumn<int>("kind");
         QTest::addColumn<int>("symbol");
         QTest::addColumn<QPoint>("square");
-        QTest::addColumn<QString>("said");
+        QTest::addColumn<QString>("japanese");
+        QTest::addColumn<QString>("english");
         using Kind = Placement::Kind;
         QTest::newRow("placed") << int(Kind::placed) << int(code::personC) << QPoint(1, 2)
-                                << "Ｃを置きました（横1，縦2）";
+                                << "Ｃを置きました（横1，縦2）" << "C placed at column 1, row 2";
         QTest::newRow("moved") << int(Kind::moved) << int(code::personC) << QPoint(4, 4)
-                               << "Ｃを動かしました（横4，縦4）";
+                               << "Ｃを動かしました（横4，縦4）" << "C moved to column 4, row 4";
         QTest::newRow("mirror added") << int(Kind::placed) << int(code::slash) << QPoint(2, 6)
-                                      << "／を置きました（横2，縦6）";
+                                      << "／を置きました（横2，縦6）" << "slash placed at column 2, row 6";
         QTest::newRow("mirror removed") << int(Kind::removed) << int(code::backslash)
-                                        << QPoint(2, 6) << "＼を取り除きました（横2，縦6）";
+                                        << QPoint(2, 6) << "＼を取り除きました（横2，縦6）"
+                                        << "backslash taken away from column 2, row 6";
+        QTest::newRow("finish mark") << int(Kind::placed) << int(code::finish) << QPoint(3, 3)
+                                     << "終を置きました（横3，縦3）" << "finish mark placed at column 3, row 3";
     }
     void placementAnnouncements()
     {
         QFETCH(int, kind);
         QFETCH(int, symbol);
         QFETCH(QPoint, square);
-        QFETCH(QString, said);
+        QFETCH(QString, japanese);
+        QFETCH(QString, english);
         const Placement placement{Placement::Kind(kind), Code(symbol), {square.x(), square.y()}};
-        QCOMPARE(QString::fromStdString(placementAnnouncement(placement)), said);
+        QCOMPARE(QString::fromStdString(placementAnnouncement(placement)), inLanguage(japanese, english));
     }
 
     // A cell says where it is first, then what is there.
@@ -114,19 +131,26 @@ private slots:
     {
         QTest::addColumn<QString>("text");
         QTest::addColumn<QPoint>("cell");
-        QTest::addColumn<QString>("name");
-        QTest::newRow("empty square") << "" << QPoint(1, 8) << "横1，縦8：空き";
-        QTest::newRow("a person") << "Ｃ" << QPoint(3, 5) << "横3，縦5：Ｃ";
-        QTest::newRow("a lettered lookout") << "Ｄ" << QPoint(0, 5) << "左ののぞき窓（縦5）：Ｄ";
-        QTest::newRow("a lookout that sees nobody") << "" << QPoint(4, 9) << "上ののぞき窓（横4）：なし";
-        QTest::newRow("right") << "Ａ" << QPoint(9, 2) << "右ののぞき窓（縦2）：Ａ";
-        QTest::newRow("bottom") << "" << QPoint(8, 0) << "下ののぞき窓（横8）：なし";
+        QTest::addColumn<QString>("japanese");
+        QTest::addColumn<QString>("english");
+        QTest::newRow("empty square") << "" << QPoint(1, 8) << "横1，縦8：空き" << "Column 1, row 8: empty";
+        QTest::newRow("a person") << "Ｃ" << QPoint(3, 5) << "横3，縦5：Ｃ" << "Column 3, row 5: C";
+        QTest::newRow("a mirror") << "＼" << QPoint(2, 2) << "横2，縦2：＼" << "Column 2, row 2: backslash";
+        QTest::newRow("a lettered lookout") << "Ｄ" << QPoint(0, 5) << "左ののぞき窓（縦5）：Ｄ"
+                                            << "left lookout, row 5: D";
+        QTest::newRow("a lookout that sees nobody") << "" << QPoint(4, 9) << "上ののぞき窓（横4）：なし"
+                                                    << "top lookout, column 4: nobody";
+        QTest::newRow("right") << "Ａ" << QPoint(9, 2) << "右ののぞき窓（縦2）：Ａ" << "right lookout, row 2: A";
+        QTest::newRow("bottom") << "" << QPoint(8, 0) << "下ののぞき窓（横8）：なし"
+                                << "bottom lookout, column 8: nobody";
     }
     void cellNames()
     {
         QFETCH(QString, text);
         QFETCH(QPoint, cell);
-        QFETCH(QString, name);
+        QFETCH(QString, japanese);
+        QFETCH(QString, english);
+        const QString name = inLanguage(japanese, english);
         QCOMPARE(QString::fromStdString(cellName(text.toStdString(), cell.x(), cell.y())), name);
         // Never the bare letter that the side button of that person says.
         QVERIFY(name.size() > 1);
@@ -134,11 +158,13 @@ private slots:
 
     void cellHints()
     {
-        QCOMPARE(QString::fromStdString(cellHint(4, 4)), QString("ます目"));
-        QCOMPARE(QString::fromStdString(cellHint(0, 4)), QString("のぞき窓　Lで視線"));
-        QCOMPARE(QString::fromStdString(selectionAnnouncement(code::backslash)), QString("＼を選びました"));
+        QCOMPARE(QString::fromStdString(cellHint(4, 4)), inLanguage("ます目", "square"));
+        QCOMPARE(QString::fromStdString(cellHint(0, 4)),
+                 inLanguage("のぞき窓　Lで視線", "lookout, L follows its line of sight"));
+        QCOMPARE(QString::fromStdString(selectionAnnouncement(code::backslash)),
+                 inLanguage("＼を選びました", "backslash selected"));
     }
 };
 
-QTEST_APPLESS_MAIN(TestTexts)
+QTEST_GUILESS_MAIN(TestTexts)
 #include "test_texts.moc"
