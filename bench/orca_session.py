@@ -117,7 +117,7 @@ def main(app):
                XDG_RUNTIME_DIR=home + "/run", DISPLAY=":73")
     env.pop("AT_SPI_BUS_ADDRESS", None)
     quiet = dict(stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-    started = [subprocess.Popen(["Xvfb", ":73", "-screen", "0", "1280x1024x24"], **quiet)]
+    started = [subprocess.Popen(["Xvfb", ":73", "-screen", "0", "1280x1024x24", "-noreset"], **quiet)]
     try:
         time.sleep(1)
         started.append(subprocess.Popen(["/usr/libexec/at-spi-bus-launcher", "--launch-immediately",

@@ -14,7 +14,7 @@ languages=(ja en ja)
 programs=("$build/window/lumikado" "$build/window/lumikado" "$build/bench/bare_window")
 
 number=$(mktemp)
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$number" 2>/dev/null &
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$number" 2>/dev/null &
 server=$!
 trap 'kill $server; rm -f "$number"' EXIT
 for ((i = 0; i < 100; i++)); do [ -s "$number" ] && break; sleep 0.1; done

@@ -14,18 +14,21 @@ class VirtualDisplay {
 public:
     explicit VirtualDisplay(const QString &screen = QStringLiteral("1280x1024x24"))
     {
-        // Servers started at the same moment by tests run side by side can
-        // pick the same number, and one of them then loses it: a display
-        // is taken only once a client has reached it.
-        for (int attempt = 0; attempt < 3 && m_name.isEmpty(); ++attempt) {
-            if (attempt > 0) {
-                m_server.kill();
-                m_server.waitForFinished(3000);
-            }
-            const QString name = start(screen);
-            if (!name.isEmpty() && XWindows(name).connected())
-                m_name = name;
+        // -noreset: the server would otherwise start over whenever its last
+        // client leaves, as the tests' own probes do, and a program that
+        // connects at that moment finds no server.
+        m_server.start("Xvfb", {"-displayfd", "1", "-screen", "0", screen, "-nolisten", "tcp",
+                                "-noreset"});
+        QElapsedTimer waited;
+        waited.start();
+        QByteArray out;
+        while (!out.contains('\n') && waited.elapsed() < 10000 &&
+               m_server.state() != QProcess::NotRunning) {
+            m_server.waitForReadyRead(100);
+            out += m_server.readAllStandardOutput();
         }
+        if (out.contains('\n'))
+            m_name = ":" + QString::fromLatin1(out).trimmed();
     }
     ~VirtualDisplay()
     {
@@ -97,21 +100,6 @@ public:
     }
 
 private:
-    // The server's display name, as it reports it; empty if it did not start.
-    QString start(const QString &screen)
-    {
-        m_server.start("Xvfb", {"-displayfd", "1", "-screen", "0", screen, "-nolisten", "tcp"});
-        QElapsedTimer waited;
-        waited.start();
-        QByteArray out;
-        while (!out.contains('\n') && waited.elapsed() < 10000 &&
-               m_server.state() != QProcess::NotRunning) {
-            m_server.waitForReadyRead(100);
-            out += m_server.readAllStandardOutput();
-        }
-        return out.contains('\n') ? ":" + QString::fromLatin1(out).trimmed() : QString();
-    }
-
     QProcess m_server;
     QString m_name;
 };
