@@ -29,8 +29,7 @@ QStringList spokenLanguages()
 
 QString desktopLanguage()
 {
-    return toolkit::chooseLanguage(QLocale::system().uiLanguages(), sourceLanguage,
-                                   toolkit::cataloguedLanguages(catalogueFolder, catalogueName));
+    return toolkit::chooseLanguage(QLocale::system().uiLanguages(), sourceLanguage, spokenLanguages());
 }
 
 void speak(const QString &language)

@@ -14,12 +14,14 @@
 #include "help/help_window.h"
 #include "support/language.h"
 #include "support/message_box_watcher.h"
+#include "support/reader_texts.h"
 #include "support/scripted_random.h"
 #include "toolkit/look.h"
 #include "window/main_window.h"
 
 using namespace lumikado;
 using testing::inLanguage;
+using testing::textsUnder;
 
 namespace {
 
@@ -30,25 +32,6 @@ QString name(QObject *object)
 QString description(QObject *object)
 {
     return QAccessible::queryAccessibleInterface(object)->text(QAccessible::Description);
-}
-
-// Every text anywhere below an accessible object, as a reader walks it.
-void collectTexts(QAccessibleInterface *node, QStringList &texts)
-{
-    if (!node)
-        return;
-    for (QAccessible::Text t : {QAccessible::Name, QAccessible::Description, QAccessible::Value})
-        if (const QString s = node->text(t); !s.isEmpty())
-            texts << s;
-    for (int i = 0; i < node->childCount(); ++i)
-        collectTexts(node->child(i), texts);
-}
-
-QStringList textsUnder(QObject *object)
-{
-    QStringList texts;
-    collectTexts(QAccessible::queryAccessibleInterface(object), texts);
-    return texts;
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "help/help_window.h"
 #include "support/language.h"
 #include "support/message_box_watcher.h"
+#include "support/reader_texts.h"
 #include "support/scripted_random.h"
 #include "toolkit/translations.h"
 #include "window/language.h"
@@ -21,18 +22,6 @@
 using namespace lumikado;
 
 namespace {
-
-// Every text a reader can reach below an accessible object.
-void collectTexts(QAccessibleInterface *node, QStringList &texts)
-{
-    if (!node)
-        return;
-    for (QAccessible::Text t : {QAccessible::Name, QAccessible::Description, QAccessible::Value})
-        if (const QString s = node->text(t); !s.isEmpty())
-            texts << s;
-    for (int i = 0; i < node->childCount(); ++i)
-        collectTexts(node->child(i), texts);
-}
 
 // What a window shows and says: its title, its labels and buttons, its
 // menus, and all a reader learns of it.
@@ -48,8 +37,7 @@ QStringList textsOf(QWidget &window)
         for (const QAction *action : menu->actions())
             texts << action->text();
     }
-    collectTexts(QAccessible::queryAccessibleInterface(&window), texts);
-    return texts;
+    return texts << testing::textsUnder(&window);
 }
 
 QString said(const std::string &s) { return QString::fromStdString(s); }
