@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "game/translation.h"
 
-#include <vector>
-
 namespace lumikado {
 
 namespace {
@@ -20,13 +18,13 @@ std::string translate(const char *context, const char *source, const char *disam
 
 std::string fill(std::string_view pattern, std::initializer_list<std::string_view> arguments)
 {
-    const std::vector<std::string_view> args(arguments);
+    const std::string_view *args = arguments.begin();
     std::string filled;
     for (std::size_t i = 0; i < pattern.size(); ++i) {
         if (pattern[i] == '%' && i + 1 < pattern.size() && pattern[i + 1] >= '1' &&
             pattern[i + 1] <= '9') {
             const auto k = static_cast<std::size_t>(pattern[i + 1] - '1');
-            if (k < args.size()) {
+            if (k < arguments.size()) {
                 filled += args[k];
                 ++i;
                 continue;
