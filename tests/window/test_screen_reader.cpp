@@ -305,8 +305,10 @@ private slots:
             press({QString::number(square.x())});
             QVERIFY(heard(Heard::notification, speech().columnTyped.arg(square.x())));
             press({QString::number(square.y())});
+            // Said as the focus moves there, or at once where the cursor already was.
             QVERIFY(waitFor([&](const Heard &h) {
-                return h.kind == Heard::focus && text(h.name) == squareName(square) + speech().empty;
+                return (h.kind == Heard::focus || h.kind == Heard::notification) &&
+                       text(h.name) == squareName(square) + speech().empty;
             }));
             press({"shift+" + letters[k]});
             const QString announced = placed(k, square);
