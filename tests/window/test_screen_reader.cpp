@@ -9,18 +9,18 @@
 
 #include <QRegularExpression>
 
-#include <signal.h>
-#include <unistd.h>
-
 #include <array>
 #include <optional>
 
 #include "engine/trace.h"
+#include "support/accessibility_bus.h"
 #include "support/reference_tracer.h"
 #include "support/screen_reader_log.h"
 #include "support/virtual_display.h"
 
+using lumikado::testing::AccessibilityBus;
 using lumikado::testing::Heard;
+using lumikado::testing::ProcessGroup;
 using lumikado::testing::ScreenReaderLog;
 using lumikado::testing::VirtualDisplay;
 
@@ -182,31 +182,6 @@ std::optional<std::array<Cell, 5>> deduce(const Grid &mirrors, const LookoutsSee
     return place(0) ? std::optional(at) : std::nullopt;
 }
 
-// Ends a process and all it started, whatever happens to the test: the bus
-// launcher starts a bus of its own, which would outlive a plain kill.
-class ProcessGroup {
-public:
-    explicit ProcessGroup(QProcess &process) : m_process(process)
-    {
-        process.setChildProcessModifier([] { ::setsid(); });
-    }
-    ~ProcessGroup()
-    {
-        const qint64 pid = m_process.processId();
-        if (pid <= 0)
-            return;
-        ::kill(-pid_t(pid), SIGTERM);
-        if (!m_process.waitForFinished(3000))
-            ::kill(-pid_t(pid), SIGKILL);
-        m_process.waitForFinished(1000);
-    }
-    ProcessGroup(const ProcessGroup &) = delete;
-    ProcessGroup &operator=(const ProcessGroup &) = delete;
-
-private:
-    QProcess &m_process;
-};
-
 QString squareName(QPoint at) { return speech().squareName.arg(at.x()).arg(at.y()); }
 QString placed(int k, QPoint at) { return speech().placed.arg(speech().persons[k]).arg(at.x()).arg(at.y()); }
 
@@ -218,38 +193,11 @@ class TestScreenReader : public QObject {
 private slots:
     void initTestCase()
     {
-        QVERIFY2(qEnvironmentVariableIsSet("DBUS_SESSION_BUS_ADDRESS"), "no D-Bus session");
         QVERIFY2(!m_display.name().isEmpty(), "Xvfb did not start");
         QProcessEnvironment env = m_display.environment();
-        env.insert("DBUS_SESSION_BUS_ADDRESS", qEnvironmentVariable("DBUS_SESSION_BUS_ADDRESS"));
-
-        m_bus.setProcessEnvironment(env);
-        m_bus.start("/usr/libexec/at-spi-bus-launcher", {"--launch-immediately", "--a11y=1"});
-        QVERIFY2(m_bus.waitForStarted(5000), qPrintable(m_bus.errorString()));
-        QString address;
-        QElapsedTimer waited;
-        waited.start();
-        while (address.isEmpty() && waited.elapsed() < 10000) {
-            QProcess ask;
-            ask.setProcessEnvironment(env);
-            ask.start("gdbus", {"call", "--session", "--dest", "org.a11y.Bus", "--object-path",
-                                "/org/a11y/bus", "--method", "org.a11y.Bus.GetAddress"});
-            ask.waitForFinished(5000);
-            // ('unix:path=…',)
-            const QString reply = QString::fromUtf8(ask.readAllStandardOutput()).trimmed();
-            if (ask.exitCode() == 0 && reply.startsWith("('"))
-                address = reply.mid(2, reply.lastIndexOf('\'') - 2);
-            else
-                QTest::qWait(100);
-        }
-        QVERIFY2(!address.isEmpty(), "the accessibility bus did not start");
-
-        QProcessEnvironment registry = env;
-        registry.insert("AT_SPI_BUS_ADDRESS", address);
-        m_registry.setProcessEnvironment(registry);
-        m_registry.start("/usr/libexec/at-spi2-registryd", {});
-        QVERIFY(m_registry.waitForStarted(5000));
-        qputenv("AT_SPI_BUS_ADDRESS", address.toUtf8());
+        const QString started = m_bus.start(env);
+        QVERIFY2(started.isEmpty(), qPrintable(started));
+        qputenv("AT_SPI_BUS_ADDRESS", m_bus.address().toUtf8());
         QVERIFY2(m_log.start(), "cannot listen on the accessibility bus");
 
         // Qt's bridge finds the bus itself; it does not start when told the address.
@@ -259,7 +207,8 @@ private slots:
         m_app.start(LUMIKADO_BINARY, {});
         QVERIFY2(m_app.waitForStarted(5000), qPrintable(m_app.errorString()));
         const lumikado::testing::XWindows x(m_display.name());
-        waited.restart();
+        QElapsedTimer waited;
+        waited.start();
         while (m_window == 0 && waited.elapsed() < 15000) {
             for (const auto &w : x.withTitle(speech().title))
                 if (w.viewable)
@@ -527,12 +476,9 @@ private:
     }
 
     VirtualDisplay m_display;
-    QProcess m_bus;
-    QProcess m_registry;
+    AccessibilityBus m_bus;
     QProcess m_app;
-    // Destroyed before the processes they end, and before the display.
-    ProcessGroup m_busGroup{m_bus};
-    ProcessGroup m_registryGroup{m_registry};
+    // Destroyed before the process it ends, and before the display.
     ProcessGroup m_appGroup{m_app};
     ScreenReaderLog m_log;
     std::size_t m_seen = 0;
