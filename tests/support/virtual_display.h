@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QElapsedTimer>
+#include <QFile>
 #include <QProcess>
 #include <QRect>
 
@@ -14,21 +15,17 @@ class VirtualDisplay {
 public:
     explicit VirtualDisplay(const QString &screen = QStringLiteral("1280x1024x24"))
     {
-        // -noreset: the server would otherwise start over whenever its last
-        // client leaves, as the tests' own probes do, and a program that
-        // connects at that moment finds no server.
-        m_server.start("Xvfb", {"-displayfd", "1", "-screen", "0", screen, "-nolisten", "tcp",
-                                "-noreset"});
-        QElapsedTimer waited;
-        waited.start();
-        QByteArray out;
-        while (!out.contains('\n') && waited.elapsed() < 10000 &&
-               m_server.state() != QProcess::NotRunning) {
-            m_server.waitForReadyRead(100);
-            out += m_server.readAllStandardOutput();
+        // Where others run displays on the machine too, the tests keep to
+        // the numbers from LUMIKADO_TEST_DISPLAY_FIRST up; else the lowest free.
+        bool given = false;
+        const int first = qEnvironmentVariableIntValue("LUMIKADO_TEST_DISPLAY_FIRST", &given);
+        if (!given) {
+            start(screen, {});
+            return;
         }
-        if (out.contains('\n'))
-            m_name = ":" + QString::fromLatin1(out).trimmed();
+        for (int number = first; number < first + 100 && m_name.isEmpty(); ++number)
+            if (!QFile::exists(QString("/tmp/.X%1-lock").arg(number)))
+                start(screen, QString(":%1").arg(number));
     }
     ~VirtualDisplay()
     {
@@ -40,6 +37,7 @@ public:
 
     // Empty when the server did not start.
     QString name() const { return m_name; }
+    qint64 serverProcess() const { return m_server.processId(); }
 
     // The environment for a program that should draw on this display: only
     // what it needs, so that the caller's style, theme, scale or input method
@@ -48,9 +46,16 @@ public:
     {
         const QProcessEnvironment caller = QProcessEnvironment::systemEnvironment();
         QProcessEnvironment env;
-        for (const char *kept : {"PATH", "HOME", "ASAN_OPTIONS", "UBSAN_OPTIONS", "LSAN_OPTIONS"})
+        // LUMIKADO_TEST_RUN marks what a test started, for the test that
+        // looks for what a crashed test left behind.
+        for (const char *kept : {"PATH", "HOME", "ASAN_OPTIONS", "UBSAN_OPTIONS", "LSAN_OPTIONS",
+                                 "DBUS_SESSION_BUS_ADDRESS", "LUMIKADO_TEST_RUN"})
             if (caller.contains(kept))
                 env.insert(kept, caller.value(kept));
+        // Without a bus of the test's own, none on purpose: Qt would
+        // otherwise start one through dbus-launch, which outlives the test.
+        if (!env.contains("DBUS_SESSION_BUS_ADDRESS"))
+            env.insert("DBUS_SESSION_BUS_ADDRESS", "disabled:");
         env.insert("DISPLAY", m_name);
         env.insert("QT_QPA_PLATFORM", "xcb");
         env.insert("LC_ALL", "C.UTF-8");
@@ -100,6 +105,32 @@ public:
     }
 
 private:
+    // On `display`, or the lowest free one where that is empty. A display
+    // taken meanwhile by another server ends this one at once.
+    void start(const QString &screen, const QString &display)
+    {
+        QStringList arguments = {"-displayfd", "1", "-screen", "0", screen, "-nolisten", "tcp",
+                                 // Else the server starts over whenever its
+                                 // last client leaves, as the tests' own probes
+                                 // do, and a program connecting then finds none.
+                                 "-noreset"};
+        if (!display.isEmpty())
+            arguments.prepend(display);
+        m_server.start("Xvfb", arguments);
+        QElapsedTimer waited;
+        waited.start();
+        QByteArray out;
+        while (!out.contains('\n') && waited.elapsed() < 10000 &&
+               m_server.state() != QProcess::NotRunning) {
+            m_server.waitForReadyRead(100);
+            out += m_server.readAllStandardOutput();
+        }
+        if (out.contains('\n'))
+            m_name = ":" + QString::fromLatin1(out).trimmed();
+        else
+            m_server.waitForFinished(1000);
+    }
+
     QProcess m_server;
     QString m_name;
 };

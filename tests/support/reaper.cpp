@@ -1,0 +1,141 @@
+// SPDX-License-Identifier: MIT
+// reaper COMMAND [ARGS]: runs a test and, however it ends (a crash, an abort,
+// a signal), ends every process it started before returning its status.
+//
+// It is the child subreaper of all it starts: a process whose parent ended,
+// a daemon that forked itself away or a server in a session of its own comes
+// back to it as its child, so that "no child left" means nothing is left.
+#include <sys/prctl.h>
+#include <sys/wait.h>
+
+#include <dirent.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+volatile pid_t test = 0;
+
+void passOn(int signal)
+{
+    if (test > 0)
+        ::kill(test, signal);
+}
+
+struct Child {
+    pid_t pid;
+    std::string name;
+};
+
+// The reaper's living children, read from /proc; zombies are not counted.
+std::vector<Child> children()
+{
+    std::vector<Child> found;
+    DIR *proc = ::opendir("/proc");
+    if (!proc)
+        return found;
+    while (const dirent *entry = ::readdir(proc)) {
+        const pid_t pid = static_cast<pid_t>(std::atoi(entry->d_name));
+        if (pid <= 0)
+            continue;
+        std::ifstream stat("/proc/" + std::string(entry->d_name) + "/stat");
+        std::string line;
+        std::getline(stat, line);
+        // pid (name) state ppid …; the name may hold blanks and brackets.
+        const std::size_t close = line.rfind(')');
+        const std::size_t open = line.find('(');
+        if (close == std::string::npos || open == std::string::npos)
+            continue;
+        char state = 0;
+        int parent = 0;
+        if (std::sscanf(line.c_str() + close + 1, " %c %d", &state, &parent) != 2)
+            continue;
+        if (parent == ::getpid() && state != 'Z')
+            found.push_back({pid, line.substr(open + 1, close - open - 1)});
+    }
+    ::closedir(proc);
+    return found;
+}
+
+void reapExited()
+{
+    while (::waitpid(-1, nullptr, WNOHANG) > 0) {
+    }
+}
+
+// Ends what is left: politely first, then for sure; the grandchildren that
+// come back as an ended child's orphans are ended in the next round.
+void endTheRest()
+{
+    bool told = false;
+    for (int round = 0; round < 500; ++round) {
+        reapExited();
+        const std::vector<Child> left = children();
+        if (left.empty())
+            return;
+        const bool late = round >= 100;  // 2 s after the first request
+        for (const Child &c : left) {
+            if (!told)
+                std::fprintf(stderr, "reaper: ending %s (%d), left running by the test\n",
+                             c.name.c_str(), static_cast<int>(c.pid));
+            ::kill(c.pid, late ? SIGKILL : SIGTERM);
+        }
+        told = true;
+        ::usleep(20000);
+    }
+    std::fprintf(stderr, "reaper: some processes would not end\n");
+}
+
+}  // namespace
+
+int main(int argc, char **argv)
+{
+    if (argc < 2) {
+        std::fprintf(stderr, "usage: reaper COMMAND [ARGS]\n");
+        return 2;
+    }
+    if (::prctl(PR_SET_CHILD_SUBREAPER, 1) != 0) {
+        std::perror("reaper: PR_SET_CHILD_SUBREAPER");
+        return 2;
+    }
+    // CTest ends a test that ran out of time with a signal: the test gets it
+    // too, and what it started is ended below.
+    for (int signal : {SIGTERM, SIGINT, SIGHUP, SIGQUIT})
+        std::signal(signal, passOn);
+
+    const pid_t pid = ::fork();
+    if (pid < 0) {
+        std::perror("reaper: fork");
+        return 2;
+    }
+    if (pid == 0) {
+        // Should the reaper itself be killed, the test goes with it.
+        ::prctl(PR_SET_PDEATHSIG, SIGKILL);
+        for (int signal : {SIGTERM, SIGINT, SIGHUP, SIGQUIT})
+            std::signal(signal, SIG_DFL);
+        ::execvp(argv[1], argv + 1);
+        std::fprintf(stderr, "reaper: cannot run %s: %s\n", argv[1], std::strerror(errno));
+        _exit(127);
+    }
+    test = pid;
+
+    int status = 0;
+    while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+    }
+    test = 0;
+    endTheRest();
+    if (WIFSIGNALED(status)) {
+        std::fprintf(stderr, "reaper: the test ended by signal %d (%s)\n", WTERMSIG(status),
+                     strsignal(WTERMSIG(status)));
+        return 128 + WTERMSIG(status);
+    }
+    return WEXITSTATUS(status);
+}

@@ -1,0 +1,71 @@
+// SPDX-License-Identifier: MIT
+// What a crashed test started ends with it: the reaper that every test runs
+// under ends the display, the buses, the registry and the program.
+#include <QtTest>
+
+#include <QDir>
+#include <QRandomGenerator>
+
+#include <signal.h>
+
+namespace {
+
+// The processes whose environment holds `mark`.
+QStringList marked(const QByteArray &mark)
+{
+    QStringList found;
+    for (const QString &entry : QDir("/proc").entryList(QDir::Dirs)) {
+        bool number = false;
+        entry.toInt(&number);
+        if (!number)
+            continue;
+        QFile environ("/proc/" + entry + "/environ");
+        if (!environ.open(QIODevice::ReadOnly))
+            continue;
+        if (!environ.readAll().split('\0').contains(mark))
+            continue;
+        QFile command("/proc/" + entry + "/cmdline");
+        command.open(QIODevice::ReadOnly);
+        found << entry + " " + QString::fromLocal8Bit(command.readAll().replace('\0', ' '));
+    }
+    return found;
+}
+
+}  // namespace
+
+class TestCleanup : public QObject {
+    Q_OBJECT
+
+private slots:
+    void aCrashedTestLeavesNothingRunning()
+    {
+        const QByteArray mark =
+            "LUMIKADO_TEST_RUN=crash-" + QByteArray::number(QRandomGenerator::global()->generate64());
+        QTemporaryDir dir;
+        const QString pids = dir.filePath("pids");
+        QProcess test;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("LUMIKADO_TEST_RUN", QString::fromLatin1(mark.mid(mark.indexOf('=') + 1)));
+        test.setProcessEnvironment(env);
+        test.start(LUMIKADO_REAPER, {"dbus-run-session", "--config-file=" LUMIKADO_SESSION_BUS, "--",
+                                     LUMIKADO_CRASH_MID_TEST, pids});
+        QVERIFY(test.waitForFinished(60000));
+        const QString said = QString::fromLocal8Bit(test.readAllStandardError());
+        QVERIFY2(test.exitCode() != 0, qPrintable(said));
+
+        // It got as far as the crash, with all four running.
+        QFile written(pids);
+        QVERIFY2(written.open(QIODevice::ReadOnly), qPrintable(said));
+        const QList<QByteArray> started = written.readAll().split('\n');
+        QCOMPARE(started.size(), 5);  // four and the end of the last line
+        for (const QByteArray &pid : started.first(4)) {
+            QVERIFY(pid.toInt() > 0);
+            QVERIFY2(::kill(pid.toInt(), 0) != 0, pid.constData());
+        }
+        const QStringList left = marked(mark);
+        QVERIFY2(left.isEmpty(), qPrintable(left.join('\n')));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestCleanup)
+#include "test_cleanup.moc"
