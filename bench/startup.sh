@@ -13,12 +13,9 @@ names=("lumikado-ja" "lumikado-en" "bare_window")
 languages=(ja en ja)
 programs=("$build/window/lumikado" "$build/window/lumikado" "$build/bench/bare_window")
 
-number=$(mktemp)
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$number" 2>/dev/null &
-server=$!
-trap 'kill $server; rm -f "$number"' EXIT
-for ((i = 0; i < 100; i++)); do [ -s "$number" ] && break; sleep 0.1; done
-export DISPLAY=":$(cat "$number")" QT_QPA_PLATFORM=xcb
+read -r display server < <(bash "$(dirname "$0")/../tests/support/start_xvfb.sh" 1280x1024x24)
+trap 'kill $server' EXIT
+export DISPLAY=":$display" QT_QPA_PLATFORM=xcb
 unset QT_SCALE_FACTOR
 
 declare -A results
