@@ -229,6 +229,10 @@ public:
     // Plays the event; returns what rule it broke, or "".
     std::string apply(const Event &e)
     {
+        // A player's next press comes after the desktop has acted on the
+        // last: a box or the help window closed gives the keyboard back to
+        // the main window before the player types on it.
+        QCoreApplication::processEvents();
         if (!possible(e))
             return {};
         const Game &game = m_window.game();
@@ -506,7 +510,42 @@ private slots:
     void randomPlayKeepsTheRules()
     {
         const auto [seed, events] = testing::startRandomRun("LUMIKADO_EVENTS", 100000, "events");
+        playAndReport(seed, events);
+    }
 
+    // Seeds that once found a fault, or a fault in the rules' model.
+    void seedsThatFoundAFault_data()
+    {
+        QTest::addColumn<quint64>("seed");
+        QTest::addColumn<int>("events");
+        // F1 on the board right after the help window's frame closed it
+        // (event 67), and right after a box (event 2978).
+        QTest::newRow("F1 as a window closes") << quint64(10727399861234112722ULL) << 3000;
+    }
+    void seedsThatFoundAFault()
+    {
+        QFETCH(quint64, seed);
+        QFETCH(int, events);
+        playAndReport(seed, events);
+    }
+
+    void shrinkingKeepsOnlyWhatTheFailureNeeds()
+    {
+        std::vector<int> events(200);
+        std::iota(events.begin(), events.end(), 0);
+        // Fails when 31 comes somewhere before 170.
+        const auto fails = [](const std::vector<int> &list) {
+            const auto first = std::find(list.begin(), list.end(), 31);
+            return first != list.end() && std::find(first, list.end(), 170) != list.end();
+        };
+        QCOMPARE(testing::shrinkFailure<int>(events, fails), (std::vector<int>{31, 170}));
+    }
+
+private:
+    // Plays `events` random events from `seed`; on a broken rule, fails with
+    // the shortest list of events that still breaks it.
+    void playAndReport(std::uint64_t seed, long long events)
+    {
         std::mt19937_64 random(seed);
         std::vector<Event> played;
         std::optional<Failure> failure;
@@ -552,18 +591,6 @@ private slots:
         if (const auto again = replay(seed, shortest))
             report << "\nand break: " << again->rule;
         QFAIL(report.str().c_str());
-    }
-
-    void shrinkingKeepsOnlyWhatTheFailureNeeds()
-    {
-        std::vector<int> events(200);
-        std::iota(events.begin(), events.end(), 0);
-        // Fails when 31 comes somewhere before 170.
-        const auto fails = [](const std::vector<int> &list) {
-            const auto first = std::find(list.begin(), list.end(), 31);
-            return first != list.end() && std::find(first, list.end(), 170) != list.end();
-        };
-        QCOMPARE(testing::shrinkFailure<int>(events, fails), (std::vector<int>{31, 170}));
     }
 };
 
