@@ -1,0 +1,218 @@
+// SPDX-License-Identifier: MIT
+// Why a press did nothing, or what else it did, as the screen reader is told
+// it: every notice through the real window, by a key, a click or a menu
+// command's key, in each language.
+#include <QtTest>
+
+#include <QAccessible>
+#include <QApplication>
+#include <QPushButton>
+
+#include "support/language.h"
+#include "support/message_box_watcher.h"
+#include "support/scripted_random.h"
+#include "window/main_window.h"
+
+using namespace lumikado;
+using testing::inLanguage;
+
+namespace {
+
+enum class Start { fresh, solving, making, solved };
+
+struct Played {
+    explicit Played(Start start)
+        : random([] {
+              std::vector<double> two = testing::samplePuzzleDraws();
+              const std::vector<double> one = two;
+              two.insert(two.end(), one.begin(), one.end());
+              return two;
+          }()),
+          window(firstBuild, random.source())
+    {
+        window.show();
+        window.activateWindow();
+        ok = QTest::qWaitForWindowActive(&window);
+        // Making starts after a computer puzzle, whose answer a check while
+        // making compares with.
+        if (start != Start::fresh)
+            window.newPuzzleAction()->trigger();
+        if (start == Start::making) {
+            ok = QTest::qWaitForWindowActive(&window) && ok;
+            window.makePuzzleAction()->trigger();
+        }
+        window.cell(cellIndex(1, 8))->setFocus();
+        if (start == Start::solved) {
+            // A(2,2) B(4,4) C(6,6) D(8,8) E(1,8), then the check.
+            play({"2", "2", "Shift+A", "4", "4", "Shift+B", "6", "6", "Shift+C", "8", "8",
+                  "Shift+D", "1", "8", "Shift+E", "Ctrl+K", "1", "8"});
+            ok = ok && window.game().correctAnswers() == 1;
+        }
+    }
+
+    // Steps in a short script: keys as Qt writes them ("Ctrl+K", "Left",
+    // "3"), sent where the keyboard is; "click X,Y" and "right X,Y" with the
+    // mouse on a board cell; "button K" clicks the side button of row K.
+    void play(const QStringList &steps)
+    {
+        for (const QString &step : steps) {
+            // A player presses on once a box has given the keyboard back.
+            ok = QTest::qWaitForWindowActive(&window) && ok;
+            if (step.startsWith("button ")) {
+                window.symbolButton(step.mid(7).toInt())->click();
+                continue;
+            }
+            if (step.startsWith("click ") || step.startsWith("right ")) {
+                const QStringList at = step.mid(6).split(',');
+                QTest::mouseClick(window.cell(cellIndex(at[0].toInt(), at[1].toInt())),
+                                  step.startsWith("click") ? Qt::LeftButton : Qt::RightButton);
+                continue;
+            }
+            QWidget *to = QApplication::focusWidget() ? QApplication::focusWidget() : &window;
+            const QKeySequence key(step);
+            QTest::keyClick(to, Qt::Key(key[0].key()), key[0].keyboardModifiers());
+        }
+    }
+
+    QString said() const
+    {
+        return QAccessible::queryAccessibleInterface(window.announcer())->text(QAccessible::Name);
+    }
+
+    testing::MessageBoxWatcher boxes;
+    testing::ScriptedRandom random;
+    MainWindow window;
+    bool ok = false;
+};
+
+}  // namespace
+
+class TestNotices : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase_data() { testing::addLanguageColumn(); }
+    void init() { testing::speakRowLanguage(); }
+
+    void everyNoticeIsHeard_data()
+    {
+        QTest::addColumn<int>("start");
+        QTest::addColumn<QStringList>("before");
+        QTest::addColumn<QString>("action");
+        QTest::addColumn<QString>("japanese");
+        QTest::addColumn<QString>("english");
+        const auto row = [](const char *name, Start start, QStringList before, QString action,
+                            QString japanese, QString english) {
+            QTest::newRow(name) << int(start) << before << action << japanese << english;
+        };
+        // With the keyboard on the board, the cursor's cell is said first.
+        row("a new puzzle", Start::solving, {}, "Ctrl+N", "横1，縦8：空き。新しい問題です。鏡は8枚です。",
+            "Column 1, row 8: empty. New puzzle. 8 mirrors.");
+        row("a new puzzle while making", Start::making, {}, "Ctrl+N",
+            "問題を作っている途中です。できたら「終」を押してください。",
+            "You are making a puzzle. When it is done, press the check mark.");
+        row("an arrow off the board", Start::solving, {"Left"}, "Left", "端です。", "Edge.");
+        row("an arrow onto a corner", Start::solving, {"Up"}, "Left", "角です。", "Corner.");
+        row("two digits onto a corner", Start::solving, {"9"}, "0", "角です。", "Corner.");
+        row("the first digit", Start::solving, {}, "3", "横3，次は縦の数字", "Column 3, now the row digit");
+        row("two digits to where the cursor is", Start::solving, {"1"}, "8", "横1，縦8：空き",
+            "Column 1, row 8: empty");
+        row("a check before A stands anywhere", Start::solving, {"4", "4", "Shift+B"}, "Ctrl+K",
+            "Ａを置いてから答え合わせをしてください。", "Place A before checking the answer.");
+        row("a check after solving", Start::solved, {}, "Ctrl+K", "もう正解しています。", "Already solved.");
+        row("a click after solving", Start::solved, {}, "click 3,3", "もう正解しています。",
+            "Already solved.");
+        row("a press before the first puzzle", Start::fresh, {}, "Return", "まだ問題がありません。",
+            "No puzzle yet.");
+        row("a click before the first puzzle", Start::fresh, {}, "click 4,4", "まだ問題がありません。",
+            "No puzzle yet.");
+        row("a press on a lookout", Start::solving, {"Up"}, "Space", "のぞき窓には置けません。",
+            "Nothing can be placed on a lookout.");
+        row("a click on a lookout", Start::solving, {}, "click 0,5", "のぞき窓には置けません。",
+            "Nothing can be placed on a lookout.");
+        row("a press on a mirror", Start::solving, {"Right"}, "Return", "そこには＼があります。",
+            "Already taken by backslash.");
+        row("a click on a mirror", Start::solving, {}, "click 7,7", "そこには／があります。",
+            "Already taken by slash.");
+        row("a person's letter and Shift on a taken square", Start::solving, {"Right"}, "Shift+B",
+            "Ｂを選びました，そこには＼があります。", "B selected, Already taken by backslash.");
+        row("Delete on an empty square while making", Start::making, {"/"}, "Delete",
+            "取り除ける鏡はありません。", "No mirror to take away.");
+        row("a right-click with a person selected", Start::making, {"/", "Return", "A"}, "right 1,8",
+            "取り除ける鏡はありません。", "No mirror to take away.");
+        row("the key of the selected person", Start::solving, {}, "A", "Ａを選んでいます。", "A is selected.");
+        row("a mirror's key while solving", Start::solving, {}, "/", "鏡は問題を作るときに選べます。",
+            "Mirrors can be selected while making a puzzle.");
+    }
+    void everyNoticeIsHeard()
+    {
+        QFETCH(int, start);
+        QFETCH(QStringList, before);
+        QFETCH(QString, action);
+        QFETCH(QString, japanese);
+        QFETCH(QString, english);
+        Played p{Start(start)};
+        QVERIFY(p.ok);
+        p.play(before);
+        p.window.announcer()->setAccessibleName(QString());
+        p.play({action});
+        QCOMPARE(p.said(), inLanguage(japanese, english));
+        QVERIFY(p.ok);
+    }
+
+    void everyBoxSaysItsText_data()
+    {
+        QTest::addColumn<int>("start");
+        QTest::addColumn<QStringList>("steps");
+        QTest::addColumn<QStringList>("japanese");  // text, title
+        QTest::addColumn<QStringList>("english");
+        const QStringList samplePersons = {"2", "2", "Shift+A", "4", "4", "Shift+B", "6", "6",
+                                           "Shift+C", "8", "8", "Shift+D", "1", "8", "Shift+E"};
+        const QStringList making = {"作成", "Make a puzzle"};
+        QTest::newRow("making starts")
+            << int(Start::solving) << QStringList{"Ctrl+M"}
+            << QStringList{"アルファベットや鏡をセットしましょう。\nできたら「終」をクリックしてください。", "作成"}
+            << QStringList{"Place the letters and the mirrors.\nWhen you are done, click ✓.", "Make a puzzle"};
+        QTest::newRow("finished with a person missing")
+            << int(Start::making) << QStringList{"2", "2", "Shift+A", "button 7"}
+            << QStringList{"アルファベットをすべてセットしてください。", "作成"}
+            << QStringList{"Place all five letters, Ａ to Ｅ.", "Make a puzzle"};
+        QTest::newRow("finished") << int(Start::making) << samplePersons + QStringList{"button 7"}
+                                  << QStringList{"[OK]をクリックして，誰かに解かせましょう。", "作成"}
+                                  << QStringList{"Click [OK], then let somebody solve it.", "Make a puzzle"};
+        QTest::newRow("right") << int(Start::solving) << samplePersons + QStringList{"Ctrl+K"}
+                               << QStringList{"おめでとう！　正解です。", "いい"}
+                               << QStringList{"Congratulations! That is right.", "Right"};
+        // Ｅ unplaced: three lookouts saw Ｅ.
+        QTest::newRow("wrong") << int(Start::solving) << samplePersons.first(12) + QStringList{"Ctrl+K"}
+                               << QStringList{"残念です！ 3ヵ所間違っています。", "わるい"}
+                               << QStringList{"Sorry! 3 places are wrong.", "Wrong"};
+        // The sample puzzle made again with one mirror more, checked while
+        // making against the computer's: one lookout differs.
+        QTest::newRow("one wrong")
+            << int(Start::making)
+            << samplePersons +
+                   QStringList{"/",  "1", "1", "Return", "3", "3", "Return", "5", "5", "Return",
+                               "7",  "7", "Return", "2", "4", "Return", "\\", "2", "8", "Return",
+                               "4",  "6", "Return", "6", "4", "Return", "8", "2", "Return", "Ctrl+K"}
+            << QStringList{"残念です！ 1ヵ所間違っています。", "わるい"}
+            << QStringList{"Sorry! 1 place is wrong.", "Wrong"};
+    }
+    void everyBoxSaysItsText()
+    {
+        QFETCH(int, start);
+        QFETCH(QStringList, steps);
+        QFETCH(QStringList, japanese);
+        QFETCH(QStringList, english);
+        Played p{Start(start)};
+        const int before = p.boxes.seen().size();
+        p.play(steps);
+        QVERIFY(p.ok);
+        QCOMPARE(p.boxes.seen().size(), before + 1);
+        QCOMPARE((QStringList{p.boxes.last().text, p.boxes.last().title}),
+                 testing::englishSpoken() ? english : japanese);
+    }
+};
+
+QTEST_MAIN(TestNotices)
+#include "test_notices.moc"
