@@ -197,6 +197,61 @@ private slots:
         QVERIFY(framed(s.cell(4, 3)));
     }
 
+    // A click hides the frame without moving the keyboard: the cell it
+    // leaves must be painted again by itself, no focus change does it.
+    void theFrameGoesWithoutAFocusChange_data()
+    {
+        QTest::addColumn<QPoint>("clicked");
+        QTest::newRow("a click elsewhere") << QPoint(4, 4);
+        QTest::newRow("a click on the framed lookout") << QPoint(1, 9);
+    }
+    void theFrameGoesWithoutAFocusChange()
+    {
+        QFETCH(QPoint, clicked);
+        Shown s;
+        QVERIFY(s.ok);
+        s.window.symbolButton(4)->setFocus();
+        s.type({"Tab", "Up"});
+        QVERIFY(framed(s.cell(1, 9)));
+        s.window.symbolButton(0)->setFocus();
+        QVERIFY(framed(s.cell(1, 9)));
+        QTest::mouseClick(s.cell(clicked.x(), clicked.y()), Qt::LeftButton);
+        QCOMPARE(QApplication::focusWidget(), s.window.symbolButton(0));
+        QVERIFY(!framed(s.cell(1, 9)));
+        QVERIFY(!framed(s.cell(clicked.x(), clicked.y())));
+    }
+
+    // H and ? (Shift+/ on most keyboards) read the board's keys.
+    void theKeyListIsRead_data()
+    {
+        QTest::addColumn<QString>("key");
+        QTest::newRow("H") << "H";
+        QTest::newRow("?") << "Shift+?";
+    }
+    void theKeyListIsRead()
+    {
+        QFETCH(QString, key);
+        Shown s;
+        QVERIFY(s.ok);
+        s.cell(1, 8)->setFocus();
+        s.window.announcer()->setAccessibleName(QString());
+        s.type({key});
+        QCOMPARE(s.window.announcer()->accessibleName(),
+                 inLanguage("盤のキー：矢印で移動，HomeとEndで行の端，PageUpとPageDownで列の端，"
+                            "数字を2つで横と縦の場所へ，AからEで人を選ぶ，ShiftとAからEで選んで置く，"
+                            "スラッシュと円記号で鏡を選ぶ，EnterかSpaceで置く，DeleteかBackspaceで取り除く，"
+                            "のぞき窓でLを押すと視線，F2で成績，F3で置いた場所，F4でのぞき窓，F5で鏡，"
+                            "F6でカーソルの行と列，Hでこの一覧。Ctrl+Nで問題を解く，Ctrl+Mで作って解かせる，"
+                            "Ctrl+Kで答え合わせ，F1で説明，Ctrl+Qで終わり。",
+                            "Board keys: arrows move; Home and End go to the ends of a row, Page Up and "
+                            "Page Down to the ends of a column; two digits go to a column and a row; A to "
+                            "E select a person; Shift with A to E selects and places; slash and backslash "
+                            "select a mirror; Enter or Space places; Delete or Backspace takes away; L on "
+                            "a lookout follows its line of sight; F2 score, F3 where each person stands, "
+                            "F4 lookouts, F5 mirrors, F6 the cursor's row and column, H this list. Ctrl+N "
+                            "new puzzle, Ctrl+M make a puzzle, Ctrl+K check answer, F1 rules, Ctrl+Q quit."));
+    }
+
     // Ctrl+N leaves the keyboard on the board's cursor, drawn.
     void newPuzzleByItsKeyPutsTheKeyboardOnTheBoard()
     {
