@@ -36,6 +36,9 @@ if [ "${1:-}" != package ]; then
   weston              # a headless Wayland compositor, for the native Wayland test
   qt6-wayland         # Qt's Wayland platform
   qt6-translations-l10n  # Qt's own texts (a box's buttons) in the player's language
+  dpkg-dev            # the install test builds the package and reads it back
+  file                # which CPack uses to find the binaries among the files
+  binutils            # strip, which CPack runs on them
   )
 fi
 if [ "${1:-}" = bench ]; then

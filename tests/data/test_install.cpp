@@ -3,7 +3,9 @@
 // that a desktop finds what it needs there and that the validators accept it.
 #include <QtTest>
 
+#include <QDir>
 #include <QFileInfo>
+#include <QXmlStreamReader>
 #include <QProcess>
 #include <QTemporaryDir>
 
@@ -96,7 +98,60 @@ private slots:
         QVERIFY2(metainfo.exitCode == 0, qPrintable(metainfo.output));
     }
 
+    // The desktop entry the metainfo names is the one installed beside it.
+    void metainfoLaunchesTheInstalledEntry()
+    {
+        const QString launchable =
+            launchableOf(m_prefix.filePath("share/metainfo/" + appId + ".metainfo.xml"));
+        QVERIFY(!launchable.isEmpty());
+        QVERIFY2(QFileInfo(m_prefix.filePath("share/applications/" + launchable)).isFile(),
+                 qPrintable(launchable));
+    }
+
+    // The package as `make package` builds it from this tree: without a
+    // Japanese face the persons and mirrors would show as boxes, and a
+    // software centre finds the game by the desktop entry its metainfo names.
+    void packageNeedsAGothicFaceAndHoldsItsEntry()
+    {
+        QTemporaryDir out;
+        const Run cpack = run(CPACK_COMMAND, {"--config", QString(BUILD_DIR) + "/CPackConfig.cmake",
+                                              "-G", "DEB", "-B", out.path()});
+        QVERIFY2(cpack.exitCode == 0, qPrintable(cpack.output));
+        const QStringList debs = QDir(out.path()).entryList({"*.deb"});
+        QCOMPARE(debs.size(), 1);
+        const QString deb = out.filePath(debs.first());
+
+        const Run depends = run("dpkg-deb", {"--field", deb, "Depends"});
+        QCOMPARE(depends.exitCode, 0);
+        const QStringList needs = depends.output.trimmed().split(QStringLiteral(", "));
+        QVERIFY2(needs.contains(QStringLiteral("fonts-ipafont-gothic | fonts-noto-cjk")),
+                 qPrintable(depends.output));
+
+        const Run unpack = run("dpkg-deb", {"--extract", deb, out.filePath("root")});
+        QCOMPARE(unpack.exitCode, 0);
+        const QString launchable =
+            launchableOf(out.filePath("root/usr/share/metainfo/" + appId + ".metainfo.xml"));
+        QVERIFY(!launchable.isEmpty());
+        QVERIFY2(QFileInfo(out.filePath("root/usr/share/applications/" + launchable)).isFile(),
+                 qPrintable(launchable));
+    }
+
 private:
+    // The desktop id in a metainfo file's <launchable>.
+    static QString launchableOf(const QString &metainfo)
+    {
+        QFile file(metainfo);
+        if (!file.open(QIODevice::ReadOnly))
+            return {};
+        QXmlStreamReader xml(&file);
+        while (!xml.atEnd())
+            if (xml.readNext() == QXmlStreamReader::StartElement &&
+                xml.name() == QLatin1String("launchable") &&
+                xml.attributes().value("type") == QLatin1String("desktop-id"))
+                return xml.readElementText().trimmed();
+        return {};
+    }
+
     QTemporaryDir m_prefix;
 };
 
