@@ -8,6 +8,8 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include "toolkit/name_changes.h"
+
 namespace lumikado {
 
 namespace {
@@ -52,19 +54,27 @@ BoardCell::BoardCell(QWidget *parent) : QLabel(parent)
     (void)installed;
     // Letter keys are moves on the board, also while a Japanese input method is on.
     setAttribute(Qt::WA_InputMethodEnabled, false);
+    // A reader is told of a new name by setContent; QLabel would tell it of
+    // every new text at once, unless the widget has a name of its own. (The
+    // name a reader gets is the spoken name, from AccessibleCell.)
+    setAccessibleName(QStringLiteral("cell"));
 }
 
 void BoardCell::setContent(const QString &text, const QString &spokenName)
 {
     if (text == this->text() && spokenName == m_spokenName)
         return;
+    const bool renamed = spokenName != m_spokenName;
     m_spokenName = spokenName;
-    // QLabel tells a screen reader that the name changed.
     setText(text);
+    if (renamed)
+        toolkit::NameChanges::instance().changed(this);
 }
 
 void BoardCell::focusInEvent(QFocusEvent *event)
 {
+    // Before Qt tells a reader that the cell has the keyboard.
+    toolkit::NameChanges::instance().tellNow(this);
     QLabel::focusInEvent(event);
     if ((event->reason() == Qt::TabFocusReason || event->reason() == Qt::BacktabFocusReason) &&
         m_tabbedTo)

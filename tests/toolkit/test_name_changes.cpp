@@ -1,0 +1,106 @@
+// SPDX-License-Identifier: MIT
+// Name changes told to a screen reader: the one with the keyboard at once,
+// the others one at a time. With accessibility really active (CTest runs it
+// through support/accessibility_session.sh).
+#include <QtTest>
+
+#include <QAccessible>
+#include <QHBoxLayout>
+#include <QPushButton>
+
+#include "toolkit/name_changes.h"
+
+using lumikado::toolkit::NameChanges;
+
+namespace {
+
+// The objects whose name changes were told, in order.
+QList<QObject *> &told()
+{
+    static QList<QObject *> list;
+    return list;
+}
+
+void record(QAccessibleEvent *event)
+{
+    if (event->type() == QAccessible::NameChanged)
+        told() << event->object();
+}
+
+}  // namespace
+
+class TestNameChanges : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        QTRY_VERIFY_WITH_TIMEOUT(QAccessible::isActive(), 10000);
+        QAccessible::installUpdateHandler(record);
+    }
+
+    void theKeyboardsObjectIsToldAtOnceTheOthersInTurn()
+    {
+        QWidget window;
+        auto *focused = new QPushButton("focused", &window);
+        auto *first = new QPushButton("first", &window);
+        auto *second = new QPushButton("second", &window);
+        new QHBoxLayout(&window);
+        for (QWidget *w : {focused, first, second})
+            window.layout()->addWidget(w);
+        window.show();
+        // No window manager gives it the keyboard here.
+        window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        focused->setFocus();
+        QCOMPARE(QApplication::focusWidget(), focused);
+        told().clear();
+
+        NameChanges &changes = NameChanges::instance();
+        changes.changed(first);
+        changes.changed(second);
+        changes.changed(first);  // told once
+        changes.changed(focused);
+        QCOMPARE(told(), QList<QObject *>{focused});
+        QTRY_COMPARE(told(), (QList<QObject *>{focused, first}));
+        QTRY_COMPARE(told(), (QList<QObject *>{focused, first, second}));
+        QTest::qWait(3 * NameChanges::pace);
+        QCOMPARE(told().size(), 3);
+    }
+
+    void aChangeWaitingIsToldBeforeTheKeyboardComes()
+    {
+        QWidget window;
+        auto *a = new QPushButton("a", &window);
+        auto *b = new QPushButton("b", &window);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        told().clear();
+
+        NameChanges &changes = NameChanges::instance();
+        changes.changed(a);
+        changes.changed(b);
+        changes.tellNow(b);
+        QCOMPARE(told(), QList<QObject *>{b});
+        changes.tellNow(b);  // nothing more to tell
+        QCOMPARE(told(), QList<QObject *>{b});
+        QTRY_COMPARE(told(), (QList<QObject *>{b, a}));
+        QTest::qWait(3 * NameChanges::pace);
+        QCOMPARE(told().size(), 2);
+    }
+
+    // A widget gone before its turn is skipped.
+    void aWidgetGoneIsNotTold()
+    {
+        auto *gone = new QWidget;
+        QWidget kept;
+        told().clear();
+        NameChanges::instance().changed(gone);
+        NameChanges::instance().changed(&kept);
+        delete gone;
+        QTRY_COMPARE(told(), QList<QObject *>{&kept});
+    }
+};
+
+QTEST_MAIN(TestNameChanges)
+#include "test_name_changes.moc"

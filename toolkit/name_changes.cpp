@@ -1,0 +1,68 @@
+// SPDX-License-Identifier: MIT
+#include "toolkit/name_changes.h"
+
+#include <QAccessible>
+#include <QApplication>
+#include <QWidget>
+
+#include <algorithm>
+
+namespace lumikado::toolkit {
+
+NameChanges &NameChanges::instance()
+{
+    static NameChanges *one = new NameChanges;
+    return *one;
+}
+
+NameChanges::NameChanges() : QObject(qApp)
+{
+    m_timer.setInterval(pace);
+    connect(&m_timer, &QTimer::timeout, this, &NameChanges::tellNext);
+}
+
+void NameChanges::changed(QObject *object)
+{
+    // Without a reader listening there is nobody to tell.
+    if (!QAccessible::isActive())
+        return;
+    if (object == QApplication::focusWidget()) {
+        std::erase(m_waiting, object);
+        tell(object);
+        return;
+    }
+    if (std::find(m_waiting.begin(), m_waiting.end(), object) == m_waiting.end())
+        m_waiting.emplace_back(object);
+    if (!m_timer.isActive())
+        m_timer.start();
+}
+
+void NameChanges::tellNow(QObject *object)
+{
+    if (std::erase(m_waiting, object) > 0)
+        tell(object);
+}
+
+void NameChanges::tell(QObject *object)
+{
+    if (!QAccessible::isActive())
+        return;
+    QAccessibleEvent event(object, QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&event);
+}
+
+void NameChanges::tellNext()
+{
+    while (!m_waiting.empty()) {
+        const QPointer<QObject> next = m_waiting.front();
+        m_waiting.pop_front();
+        if (next) {
+            tell(next);
+            break;
+        }
+    }
+    if (m_waiting.empty())
+        m_timer.stop();
+}
+
+}  // namespace lumikado::toolkit

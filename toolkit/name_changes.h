@@ -1,0 +1,45 @@
+// SPDX-License-Identifier: MIT
+// Tells screen readers that an object's accessible name changed: at once
+// for the object with the keyboard, the one a reader speaks, and for the
+// others one at a time, a little later.
+//
+// Orca 43 handles every change it is told of in turn, 5 to 30 ms each,
+// before anything that comes after it: thirty names changed at once kept a
+// message box, or the answer to the next key, waiting for up to a second.
+// It says nothing on a change of an object without the keyboard; it is only
+// told so that what it keeps of the name is fresh when it next reads it.
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+#include <QTimer>
+
+#include <deque>
+
+namespace lumikado::toolkit {
+
+class NameChanges final : public QObject {
+    Q_OBJECT
+
+public:
+    // The one of the program, for every widget that uses it.
+    static NameChanges &instance();
+
+    // `object`'s name changed; its widget may have the keyboard or not.
+    void changed(QObject *object);
+    // A change of `object` still to be told is told now: before it takes
+    // the keyboard, so that a reader reads its new name.
+    void tellNow(QObject *object);
+
+    static constexpr int pace = 40;  // ms between two changes told later
+
+private:
+    NameChanges();
+    void tell(QObject *object);
+    void tellNext();
+
+    std::deque<QPointer<QObject>> m_waiting;
+    QTimer m_timer;
+};
+
+}  // namespace lumikado::toolkit
