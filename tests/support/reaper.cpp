@@ -71,25 +71,29 @@ void reapExited()
     }
 }
 
-// Ends what is left: politely first, then for sure; the grandchildren that
-// come back as an ended child's orphans are ended in the next round.
+// Ends what is left: what is ending by itself gets a second, the rest is
+// asked to end, then made to; the grandchildren that come back as an ended
+// child's orphans are ended in the next round.
 void endTheRest()
 {
+    constexpr int step = 20000;           // us
+    constexpr int grace = 50, late = 150;  // steps: 1 s, then 2 s more
     bool told = false;
     for (int round = 0; round < 500; ++round) {
         reapExited();
         const std::vector<Child> left = children();
         if (left.empty())
             return;
-        const bool late = round >= 100;  // 2 s after the first request
-        for (const Child &c : left) {
-            if (!told)
-                std::fprintf(stderr, "reaper: ending %s (%d), left running by the test\n",
-                             c.name.c_str(), static_cast<int>(c.pid));
-            ::kill(c.pid, late ? SIGKILL : SIGTERM);
+        if (round >= grace) {
+            for (const Child &c : left) {
+                if (!told)
+                    std::fprintf(stderr, "reaper: ending %s (%d), left running by the test\n",
+                                 c.name.c_str(), static_cast<int>(c.pid));
+                ::kill(c.pid, round >= late ? SIGKILL : SIGTERM);
+            }
+            told = true;
         }
-        told = true;
-        ::usleep(20000);
+        ::usleep(step);
     }
     std::fprintf(stderr, "reaper: some processes would not end\n");
 }
