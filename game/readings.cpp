@@ -124,6 +124,9 @@ std::string placementsReading(const Screen &screen)
 
 std::string lookoutsReading(const Screen &screen)
 {
+    // While a puzzle is made the lookouts stand empty: they see nobody yet.
+    if (screen.making)
+        return translate("Readings", "のぞき窓は，問題ができあがると表示されます。");
     // `lookouts` runs left, right, bottom, top; a sighted player reads the top first.
     return fill(translate("Readings", "上：%1。下：%2。左：%3。右：%4。"),
                 {sideReading(screen, 3 * squaresPerSide, columnItem()),

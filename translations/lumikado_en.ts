@@ -318,6 +318,10 @@ When you are done, click ✓.</translation>
         <extracomment>One sentence after another.</extracomment>
         <translation>%1 %2</translation>
     </message>
+    <message>
+        <source>のぞき窓は，問題ができあがると表示されます。</source>
+        <translation>The lookouts are filled in once the puzzle is finished.</translation>
+    </message>
 </context>
 <context>
     <name>Status line</name>

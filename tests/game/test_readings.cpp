@@ -55,9 +55,10 @@ private slots:
     void lookoutsSideBySide()
     {
         Example e;
+        // While making, before the computer fills them in.
         QCOMPARE(said(lookoutsReading(e.game.screen())),
-                 inLanguage("上：なし。下：なし。左：なし。右：なし。",
-                            "Top: none. Bottom: none. Left: none. Right: none."));
+                 inLanguage("のぞき窓は，問題ができあがると表示されます。",
+                            "The lookouts are filled in once the puzzle is finished."));
         e.finish();
         QCOMPARE(said(lookoutsReading(e.game.screen())),
                  inLanguage("上：横1 Ａ，横2 Ｂ，横4 Ｄ，横5 Ｃ，横7 Ｅ。"
