@@ -80,7 +80,7 @@ bench:
 orca-session: build
 	bash scripts/install-deps.sh orca
 	for language in ja en; do \
-		LUMIKADO_LANGUAGE=$$language dbus-run-session -- \
+		LUMIKADO_LANGUAGE=$$language dbus-run-session --config-file=tests/support/session_bus.conf -- \
 			/usr/bin/python3 bench/orca_session.py $(BUILD_DIR)/window/lumikado || exit 1; \
 	done
 

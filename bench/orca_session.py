@@ -3,7 +3,8 @@
 # A computer puzzle solved by keyboard alone under Orca, knowing the board only
 # from what Orca says: prints each key, how long Orca took to say its first
 # word, and the number of keys. Run inside a D-Bus session of its own:
-#   dbus-run-session -- /usr/bin/python3 bench/orca_session.py build/window/lumikado
+#   dbus-run-session --config-file=tests/support/session_bus.conf -- \
+#       /usr/bin/python3 bench/orca_session.py build/window/lumikado
 # (make orca-session does it.) Needs Xvfb, xdotool, orca and speech-dispatcher.
 # LUMIKADO_LANGUAGE=en plays it in English, as LANGUAGE=en gives it.
 import os, re, runpy, shutil, subprocess, sys, tempfile, time
@@ -16,7 +17,10 @@ def run_orca(home):
     sys.argv = ["/usr/bin/orca", "-u", os.path.join(home, "prefs"),
                 "--debug-file=" + os.path.join(home, "orca.log")]
     ns = runpy.run_path("/usr/bin/orca", run_name="orca_cli")
-    ns["otherOrcas"] = lambda: []  # never touch anybody else's Orca
+    # Never touch anybody else's Orca, nor refuse to start beside one. The
+    # dictionary run_path returns is a copy: the function main calls is
+    # looked up in main's own globals.
+    ns["main"].__globals__["otherOrcas"] = lambda: []
     from orca import debug
     out = open(os.path.join(home, "speech.log"), "a", buffering=1)
     plain = debug.println
@@ -42,10 +46,13 @@ PERSONS = "ＡＢＣＤＥ"
 SPEECH = {
     "ja": dict(title="ルミカド", sentence="。", colon="：", separator="，", sides=["左", "右", "下", "上"],
                item=r"[横縦](\d) ([ＡＢＣＤＥ])", letters=PERSONS,
-               mirror=r"([／＼])（横(\d)，縦(\d)）", slash="／", right="おめでとう"),
+               mirror=r"([／＼])（横(\d)，縦(\d)）", slash="／", right="おめでとう",
+               make="アルファベットや鏡をセットしましょう", later="のぞき窓は", finished="誰かに解かせましょう"),
     "en": dict(title="Lumikado", sentence=". ", colon=": ", separator="; ", sides=["Left", "Right", "Bottom", "Top"],
                item=r"(?:column|row) (\d) ([A-E])", letters="ABCDE",
-               mirror=r"(backslash|slash) at column (\d), row (\d)", slash="slash", right="Congratulations"),
+               mirror=r"(backslash|slash) at column (\d), row (\d)", slash="slash", right="Congratulations",
+               make="Place the letters and the mirrors", later="lookouts are filled in once",
+               finished="let somebody solve it"),
 }
 SAY = SPEECH[os.environ.get("LUMIKADO_LANGUAGE", "ja")]
 
@@ -107,6 +114,50 @@ def deduce(mirrors, wanted):
     return place(0, dict(mirrors), [])
 
 
+HERE = os.path.dirname(os.path.abspath(__file__))
+
+
+class Started:
+    """A process started elsewhere, ended as a Popen is."""
+
+    def __init__(self, pid):
+        self.pid = pid
+
+    def terminate(self):
+        try:
+            os.kill(self.pid, 15)
+        except ProcessLookupError:
+            pass
+
+    def kill(self):
+        try:
+            os.kill(self.pid, 9)
+        except ProcessLookupError:
+            pass
+
+    def wait(self, timeout):
+        end = time.time() + timeout
+        while time.time() < end:
+            try:
+                os.kill(self.pid, 0)
+            except ProcessLookupError:
+                return
+            time.sleep(0.05)
+        raise subprocess.TimeoutExpired("Xvfb", timeout)
+
+
+def wait_for_owner(env, bus, name):
+    # Asked of the bus itself, so that asking starts nothing.
+    for _ in range(200):
+        r = subprocess.run(["gdbus", "call", bus, "--dest", "org.freedesktop.DBus", "--object-path",
+                            "/org/freedesktop/DBus", "--method", "org.freedesktop.DBus.NameHasOwner", name],
+                           env=env, capture_output=True, text=True)
+        if r.stdout.strip() == "(true,)":
+            return
+        time.sleep(0.05)
+    raise SystemExit("nobody took " + name)
+
+
 def main(app):
     home = tempfile.mkdtemp(prefix="lumikado-orca-")
     os.makedirs(os.path.join(home, ".config/speech-dispatcher"))
@@ -114,25 +165,27 @@ def main(app):
     with open(os.path.join(home, ".config/speech-dispatcher/speechd.conf"), "w") as f:
         f.write('DefaultModule dummy\nAddModule "dummy" "sd_dummy" ""\nAudioOutputMethod "alsa"\n')
     env = dict(os.environ, HOME=home, XDG_CONFIG_HOME=home + "/.config", GSETTINGS_BACKEND="memory",
-               XDG_RUNTIME_DIR=home + "/run", DISPLAY=":73")
+               XDG_RUNTIME_DIR=home + "/run")
     env.pop("AT_SPI_BUS_ADDRESS", None)
     quiet = dict(stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-    started = [subprocess.Popen(["Xvfb", ":73", "-screen", "0", "1280x1024x24", "-noreset"], **quiet)]
+    # The first free display from LUMIKADO_TEST_DISPLAY_FIRST up, or the lowest free one.
+    display, server = subprocess.run(["bash", os.path.join(HERE, "../tests/support/start_xvfb.sh"),
+                                      "1280x1024x24"], capture_output=True, text=True,
+                                     check=True).stdout.split()
+    env["DISPLAY"] = ":" + display
+    started = [Started(int(server))]
     try:
-        time.sleep(1)
         started.append(subprocess.Popen(["/usr/libexec/at-spi-bus-launcher", "--launch-immediately",
                                          "--a11y=1"], env=env, **quiet))
-        address = ""
-        for _ in range(100):
-            r = subprocess.run(["gdbus", "call", "--session", "--dest", "org.a11y.Bus", "--object-path",
-                                "/org/a11y/bus", "--method", "org.a11y.Bus.GetAddress"],
-                               env=env, capture_output=True, text=True)
-            if r.returncode == 0:
-                address = r.stdout.strip()[2:-3]
-                break
-            time.sleep(0.1)
+        # Asked for only once the launcher owns its name (asking earlier would
+        # start the desktop's launcher, without assistive technologies on).
+        wait_for_owner(env, "--session", "org.a11y.Bus")
+        address = subprocess.run(["gdbus", "call", "--session", "--dest", "org.a11y.Bus", "--object-path",
+                                  "/org/a11y/bus", "--method", "org.a11y.Bus.GetAddress"],
+                                 env=env, capture_output=True, text=True).stdout.strip()[2:-3]
         started.append(subprocess.Popen(["/usr/libexec/at-spi2-registryd"],
                                         env=dict(env, AT_SPI_BUS_ADDRESS=address), **quiet))
+        wait_for_owner(env, "--address=" + address, "org.a11y.atspi.Registry")
         started.append(subprocess.Popen(["speech-dispatcher", "-s", "-t", "0"], env=env, **quiet))
         time.sleep(1)
         started.append(subprocess.Popen([sys.executable, __file__, ORCA_CHILD, home], env=env, **quiet))
@@ -152,22 +205,40 @@ def main(app):
         log = os.path.join(home, "speech.log")
         keys = []
 
-        def press(key):
+        delays = []
+
+        def press(key, wait=1.2):
             # Plain XTEST keys: what a keyboard sends.
             before = time.time()
             subprocess.run(["xdotool", "key", key], env=env)
             keys.append(key)
-            time.sleep(1.2)
-            said = [line.rstrip("\n").split(" ", 1) for line in open(log)]
-            after = [(float(t), s) for t, s in said if float(t) > before]
-            # Orca first echoes the key itself (a name ending in a blank); the program's answer follows.
-            words = [(t, s) for t, s in after if not s.endswith(" ")]
+            time.sleep(wait)
+            words = heard_since(before)
             text = " / ".join(s for _, s in words)
-            delay = "%4.0f ms" % ((words[0][0] - before) * 1000) if words else "   silent"
+            if words:
+                delays.append((key, (words[0][0] - before) * 1000))
+                delay = "%4.0f ms" % delays[-1][1]
+            else:
+                delays.append((key, None))
+                delay = "   silent"
             print("%-12s %s  %s" % (key, delay, text[:150]))
             return text
 
-        press("ctrl+n")
+        def heard_since(moment):
+            said = []
+            for line in open(log):
+                stamp, _, words = line.rstrip("\n").partition(" ")
+                try:
+                    said.append((float(stamp), words))
+                except ValueError:  # a spoken line that goes on over a line break
+                    if said:
+                        said[-1] = (said[-1][0], said[-1][1] + " " + line.strip())
+            after = [(t, s) for t, s in said if t > moment]
+            # Orca first echoes the key itself (a name ending in a blank); the program's answer follows.
+            return [(t, s) for t, s in after if not s.endswith(" ")]
+
+        # A computer puzzle, its lookouts asked for at once.
+        press("ctrl+n", wait=0.15)
         lookouts = heard_lookouts(press("F4"))
         mirrors = {(int(x), int(y)): "／" if m == SAY["slash"] else "＼"
                    for m, x, y in re.findall(SAY["mirror"], press("F5"))}
@@ -179,8 +250,30 @@ def main(app):
         verdict = press("ctrl+k")
         press("Return")
         solved = SAY["right"] in verdict
-        print("%d keys; %s" % (len(keys), "solved" if solved else "NOT solved"))
-        return 0 if solved else 1
+
+        # A puzzle made: its box answered 300 ms after the key, as soon as it starts.
+        asked = time.time()
+        press("ctrl+m", wait=0.3)
+        answered = time.time()
+        press("Return")
+        box_heard = any(SAY["make"] in s for t, s in heard_since(asked) if t < answered)
+        print("the box of ctrl+m %s" % ("was heard" if box_heard else "was NOT heard"))
+        later = SAY["later"] in press("F4")
+        for k, (x, y) in enumerate([(1, 1), (2, 4), (5, 6), (4, 6), (7, 8)]):
+            press(str(x))
+            press(str(y))
+            press("shift+" + "abcde"[k])
+        press("shift+Tab")
+        finished = SAY["finished"] in press("space")
+        press("Return")
+        press("F4")
+
+        slow = [(k, d) for k, d in delays if d is None or d > 300]
+        print("%d keys; %s; slowest first word %.0f ms%s" % (
+            len(keys), "solved" if solved else "NOT solved",
+            max(d for _, d in delays if d is not None),
+            "; over 300 ms or silent: " + ", ".join(k for k, _ in slow) if slow else ""))
+        return 0 if solved and box_heard and later and finished and not slow else 1
     finally:
         for p in reversed(started):
             p.terminate()
@@ -189,7 +282,10 @@ def main(app):
                 p.wait(3)
             except subprocess.TimeoutExpired:
                 p.kill()
-        shutil.rmtree(home, ignore_errors=True)
+        if os.environ.get("LUMIKADO_ORCA_KEEP"):
+            print("Orca's log: " + os.path.join(home, "orca.log"))
+        else:
+            shutil.rmtree(home, ignore_errors=True)
 
 
 if __name__ == "__main__":
