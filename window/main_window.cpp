@@ -332,8 +332,10 @@ void MainWindow::sizeToContent()
 
 void MainWindow::render(const Screen &s)
 {
+    // The window's own focus, also while another window has the keyboard:
+    // where the keyboard comes back to must be where the keys act.
     const bool takeKeyboard =
-        std::exchange(m_takeKeyboard, false) || qobject_cast<BoardCell *>(QApplication::focusWidget());
+        std::exchange(m_takeKeyboard, false) || qobject_cast<BoardCell *>(focusWidget());
     const QString news = std::exchange(m_news, QString());
     const auto showCell = [&](int index) {
         BoardCell *cell = m_cells[static_cast<std::size_t>(index)];

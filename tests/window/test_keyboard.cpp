@@ -252,6 +252,25 @@ private slots:
                             "new puzzle, Ctrl+M make a puzzle, Ctrl+K check answer, F1 rules, Ctrl+Q quit."));
     }
 
+    // A click on the board while the help window has the keyboard: when
+    // the keyboard comes back, it is on the clicked cell, where the keys act.
+    void theKeyboardComesBackWhereTheKeysAct()
+    {
+        Shown s;
+        QVERIFY(s.ok);
+        s.cell(1, 8)->setFocus();
+        s.type({"Right", "F1"});
+        QVERIFY(QTest::qWaitForWindowActive(s.window.helpWindow()));
+        QTest::mouseClick(s.cell(5, 5), Qt::LeftButton);
+        // As a window manager does on the click.
+        s.window.activateWindow();
+        QApplication::setActiveWindow(&s.window);
+        QTRY_COMPARE(QApplication::focusWidget(), s.cell(5, 5));
+        s.type({"PgDown"});
+        QCOMPARE(QApplication::focusWidget(), s.cell(5, 0));
+        QCOMPARE(s.window.game().screen().cursor, cellIndex(5, 0));
+    }
+
     // Ctrl+N leaves the keyboard on the board's cursor, drawn.
     void newPuzzleByItsKeyPutsTheKeyboardOnTheBoard()
     {
