@@ -17,6 +17,9 @@ NameChanges &NameChanges::instance()
 
 NameChanges::NameChanges() : QObject(qApp)
 {
+    // One at a time, never closer than `pace`, also after a late turn.
+    m_timer.setSingleShot(true);
+    m_timer.setTimerType(Qt::PreciseTimer);
     m_timer.setInterval(pace);
     connect(&m_timer, &QTimer::timeout, this, &NameChanges::tellNext);
 }
@@ -61,8 +64,8 @@ void NameChanges::tellNext()
             break;
         }
     }
-    if (m_waiting.empty())
-        m_timer.stop();
+    if (!m_waiting.empty())
+        m_timer.start();
 }
 
 }  // namespace lumikado::toolkit

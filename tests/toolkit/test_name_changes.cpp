@@ -14,17 +14,29 @@ using lumikado::toolkit::NameChanges;
 
 namespace {
 
-// The objects whose name changes were told, in order.
+// The objects whose name changes were told, in order, and when.
 QList<QObject *> &told()
 {
     static QList<QObject *> list;
     return list;
 }
+QList<qint64> &toldAt()
+{
+    static QList<qint64> list;
+    return list;
+}
+QElapsedTimer &sinceStart()
+{
+    static QElapsedTimer timer;
+    return timer;
+}
 
 void record(QAccessibleEvent *event)
 {
-    if (event->type() == QAccessible::NameChanged)
-        told() << event->object();
+    if (event->type() != QAccessible::NameChanged)
+        return;
+    told() << event->object();
+    toldAt() << sinceStart().elapsed();
 }
 
 }  // namespace
@@ -37,6 +49,7 @@ private slots:
     {
         QTRY_VERIFY_WITH_TIMEOUT(QAccessible::isActive(), 10000);
         QAccessible::installUpdateHandler(record);
+        sinceStart().start();
     }
 
     void theKeyboardsObjectIsToldAtOnceTheOthersInTurn()
@@ -55,6 +68,7 @@ private slots:
         focused->setFocus();
         QCOMPARE(QApplication::focusWidget(), focused);
         told().clear();
+        toldAt().clear();
 
         NameChanges &changes = NameChanges::instance();
         changes.changed(first);
@@ -62,8 +76,9 @@ private slots:
         changes.changed(first);  // told once
         changes.changed(focused);
         QCOMPARE(told(), QList<QObject *>{focused});
-        QTRY_COMPARE(told(), (QList<QObject *>{focused, first}));
         QTRY_COMPARE(told(), (QList<QObject *>{focused, first, second}));
+        QVERIFY2(toldAt()[2] - toldAt()[1] >= NameChanges::pace - 1,
+                 qPrintable(QString("%1 ms apart").arg(toldAt()[2] - toldAt()[1])));
         QTest::qWait(3 * NameChanges::pace);
         QCOMPARE(told().size(), 3);
     }
@@ -76,6 +91,7 @@ private slots:
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         told().clear();
+        toldAt().clear();
 
         NameChanges &changes = NameChanges::instance();
         changes.changed(a);
@@ -95,6 +111,7 @@ private slots:
         auto *gone = new QWidget;
         QWidget kept;
         told().clear();
+        toldAt().clear();
         NameChanges::instance().changed(gone);
         NameChanges::instance().changed(&kept);
         delete gone;
