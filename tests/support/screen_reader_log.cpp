@@ -74,6 +74,9 @@ void ScreenReaderLog::onEvent(void *e, void *self)
     const bool focused = type == "object:state-changed:focused" && event->detail1 == 1;
     const bool shownNotification = type == "object:state-changed:showing" && event->detail1 == 1 &&
                                    role == ATSPI_ROLE_NOTIFICATION;
+    if (type == "object:property-change:accessible-name" && role == ATSPI_ROLE_PUSH_BUTTON)
+        log.m_heard.push_back({Heard::renamed, taken(atspi_accessible_get_role_name(source, nullptr)),
+                               nameOf(source), {}, {}});
     if (focused || shownNotification) {
         Heard h{focused ? Heard::focus : Heard::notification,
                 taken(atspi_accessible_get_role_name(source, nullptr)), nameOf(source),

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 // What a screen reader hears from the programs on the accessibility bus:
-// each focus change and each notification shown, read through libatspi.
+// each focus change and each notification shown, read through libatspi, and
+// each name change of a button, which a reader must handle in turn.
 // (Kept free of Qt's headers, whose keywords clash with GLib's.)
 #pragma once
 
@@ -10,7 +11,7 @@
 namespace lumikado::testing {
 
 struct Heard {
-    enum Kind { focus, notification } kind;
+    enum Kind { focus, notification, renamed } kind;
     std::string role;  // as AT-SPI names it: "push button", "notification" …
     std::string name;
     std::string description;

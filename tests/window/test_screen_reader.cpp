@@ -30,7 +30,10 @@ QString text(const std::string &s) { return QString::fromStdString(s); }
 
 QString describe(const Heard &h)
 {
-    QString s = QString(h.kind == Heard::focus ? "focus " : "notification ") + text(h.role) +
+    QString s = QString(h.kind == Heard::focus          ? "focus "
+                        : h.kind == Heard::notification ? "notification "
+                                                        : "renamed ") +
+                text(h.role) +
                 " [" + text(h.name) + "] " + text(h.description);
     for (const std::string &b : h.box)
         s += " | " + text(b);
@@ -288,8 +291,18 @@ private slots:
     // The answer check's example puzzle, made and solved with keys only.
     void examplePuzzlePlayedByKeyboard()
     {
+        const std::size_t asked = m_seen;
         press({"ctrl+m"});
         QVERIFY(heardBox(speech().makeStart));
+        // The box comes before the board's changes, which a reader would
+        // otherwise handle one by one first: only the cell with the keyboard
+        // is told at once.
+        const auto &all = m_log.heard();
+        const std::string okButton = all[m_seen - 1].name;
+        const auto renamed = std::count_if(
+            all.begin() + long(asked), all.begin() + long(m_seen) - 1,
+            [&](const Heard &h) { return h.kind == Heard::renamed && h.name != okButton; });
+        QVERIFY2(renamed <= 1, qPrintable(QString("%1 name changes before the box").arg(renamed)));
         press({"Return"});
         // The keyboard is on the board's cursor, where the last puzzle left it.
         QVERIFY(focusOnBoard());
