@@ -40,6 +40,16 @@ void NameChanges::changed(QObject *object)
         m_timer.start();
 }
 
+void NameChanges::waitForTheNextTurn()
+{
+    m_timer.stop();
+    // Runs before any timer that was started meanwhile, and starts it over.
+    QTimer::singleShot(0, this, [this] {
+        if (!m_waiting.empty())
+            m_timer.start();
+    });
+}
+
 void NameChanges::tellNow(QObject *object)
 {
     if (std::erase(m_waiting, object) > 0)

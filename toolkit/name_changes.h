@@ -31,6 +31,10 @@ public:
     // the keyboard, so that a reader reads its new name.
     void tellNow(QObject *object);
 
+    // Changes told later wait until the event loop runs again: what is
+    // being opened now, a message box, reaches a reader first.
+    void waitForTheNextTurn();
+
     static constexpr int pace = 40;  // ms between two changes told later
 
 private:

@@ -5,6 +5,7 @@
 
 #include "toolkit/fonts.h"
 #include "toolkit/look.h"
+#include "toolkit/name_changes.h"
 
 namespace lumikado {
 
@@ -21,6 +22,8 @@ void showMessageBox(QWidget *parent, const Message &message)
     box.setTextFormat(Qt::PlainText);
     // A box is a window of its own: it keeps the desktop's font size, in the gothic face.
     setGothicFace(box);
+    // The board's changes wait until the box is open and heard.
+    toolkit::NameChanges::instance().waitForTheNextTurn();
     box.exec();
     // The keyboard goes back to the window, also where no window manager
     // gives it; the window puts it back on the control that had it.

@@ -105,6 +105,24 @@ private slots:
         QCOMPARE(told().size(), 2);
     }
 
+    // What is opened meanwhile goes first, however long it takes.
+    void theNextTurnIsWaitedFor()
+    {
+        QWidget a, b;
+        told().clear();
+        toldAt().clear();
+        NameChanges &changes = NameChanges::instance();
+        changes.changed(&a);
+        changes.waitForTheNextTurn();
+        changes.changed(&b);  // waits too
+        QTest::qSleep(3 * NameChanges::pace);  // a slow box, the event loop not running
+        QCOMPARE(told().size(), 0);
+        // Its turn comes a whole pace after the loop runs again, not at once.
+        const qint64 resumed = sinceStart().elapsed();
+        QTRY_COMPARE(told(), (QList<QObject *>{&a, &b}));
+        QVERIFY(toldAt()[0] - resumed >= NameChanges::pace - 1);
+    }
+
     // A widget gone before its turn is skipped.
     void aWidgetGoneIsNotTold()
     {

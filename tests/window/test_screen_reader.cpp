@@ -291,6 +291,7 @@ private slots:
     // The answer check's example puzzle, made and solved with keys only.
     void examplePuzzlePlayedByKeyboard()
     {
+        settle();
         const std::size_t asked = m_seen;
         press({"ctrl+m"});
         QVERIFY(heardBox(speech().makeStart));
@@ -393,6 +394,25 @@ private:
             ++m_keys;
             QTest::qWait(30);
         }
+    }
+
+    // Waits until the reader has been told nothing new for a while: the last
+    // step's changes told later are all out.
+    void settle()
+    {
+        QElapsedTimer waited;
+        waited.start();
+        std::size_t count = m_log.heard().size();
+        QElapsedTimer quiet;
+        quiet.start();
+        while (quiet.elapsed() < 300 && waited.elapsed() < 10000) {
+            QTest::qWait(20);
+            if (m_log.heard().size() != count) {
+                count = m_log.heard().size();
+                quiet.restart();
+            }
+        }
+        m_seen = count;
     }
 
     // Waits until the reader was told this, after what it had already been told.
