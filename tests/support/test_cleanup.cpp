@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
-// What a crashed test started ends with it: the reaper that every test runs
-// under ends the display, the buses, the registry and the program.
+// What the tests run in: a session bus of their own that starts nothing on
+// demand, and a reaper that ends what a crashed test started (the display,
+// the buses, the registry and the program).
 #include <QtTest>
 
 #include <QDir>
@@ -37,6 +38,20 @@ class TestCleanup : public QObject {
     Q_OBJECT
 
 private slots:
+    // Asked for before the test's own launcher owns it, the accessibility
+    // bus must not be started from the desktop's service file, which starts
+    // it with assistive technologies off.
+    void theTestsBusStartsNothingOnDemand()
+    {
+        QVERIFY(qEnvironmentVariableIsSet("DBUS_SESSION_BUS_ADDRESS"));
+        QProcess ask;
+        ask.start("gdbus", {"call", "--session", "--dest", "org.a11y.Bus", "--object-path",
+                            "/org/a11y/bus", "--method", "org.a11y.Bus.GetAddress"});
+        QVERIFY(ask.waitForFinished(30000));
+        QVERIFY(ask.exitCode() != 0);
+        QVERIFY2(ask.readAllStandardError().contains("ServiceUnknown"), "the bus started a service");
+    }
+
     void aCrashedTestLeavesNothingRunning()
     {
         const QByteArray mark =
