@@ -78,7 +78,11 @@ public:
     {
         if (!env.contains("DBUS_SESSION_BUS_ADDRESS"))
             return "no D-Bus session";
-        m_bus.setProcessEnvironment(env);
+        // The bus's socket goes into the runtime directory, the same for
+        // every test of a user unless each has its own.
+        QProcessEnvironment launcher = env;
+        launcher.insert("XDG_RUNTIME_DIR", m_runtime.path());
+        m_bus.setProcessEnvironment(launcher);
         m_bus.start("/usr/libexec/at-spi-bus-launcher", {"--launch-immediately", "--a11y=1"});
         if (!m_bus.waitForStarted(5000))
             return "the accessibility bus launcher did not start: " + m_bus.errorString();
@@ -114,6 +118,7 @@ public:
     qint64 registryProcess() const { return m_registry.processId(); }
 
 private:
+    QTemporaryDir m_runtime;
     QProcess m_bus;
     QProcess m_registry;
     // Destroyed before the processes they end.

@@ -6,9 +6,14 @@
 set -u
 here=$(dirname "$0")
 started=()
+# The accessibility bus's socket goes into the runtime directory, the same
+# for every test of a user unless each has its own.
+XDG_RUNTIME_DIR=$(mktemp -d)
+export XDG_RUNTIME_DIR
 cleanup() {
   for pid in "${started[@]}"; do kill "$pid" 2>/dev/null; done
   wait 2>/dev/null
+  rm -rf "$XDG_RUNTIME_DIR"
 }
 trap cleanup EXIT
 
@@ -27,7 +32,7 @@ wait_for_owner() {  # BUS-OPTION NAME
   exit 1
 }
 
-/usr/libexec/at-spi-bus-launcher --launch-immediately --a11y=1 >/dev/null 2>&1 &
+DISPLAY=":$display" /usr/libexec/at-spi-bus-launcher --launch-immediately --a11y=1 >/dev/null 2>&1 &
 started+=($!)
 wait_for_owner --session org.a11y.Bus
 
