@@ -23,16 +23,16 @@ std::string cellDescription(int x, int y)
     return fill(translate("Cells", "上ののぞき窓（横%1）"), {column});
 }
 
-std::string cellName(std::string_view text, int x, int y)
+std::string cellName(Code held, int x, int y)
 {
     const std::string place = isInterior(x, y)
                                   ? fill(translate("Cells", "横%1，縦%2"), {plainText(x), plainText(y)})
                                   : cellDescription(x, y);
-    const std::string held = !text.empty()      ? spokenText(text)
-                             : isInterior(x, y) ? translate("Cells", "空き")
-                                                : translate("Cells", "なし");
+    const std::string what = held != code::empty ? spokenSymbol(held)
+                             : isInterior(x, y)   ? translate("Cells", "空き")
+                                                  : translate("Cells", "なし");
     //: A cell's place, then what it holds.
-    return fill(translate("Cells", "%1：%2"), {place, held});
+    return fill(translate("Cells", "%1：%2"), {place, what});
 }
 
 std::string cellHint(int x, int y)

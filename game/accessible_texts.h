@@ -4,7 +4,6 @@
 #pragma once
 
 #include <string>
-#include <string_view>
 
 #include "engine/board.h"
 #include "game/outcome.h"
@@ -23,7 +22,7 @@ std::string rowLabelDescription(int k);
 
 // What a cell says first: where it is and what is there, in one phrase:
 // "横3，縦5：Ａ", "横1，縦8：空き", "上ののぞき窓（横1）：Ｅ", "…：なし".
-std::string cellName(std::string_view text, int x, int y);
+std::string cellName(Code held, int x, int y);
 // What kind of cell it is, said after its name.
 std::string cellHint(int x, int y);
 

@@ -7,6 +7,7 @@
 
 #include "engine/generator.h"
 #include "engine/trace.h"
+#include "game/accessible_texts.h"
 #include "game/number_text.h"
 #include "game/symbol_texts.h"
 #include "game/translation.h"
@@ -49,7 +50,7 @@ Message verdictMessage(Verdict verdict)
         return {translate("Messages", "おめでとう！　正解です。"), translate("Messages", "いい"),
                 MessageIcon::exclamation};
     return {fill(translate("Messages", "残念です！%1ヵ所間違っています。", nullptr, verdict.differing),
-                 {signedBlank(verdict.differing)}),
+                 {withLeadingBlank(verdict.differing)}),
             translate("Messages", "わるい"), MessageIcon::exclamation};
 }
 
@@ -111,13 +112,11 @@ Outcome Game::check()
 
 Outcome Game::selectSymbol(int index)
 {
-    if (index < 0 || index >= sideRows)
+    if (index < 0 || index >= finishRow || !symbolOffered(symbolOfRow(index)))
         return {};
     const Code before = m_selected;
     m_selected = symbolOfRow(index);
     m_selectionShown = true;
-    if (index == finishRow)
-        return finishMaking();
     if (m_selected == before)
         return noticing(Notice::alreadySelected);
     return {.newlySelected = m_selected};
@@ -130,37 +129,47 @@ Outcome Game::pressCell(int index, Press press)
     const auto [x, y] = cellAt(index);
     if (isCorner(x, y))
         return {};
-    m_cursor = index;
-    m_cursorShown = false;
-    m_typedColumn.reset();
+    m_cursor.pressedAt(index);
     return pressAt(index, press);
 }
 
+namespace {
+
+std::optional<Notice> noticeOf(Cursor::Step step)
+{
+    switch (step) {
+    case Cursor::Step::moved: return std::nullopt;
+    case Cursor::Step::atEdge: return Notice::atEdge;
+    case Cursor::Step::atCorner: return Notice::atCorner;
+    case Cursor::Step::stays: return Notice::cursorStays;
+    }
+    return std::nullopt;
+}
+
+Outcome stepped(Cursor::Step step) { return {.notice = noticeOf(step)}; }
+
+}  // namespace
+
 Outcome Game::pressKey(BoardKey key)
 {
-    m_cursorShown = true;
-    m_typedColumn.reset();
-    const auto [x, y] = cellAt(m_cursor);
-    // The first and last cell of a row or column; the ring's own lines have
-    // no corners, so they end one cell short.
-    const auto first = [](int across) { return isRingLine(across) ? 1 : 0; };
-    const auto last = [](int across) { return isRingLine(across) ? squaresPerSide : gridSize - 1; };
+    m_cursor.shown = true;
+    m_cursor.typedColumn.reset();
     switch (key) {
-    case BoardKey::left: return moveCursor(-1, 0);
-    case BoardKey::right: return moveCursor(1, 0);
-    case BoardKey::up: return moveCursor(0, 1);
-    case BoardKey::down: return moveCursor(0, -1);
-    case BoardKey::rowStart: return jumpCursor({first(y), y});
-    case BoardKey::rowEnd: return jumpCursor({last(y), y});
-    case BoardKey::columnTop: return jumpCursor({x, last(x)});
-    case BoardKey::columnBottom: return jumpCursor({x, first(x)});
-    case BoardKey::press: return pressAt(m_cursor, Press::primary);
-    case BoardKey::clear: return pressAt(m_cursor, Press::secondary);
+    case BoardKey::left: return stepped(m_cursor.moveBy(-1, 0));
+    case BoardKey::right: return stepped(m_cursor.moveBy(1, 0));
+    case BoardKey::up: return stepped(m_cursor.moveBy(0, 1));
+    case BoardKey::down: return stepped(m_cursor.moveBy(0, -1));
+    case BoardKey::rowStart: return stepped(m_cursor.jumpTo(m_cursor.rowStart()));
+    case BoardKey::rowEnd: return stepped(m_cursor.jumpTo(m_cursor.rowEnd()));
+    case BoardKey::columnTop: return stepped(m_cursor.jumpTo(m_cursor.columnTop()));
+    case BoardKey::columnBottom: return stepped(m_cursor.jumpTo(m_cursor.columnBottom()));
+    case BoardKey::press: return pressAt(m_cursor.cell, Press::primary);
+    case BoardKey::secondaryPress: return pressAt(m_cursor.cell, Press::secondary);
     default: break;
     }
     if (const std::optional<Code> person = personPlacedBy(key)) {
         const Outcome selected = selectSymbol(sideRowOf(*person));
-        Outcome placed = pressAt(m_cursor, Press::primary);
+        Outcome placed = pressAt(m_cursor.cell, Press::primary);
         placed.newlySelected = selected.newlySelected;
         return placed;
     }
@@ -174,7 +183,7 @@ Outcome Game::pressKey(BoardKey key)
 
 Outcome Game::showCursor()
 {
-    m_cursorShown = true;
+    m_cursor.shown = true;
     return {};
 }
 
@@ -182,36 +191,10 @@ Outcome Game::typeDigit(int digit)
 {
     if (digit < 0 || digit >= gridSize)
         return {};
-    m_cursorShown = true;
-    if (!m_typedColumn) {
-        m_typedColumn = digit;
+    const std::optional<Cursor::Step> step = m_cursor.type(digit);
+    if (!step)
         return noticing(Notice::columnTyped);
-    }
-    const Cell to{*std::exchange(m_typedColumn, std::nullopt), digit};
-    if (isCorner(to.x, to.y))
-        return noticing(Notice::atCorner);
-    return jumpCursor(to);
-}
-
-Outcome Game::moveCursor(int dx, int dy)
-{
-    const auto [x, y] = cellAt(m_cursor);
-    // No wrapping round, and corners are no cells.
-    if (!onGrid(x + dx, y + dy))
-        return noticing(Notice::atEdge);
-    if (isCorner(x + dx, y + dy))
-        return noticing(Notice::atCorner);
-    m_cursor = cellIndex(x + dx, y + dy);
-    return {};
-}
-
-Outcome Game::jumpCursor(Cell to)
-{
-    assert(onGrid(to.x, to.y) && !isCorner(to.x, to.y));
-    if (cellIndex(to) == m_cursor)
-        return noticing(Notice::cursorStays);
-    m_cursor = cellIndex(to);
-    return {};
+    return stepped(*step);
 }
 
 Outcome Game::pressAt(int index, Press press)
@@ -264,6 +247,12 @@ Placement Game::placeSymbol(Cell square)
 
 Outcome Game::finishMaking()
 {
+    if (!m_making)
+        return {};
+    // The finish mark stays selected when finishing is refused, and a
+    // further press puts it on a square (which lines of sight pass through).
+    m_selected = code::finish;
+    m_selectionShown = true;
     for (Code p = code::personA; p <= code::personE; ++p)
         if (!m_placed[sideRowOf(p)])
             return showing(missingPersonsMessage());
@@ -295,36 +284,49 @@ void Game::selectPersonA()
     m_selectionShown = true;
 }
 
+// The finish mark is offered while making, by its button, which finishes.
 bool Game::symbolOffered(Code symbol) const { return isPerson(symbol) || m_making; }
 
 Screen Game::screen() const
 {
     Screen s;
-    for (int x = 1; x <= squaresPerSide; ++x)
-        for (int y = 1; y <= squaresPerSide; ++y)
-            s.cellText[cellIndex(x, y)] = shownSymbol(m_board(x, y));
-    // While a puzzle is made its lookouts are not yet known.
-    if (!m_making)
-        for (int n = 0; n < lookoutCount; ++n)
-            s.cellText[cellIndex(lookouts[n].cell)] = shownSymbol(m_answer.seen[n]);
+    for (int x = 0; x < gridSize; ++x)
+        for (int y = 0; y < gridSize; ++y) {
+            if (isCorner(x, y))
+                continue;
+            ShownCell &cell = s.cells[cellIndex(x, y)];
+            cell.held = isInterior(x, y) ? m_board(x, y)
+                        // While a puzzle is made its lookouts are not yet known.
+                        : m_making ? code::empty
+                                   : m_answer.seen[lookoutNumber({x, y})];
+            cell.glyph = shownSymbol(cell.held);
+            cell.name = cellName(cell.held, x, y);
+            cell.description = cellHint(x, y);
+        }
 
     for (int k = 0; k < sideRows; ++k) {
+        s.symbolGlyph[k] = shownSymbol(symbolOfRow(k));
         if (const std::optional<Cell> &at = m_placed[k]) {
             s.placedColumnText[k] = plainText(at->x);
             s.placedRowText[k] = plainText(at->y);
         }
+        s.placedColumnDescription[k] = columnLabelDescription(k);
+        s.placedRowDescription[k] = rowLabelDescription(k);
         s.symbolButtonVisible[k] = symbolOffered(symbolOfRow(k));
         s.coordinatesVisible[k] = s.symbolButtonVisible[k] && k != finishRow;
     }
+    // Deliberate: at start-up Ａ is selected but no row is green until the
+    // first selection or command (the random play's model relies on it).
     if (m_selectionShown)
         s.highlightedRow = sideRowOf(m_selected);
     s.selected = m_selected;
     s.making = m_making;
-    s.typedColumn = m_typedColumn;
     s.status = statusLine(m_statusForm, m_puzzles, m_attemptNumber, m_correctAnswers,
                           m_wrongAnswers);
+    s.statusDescription = statusLineDescription();
+    s.rowRulerDescription = rowRulerDescription();
+    s.columnRulerDescription = columnRulerDescription();
     s.cursor = m_cursor;
-    s.cursorShown = m_cursorShown;
     return s;
 }
 

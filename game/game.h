@@ -10,6 +10,7 @@
 #include "engine/board.h"
 #include "engine/puzzle.h"
 #include "engine/random_source.h"
+#include "game/cursor.h"
 #include "game/input.h"
 #include "game/outcome.h"
 #include "game/screen.h"
@@ -23,12 +24,18 @@ public:
 
     explicit Game(RandomSource random);
 
-    // Handlers change the state only; each says what it changed.
-    Outcome newPuzzle();    // "問題を解く"
-    Outcome startMaking();  // "作って解かせる"
-    Outcome check();        // "答え合わせ"
-    // 0 <= index <= 7; index 7 ("終") also tries to finish a made puzzle.
+    // Handlers change the state only; each says what it changed. What the
+    // screen does not offer at the moment (a hidden button, a cell that is
+    // not there) changes nothing.
+    Outcome newPuzzle();     // "問題を解く"
+    Outcome startMaking();   // "作って解かせる"
+    Outcome check();         // "答え合わせ"
+    // The side button of row 0 <= index <= 6 selects its symbol; the
+    // finish button (row 7) finishes instead.
     Outcome selectSymbol(int index);
+    // The finish button "終", shown only while making: it selects the finish
+    // mark, then finishes the made puzzle if all five persons stand.
+    Outcome finishMaking();
     // A press on cell index = 10 x + y. The cursor moves there and is no longer drawn.
     Outcome pressCell(int index, Press press);
     // A key on the board: does what the matching click does, on the cursor's
@@ -48,6 +55,7 @@ public:
     bool making() const { return m_making; }
     bool solved() const { return m_solved; }
     Code selected() const { return m_selected; }
+    const Cursor &cursor() const { return m_cursor; }
     Counter puzzles() const { return m_puzzles; }
     Counter attemptNumber() const { return m_attemptNumber; }
     Counter correctAnswers() const { return m_correctAnswers; }
@@ -55,11 +63,8 @@ public:
 
 private:
     Outcome pressAt(int index, Press press);
-    Outcome moveCursor(int dx, int dy);
-    Outcome jumpCursor(Cell to);
     void clearPlacements();
     Placement placeSymbol(Cell square);
-    Outcome finishMaking();
     void selectPersonA();
     bool symbolOffered(Code symbol) const;
 
@@ -84,10 +89,8 @@ private:
     Counter m_wrongAnswers = 0;
     // Which form the status line was last written in.
     StatusForm m_statusForm = StatusForm::start;
-    int m_cursor = cellIndex(1, squaresPerSide);
-    bool m_cursorShown = false;
-    // The column of two digits typed on the board, until the row follows.
-    std::optional<int> m_typedColumn;
+    // Where the keys act, beside the rules' state.
+    Cursor m_cursor;
 };
 
 }  // namespace lumikado

@@ -20,7 +20,7 @@ enum class BoardKey {
     rowStart, rowEnd, columnTop, columnBottom,
     personA, personB, personC, personD, personE, slash, backslash,
     placePersonA, placePersonB, placePersonC, placePersonD, placePersonE,
-    press, clear,
+    press, secondaryPress,
 };
 
 // The symbol a key selects, if it is a symbol's key.

@@ -8,7 +8,7 @@ namespace lumikado {
 
 // Decimal digits, "-" for negatives: plainText(12) == "12".
 std::string plainText(int n);
-// The same with one leading blank unless negative: signedBlank(7) == " 7".
-std::string signedBlank(int n);
+// The same with one leading blank unless negative: withLeadingBlank(7) == " 7".
+std::string withLeadingBlank(int n);
 
 }  // namespace lumikado

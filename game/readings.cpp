@@ -14,7 +14,7 @@ namespace lumikado {
 
 namespace {
 
-std::string glyphAt(const Screen &screen, int x, int y) { return screen.cellText[cellIndex(x, y)]; }
+Code heldAt(const Screen &screen, int x, int y) { return screen.cells[cellIndex(x, y)].held; }
 
 // Items of a list, the end of a sentence, and one sentence after another.
 std::string separator() { return translate("Readings", "，"); }
@@ -44,7 +44,7 @@ Grid shownSquares(const Screen &screen)
     Grid squares;
     for (int x = 1; x <= squaresPerSide; ++x)
         for (int y = 1; y <= squaresPerSide; ++y)
-            squares(x, y) = symbolShown(glyphAt(screen, x, y));
+            squares(x, y) = heldAt(screen, x, y);
     return squares;
 }
 
@@ -53,10 +53,10 @@ std::string sideReading(const Screen &screen, int firstLookout, const std::strin
 {
     std::string said;
     for (int i = 0; i < squaresPerSide; ++i) {
-        const Cell c = lookouts[firstLookout + i].cell;
-        const std::string &seen = screen.cellText[cellIndex(c)];
-        if (!seen.empty())
-            addItem(said, fill(item, {plainText(i + 1), spokenText(seen)}));
+        const Code seen = heldAt(screen, lookouts[firstLookout + i].cell.x,
+                                 lookouts[firstLookout + i].cell.y);
+        if (seen != code::empty)
+            addItem(said, fill(item, {plainText(i + 1), spokenSymbol(seen)}));
     }
     return said.empty() ? translate("Readings", "なし") : said;
 }
@@ -64,24 +64,19 @@ std::string sideReading(const Screen &screen, int firstLookout, const std::strin
 std::string columnItem() { return translate("Readings", "横%1 %2"); }
 std::string rowItem() { return translate("Readings", "縦%1 %2"); }
 
-bool isMirrorGlyph(const std::string &text)
-{
-    return text == glyphs[code::slash] || text == glyphs[code::backslash];
-}
-
 int mirrorsShown(const Screen &screen)
 {
     int mirrors = 0;
     for (int x = 1; x <= squaresPerSide; ++x)
         for (int y = 1; y <= squaresPerSide; ++y)
-            mirrors += isMirrorGlyph(glyphAt(screen, x, y));
+            mirrors += isMirror(heldAt(screen, x, y));
     return mirrors;
 }
 
-std::string lookoutGlyph(const Screen &screen, int x, int y)
+std::string lookoutSeen(const Screen &screen, int x, int y)
 {
-    const std::string &seen = glyphAt(screen, x, y);
-    return seen.empty() ? translate("Readings", "なし") : spokenText(seen);
+    const Code seen = heldAt(screen, x, y);
+    return seen == code::empty ? translate("Readings", "なし") : spokenSymbol(seen);
 }
 
 // What the squares of a line hold, e.g. "横2 ＼，横6 Ａ", or "ます目は空き".
@@ -90,9 +85,9 @@ std::string lineOfSquares(const std::string &item, At at)
 {
     std::string said;
     for (int i = 1; i <= squaresPerSide; ++i) {
-        const std::string seen = at(i);
-        if (!seen.empty())
-            addItem(said, fill(item, {plainText(i), spokenText(seen)}));
+        const Code held = at(i);
+        if (held != code::empty)
+            addItem(said, fill(item, {plainText(i), spokenSymbol(held)}));
     }
     return said.empty() ? translate("Readings", "ます目は空き") : said;
 }
@@ -140,9 +135,9 @@ std::string mirrorsReading(const Screen &screen)
     std::string list;
     for (int y = squaresPerSide; y >= 1; --y)
         for (int x = 1; x <= squaresPerSide; ++x) {
-            const std::string &seen = glyphAt(screen, x, y);
-            if (isMirrorGlyph(seen) || seen == shownSymbol(code::finish))
-                addItem(list, spokenText(seen) + squarePlace(x, y));
+            const Code held = heldAt(screen, x, y);
+            if (isMirror(held) || held == code::finish)
+                addItem(list, spokenSymbol(held) + squarePlace(x, y));
         }
     if (list.empty())
         return translate("Readings", "鏡はありません。");
@@ -152,25 +147,25 @@ std::string mirrorsReading(const Screen &screen)
 
 std::string crossReading(const Screen &screen)
 {
-    const auto [x, y] = cellAt(screen.cursor);
+    const auto [x, y] = cellAt(screen.cursor.cell);
     std::string said;
     if (isInterior(1, y))
         said = fill(translate("Readings", "縦%1：左 %2，%3，右 %4。"),
-                    {plainText(y), lookoutGlyph(screen, 0, y),
-                     lineOfSquares(columnItem(), [&](int i) { return glyphAt(screen, i, y); }),
-                     lookoutGlyph(screen, gridSize - 1, y)});
+                    {plainText(y), lookoutSeen(screen, 0, y),
+                     lineOfSquares(columnItem(), [&](int i) { return heldAt(screen, i, y); }),
+                     lookoutSeen(screen, gridSize - 1, y)});
     if (isInterior(x, 1))
         said = thenSaid(said,
                         fill(translate("Readings", "横%1：下 %2，%3，上 %4。"),
-                             {plainText(x), lookoutGlyph(screen, x, 0),
-                              lineOfSquares(rowItem(), [&](int i) { return glyphAt(screen, x, i); }),
-                              lookoutGlyph(screen, x, gridSize - 1)}));
+                             {plainText(x), lookoutSeen(screen, x, 0),
+                              lineOfSquares(rowItem(), [&](int i) { return heldAt(screen, x, i); }),
+                              lookoutSeen(screen, x, gridSize - 1)}));
     return said;
 }
 
 std::string lineReading(const Screen &screen)
 {
-    const auto [x, y] = cellAt(screen.cursor);
+    const auto [x, y] = cellAt(screen.cursor.cell);
     const int n = lookoutNumber({x, y});
     if (n < 0)
         return translate("Readings", "視線はのぞき窓からたどります。");
@@ -194,8 +189,8 @@ std::string lineReading(const Screen &screen)
 
 std::string cursorReading(const Screen &screen)
 {
-    const auto [x, y] = cellAt(screen.cursor);
-    return cellName(glyphAt(screen, x, y), x, y);
+    const auto [x, y] = cellAt(screen.cursor.cell);
+    return screen.cells[cellIndex(x, y)].name;
 }
 
 std::string keysReading()
@@ -222,7 +217,7 @@ std::string noticeAnnouncement(Notice notice, const Screen &screen)
     case Notice::atCorner: return translate("Readings", "角です。");
     case Notice::columnTyped:
         return fill(translate("Readings", "横%1，次は縦の数字"),
-                    {plainText(screen.typedColumn.value_or(0))});
+                    {plainText(screen.cursor.typedColumn.value_or(0))});
     case Notice::cursorStays: return cursorReading(screen);
     case Notice::nobodyPlaced: return translate("Readings", "Ａを置いてから答え合わせをしてください。");
     case Notice::alreadySolved: return translate("Readings", "もう正解しています。");
@@ -230,7 +225,7 @@ std::string noticeAnnouncement(Notice notice, const Screen &screen)
     case Notice::notASquare: return translate("Readings", "のぞき窓には置けません。");
     case Notice::squareTaken:
         return fill(translate("Readings", "そこには%1があります。"),
-                    {spokenText(screen.cellText[static_cast<std::size_t>(screen.cursor)])});
+                    {spokenSymbol(screen.cells[static_cast<std::size_t>(screen.cursor.cell)].held)});
     case Notice::nothingToTakeAway: return translate("Readings", "取り除ける鏡はありません。");
     case Notice::alreadySelected: return selectedReading(screen);
     case Notice::onlyWhileMaking: return translate("Readings", "鏡は問題を作るときに選べます。");

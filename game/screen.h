@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 // Everything the main window shows that the play changes, derived from the
-// game's state; the widgets only copy it.
+// game's state: what each control holds, as a code where it is a symbol,
+// and every text finished, in the player's language. The widgets only copy it.
 #pragma once
 
 #include <array>
@@ -8,6 +9,7 @@
 #include <string>
 
 #include "engine/board.h"
+#include "game/cursor.h"
 
 namespace lumikado {
 
@@ -17,21 +19,32 @@ inline constexpr int sideRows = code::last;
 constexpr int sideRowOf(Code symbol) { return symbol - 1; }
 constexpr Code symbolOfRow(int k) { return static_cast<Code>(k + 1); }
 
+// A board cell as it is shown and as a screen reader is told of it.
+struct ShownCell {
+    // What it holds: a symbol on a square, the person a lookout sees, or empty.
+    Code held = code::empty;
+    std::string glyph;        // as the cell shows it: "Ａ", "／", ""
+    std::string name;         // said first: "横3，縦5：Ａ", "上ののぞき窓（横1）：なし"
+    std::string description;  // said after: its kind, and news that goes with it once
+};
+
 struct Screen {
-    std::array<std::string, cellCount> cellText;         // by cell index
+    std::array<ShownCell, cellCount> cells;              // by cell index; corners stay empty
+    std::array<std::string, sideRows> symbolGlyph;       // each button's text
     std::array<std::string, sideRows> placedColumnText;  // column last placed, or ""
     std::array<std::string, sideRows> placedRowText;     // row last placed, or ""
+    std::array<std::string, sideRows> placedColumnDescription;  // "Ａの横"
+    std::array<std::string, sideRows> placedRowDescription;     // "Ａの縦"
     std::optional<int> highlightedRow;                   // the selected side row, when shown
     Code selected = code::personA;
     bool making = false;                                 // a puzzle is being made
-    std::optional<int> typedColumn;                      // the first of two digits typed
     std::array<bool, sideRows> symbolButtonVisible{};
     std::array<bool, sideRows> coordinatesVisible{};
     std::string status;
-    // The cell the keyboard acts on, never a corner; drawn from the first key
-    // on the board to the next press.
-    int cursor = cellIndex(1, squaresPerSide);
-    bool cursorShown = false;
+    std::string statusDescription;                       // "成績"
+    std::string rowRulerDescription;                     // "縦の番号"
+    std::string columnRulerDescription;                  // "横の番号"
+    Cursor cursor;
 };
 
 }  // namespace lumikado

@@ -18,8 +18,8 @@ std::string statusLine(StatusForm form, int puzzles, int attempt, int rights, in
         //: As the start form, counting times; %5 %6 %7 %8: the numbers without a blank.
         pattern = translate("Status line", "%1問目(%2)%3回正答%4回誤答");
     const std::string attemptText =
-        form == StatusForm::creation ? signedBlank(attempt) : plainText(attempt);
-    return fill(pattern, {signedBlank(puzzles), attemptText, signedBlank(rights), signedBlank(wrongs),
+        form == StatusForm::creation ? withLeadingBlank(attempt) : plainText(attempt);
+    return fill(pattern, {withLeadingBlank(puzzles), attemptText, withLeadingBlank(rights), withLeadingBlank(wrongs),
                           plainText(puzzles), plainText(attempt), plainText(rights), plainText(wrongs)});
 }
 

@@ -30,6 +30,8 @@ constexpr std::array<const char *, code::last + 1> spokenNames = {
 
 std::string shownSymbol(Code symbol)
 {
+    if (symbol == code::empty)
+        return {};
     if (symbol == code::finish)
         //: The finish mark: a button, and a mark a square can hold. One character.
         return translate("Symbols", "終", "shown");
@@ -39,20 +41,6 @@ std::string shownSymbol(Code symbol)
 std::string spokenSymbol(Code symbol)
 {
     return symbol == code::empty ? std::string() : translate("Symbols", spokenNames[symbol]);
-}
-
-Code symbolShown(std::string_view shown)
-{
-    for (Code c = 1; c <= code::last; ++c)
-        if (!shown.empty() && shown == shownSymbol(c))
-            return c;
-    return code::empty;
-}
-
-std::string spokenText(std::string_view shown)
-{
-    const Code symbol = symbolShown(shown);
-    return symbol == code::empty ? std::string(shown) : spokenSymbol(symbol);
 }
 
 }  // namespace lumikado

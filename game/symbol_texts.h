@@ -5,7 +5,6 @@
 #pragma once
 
 #include <string>
-#include <string_view>
 
 #include "engine/board.h"
 
@@ -15,9 +14,5 @@ namespace lumikado {
 std::string shownSymbol(Code symbol);
 // What a reader says for it.
 std::string spokenSymbol(Code symbol);
-// What a reader says for a cell's text, which shownSymbol() gave.
-std::string spokenText(std::string_view shown);
-// The symbol whose shown text this is; code::empty for "" or anything else.
-Code symbolShown(std::string_view shown);
 
 }  // namespace lumikado

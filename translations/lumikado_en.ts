@@ -169,6 +169,24 @@ When you are done, click ✓.</translation>
     </message>
 </context>
 <context>
+    <name>Presentation</name>
+    <message>
+        <source>%1，%2</source>
+        <extracomment>What was selected, then what else happened.</extracomment>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>%1。%2</source>
+        <extracomment>The cell under the cursor, then the news.</extracomment>
+        <translation>%1. %2</translation>
+    </message>
+    <message>
+        <source>&#x3000;%1</source>
+        <extracomment>The news, after the kind of the cell under the cursor.</extracomment>
+        <translation>. %1</translation>
+    </message>
+</context>
+<context>
     <name>Readings</name>
     <message>
         <source>，</source>
@@ -396,21 +414,6 @@ When you are done, click ✓.</translation>
         <source>縦</source>
         <extracomment>The heading over the row where each symbol stands: one letter fits, after a blank.</extracomment>
         <translation> Y</translation>
-    </message>
-    <message>
-        <source>%1，%2</source>
-        <extracomment>What was selected, then what else happened.</extracomment>
-        <translation>%1, %2</translation>
-    </message>
-    <message>
-        <source>%1。%2</source>
-        <extracomment>The cell under the cursor, then the news.</extracomment>
-        <translation>%1. %2</translation>
-    </message>
-    <message>
-        <source>&#x3000;%1</source>
-        <extracomment>The news, after the kind of the cell under the cursor.</extracomment>
-        <translation>. %1</translation>
     </message>
     <message>
         <source>ゲーム</source>

@@ -43,7 +43,7 @@ std::optional<BoardKey> boardKeyOf(const QKeyEvent &event)
     case Qt::Key_Return:
     case Qt::Key_Enter: return BoardKey::press;
     case Qt::Key_Delete:
-    case Qt::Key_Backspace: return BoardKey::clear;
+    case Qt::Key_Backspace: return BoardKey::secondaryPress;
     default: return std::nullopt;
     }
 }
@@ -55,14 +55,14 @@ std::optional<int> boardDigitOf(const QKeyEvent &event)
     return event.key() - Qt::Key_0;
 }
 
-std::optional<BoardReading> boardReadingOf(const QKeyEvent &event)
+std::optional<Reading> boardReadingOf(const QKeyEvent &event)
 {
     if (heldForMenus(event))
         return std::nullopt;
     switch (event.key()) {
-    case Qt::Key_L: return BoardReading::lineOfSight;
+    case Qt::Key_L: return Reading::lineOfSight;
     case Qt::Key_H:
-    case Qt::Key_Question: return BoardReading::keys;
+    case Qt::Key_Question: return Reading::keys;
     default: return std::nullopt;
     }
 }

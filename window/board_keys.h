@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "game/input.h"
+#include "game/play.h"
 
 class QKeyEvent;
 
@@ -15,8 +16,7 @@ std::optional<BoardKey> boardKeyOf(const QKeyEvent &event);
 // 0 to 9 for a digit typed on the board.
 std::optional<int> boardDigitOf(const QKeyEvent &event);
 
-// What a key on the board asks to hear, without changing anything.
-enum class BoardReading { lineOfSight, keys };
-std::optional<BoardReading> boardReadingOf(const QKeyEvent &event);
+// What a key on the board asks to hear, without changing anything: L and H.
+std::optional<Reading> boardReadingOf(const QKeyEvent &event);
 
 }  // namespace lumikado

@@ -14,10 +14,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "game/accessible_texts.h"
 #include "game/number_text.h"
-#include "game/readings.h"
-#include "game/symbol_texts.h"
 #include "help/help_window.h"
 #include "toolkit/fonts.h"
 #include "toolkit/look.h"
@@ -43,7 +40,7 @@ constexpr double bottomMargin = 120 / toolkit::twipsPerPixel;
 
 MainWindow::MainWindow(Build build, RandomSource random)
     : m_build(build),
-      m_game(random ? std::move(random) : clockSeededRandom()),
+      m_play(random ? std::move(random) : clockSeededRandom()),
       m_client(new QWidget(this)),
       m_columnHeading(new QLabel(m_client)),
       m_rowHeading(new QLabel(m_client)),
@@ -60,7 +57,7 @@ MainWindow::MainWindow(Build build, RandomSource random)
     buildControls();
     buildMenus();
     sizeToContent();
-    render(m_game.screen());
+    render(m_play.now().screen, false);
 }
 
 MainWindow::~MainWindow() = default;
@@ -88,7 +85,6 @@ void MainWindow::buildControls()
     setGothicFace(*m_statusLine);
     setBackground(*m_statusLine, qColour(Colour::blue));
     setForeground(*m_statusLine, qColour(Colour::brightWhite));
-    m_statusLine->setAccessibleDescription(qText(statusLineDescription()));
 
     buildSideColumn();
     buildRulers();
@@ -100,7 +96,6 @@ void MainWindow::buildSideColumn()
     using namespace toolkit;
     QPushButton &button0 = *m_symbolButtons[0];
     setGothicFont(button0, design::sideFontSize);
-    button0.setText(qText(shownSymbol(symbolOfRow(0))));
     for (QLabel *label : {m_placedColumns[0], m_placedRows[0]}) {
         makePlain(*label);
         setGothicFont(*label, design::sideFontSize);
@@ -112,7 +107,6 @@ void MainWindow::buildSideColumn()
         QPushButton *button = m_symbolButtons.create(i);
         m_symbolButtons.move(i, m_symbolButtons.box(0).left,
                              m_symbolButtons.box(0).top + i * m_build.sidePitch);
-        button->setText(qText(shownSymbol(symbolOfRow(i))));
         for (auto *array : {&m_placedColumns, &m_placedRows}) {
             QLabel *label = array->create(i);
             array->move(i, array->box(0).left, array->box(0).top + i * m_build.sidePitch);
@@ -120,13 +114,11 @@ void MainWindow::buildSideColumn()
         }
     }
 
-    for (int k = 0; k < sideRows; ++k) {
-        m_placedColumns[k]->setAccessibleDescription(qText(columnLabelDescription(k)));
-        m_placedRows[k]->setAccessibleDescription(qText(rowLabelDescription(k)));
-    }
     for (int k = 0; k < sideRows; ++k)
-        connect(m_symbolButtons[k], &QPushButton::clicked, this,
-                [this, k] { runThenRender([this, k] { return m_game.selectSymbol(k); }); });
+        connect(m_symbolButtons[k], &QPushButton::clicked, this, [this, k] {
+            present(k == sideRowOf(code::finish) ? m_play.finishButton(keyboardOnBoard())
+                                                 : m_play.symbolButton(k, keyboardOnBoard()));
+        });
 }
 
 void MainWindow::buildRulers()
@@ -137,20 +129,16 @@ void MainWindow::buildRulers()
         setGothicFont(*ruler, design::rulerFontSize);
         setForeground(*ruler, qColour(Colour::brightWhite));
         setBackground(*ruler, qColour(Colour::lightBlue));
-        ruler->setText(qText(signedBlank(1)));
+        ruler->setText(qText(withLeadingBlank(1)));
     }
     for (int i = 1; i < rulerCount; ++i) {
-        m_rowNumbers.create(i)->setText(qText(signedBlank(i + 1)));
+        m_rowNumbers.create(i)->setText(qText(withLeadingBlank(i + 1)));
         m_rowNumbers.move(i, m_rowNumbers.box(0).left, m_rowNumbers.box(0).top - i * rowPitch);
         m_rowNumbers[i]->show();
-        m_columnNumbers.create(i)->setText(qText(signedBlank(i + 1)));
+        m_columnNumbers.create(i)->setText(qText(withLeadingBlank(i + 1)));
         m_columnNumbers.move(i, m_columnNumbers.box(0).left + i * columnPitch,
                              m_columnNumbers.box(0).top);
         m_columnNumbers[i]->show();
-    }
-    for (int i = 0; i < rulerCount; ++i) {
-        m_rowNumbers[i]->setAccessibleDescription(qText(rowRulerDescription()));
-        m_columnNumbers[i]->setAccessibleDescription(qText(columnRulerDescription()));
     }
 }
 
@@ -172,90 +160,43 @@ void MainWindow::buildBoard()
             cell->setGeometry(snapEdges(box));
             setBackground(*cell, qColour(isInterior(x, y) ? Colour::lightCyan : Colour::lightMagenta));
             cell->setFocusPolicy(Qt::NoFocus);
-            cell->setContent({}, qText(cellName("", x, y)));
-            m_cellKinds[static_cast<std::size_t>(index)] = qText(cellHint(x, y));
-            cell->setAccessibleDescription(m_cellKinds[static_cast<std::size_t>(index)]);
             cell->onMouseDown([this, index](Press press) {
-                announce(runThenRender([this, index, press] { return m_game.pressCell(index, press); }),
-                         false);
+                present(m_play.pressCell(index, press, keyboardOnBoard()));
             });
             cell->onKey([this](const QKeyEvent &event) { return boardKey(event); });
             // The keyboard's cursor shows as soon as the keyboard is on the board.
-            cell->onTabbedTo([this] { runThenRender([this] { return m_game.showCursor(); }); });
+            cell->onTabbedTo([this] { present(m_play.tabbedToBoard()); });
         }
     }
 }
 
 bool MainWindow::boardKey(const QKeyEvent &event)
 {
-    if (const std::optional<BoardReading> reading = boardReadingOf(event)) {
-        say(qText(*reading == BoardReading::lineOfSight ? lineReading(m_game.screen()) : keysReading()));
+    if (const std::optional<Reading> reading = boardReadingOf(event)) {
+        present(m_play.reading(*reading, true));
         return true;
     }
     if (const std::optional<int> digit = boardDigitOf(event)) {
-        announce(runThenRender([this, digit] { return m_game.typeDigit(*digit); }), true);
+        present(m_play.digit(*digit));
         return true;
     }
     const std::optional<BoardKey> key = boardKeyOf(event);
     if (!key)
         return false;
-    announce(runThenRender([this, key] { return m_game.pressKey(*key); }), true);
+    present(m_play.boardKey(*key));
     return true;
 }
 
-void MainWindow::announce(const Outcome &outcome, bool selectionHeard)
+bool MainWindow::keyboardOnBoard() const { return qobject_cast<BoardCell *>(focusWidget()) != nullptr; }
+
+void MainWindow::present(const Presentation &p)
 {
-    // One sentence at a time: a later one would cut an earlier one short.
-    std::string said;
-    if (outcome.placement)
-        said = placementAnnouncement(*outcome.placement);
-    else if (outcome.notice)
-        said = noticeAnnouncement(*outcome.notice, m_game.screen());
-    // A button's row turning green is not heard.
-    if (selectionHeard && outcome.newlySelected) {
-        const QString selected = qText(selectionAnnouncement(*outcome.newlySelected));
-        //: What was selected, then what else happened.
-        say(said.empty() ? selected : tr("%1，%2").arg(selected, qText(said)));
-        return;
+    if (p.box) {
+        render(p.screenBehindBox ? *p.screenBehindBox : p.screen, p.keyboardOnBoard);
+        showMessageBox(this, *p.box);
     }
-    say(qText(said));
-}
-
-void MainWindow::say(const QString &sentence) { m_announcer->announce(sentence); }
-
-BoardCell *MainWindow::cursorCell() const
-{
-    return m_cells[static_cast<std::size_t>(m_game.screen().cursor)];
-}
-
-void MainWindow::startOnTheBoard(Outcome (Game::*command)())
-{
-    const bool keyboardThere = cursorCell()->hasFocus();
-    const Outcome outcome = runThenRender([this, command, keyboardThere] {
-        const Outcome done = (m_game.*command)();
-        if (done.notice == Notice::stillMaking)
-            return done;
-        m_game.showCursor();
-        m_takeKeyboard = true;
-        if (!done.notice)
-            return done;
-        // What happened is said once, after the cell under the cursor: as
-        // part of that cell where the keyboard comes to it (a notification
-        // would be cut short by the reading of the cell), else as a
-        // notification, the cell with it, since no focus change reads it.
-        const Screen screen = m_game.screen();
-        const QString news = qText(noticeAnnouncement(*done.notice, screen));
-        if (keyboardThere) {
-            //: The cell under the cursor, then the news.
-            say(tr("%1。%2").arg(qText(cursorReading(screen)), news));
-        } else {
-            //: The news, after the kind of the cell under the cursor.
-            m_news = tr("　%1").arg(news);
-        }
-        return done;
-    });
-    if (outcome.notice == Notice::stillMaking)
-        announce(outcome, false);
+    render(p.screen, p.keyboardOnBoard);
+    m_announcer->announce(toolkit::qText(p.sentence));
 }
 
 void MainWindow::buildMenus()
@@ -282,18 +223,21 @@ void MainWindow::buildMenus()
     m_checkAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_K));
     m_helpAction->setShortcut(QKeySequence::HelpContents);
 
-    // Heard at any time: the status line, and where each symbol stands.
-    const auto reader = [this](QKeySequence key, auto reading) {
+    // Heard wherever the keyboard is in the main window: the status line
+    // (F2), where each person stands (F3), the lookouts (F4), the mirrors
+    // (F5) and the cursor's row and column (F6). L and H (or ?) are the
+    // board's own keys; the menu commands' keys and F1 work from anywhere
+    // in the window too, and F10 opens the menu bar.
+    const auto reader = [this](QKeySequence key, Reading reading) {
         auto *shortcut = new QShortcut(key, this);
-        connect(shortcut, &QShortcut::activated, this, [this, reading] {
-            m_announcer->announce(toolkit::qText(reading(m_game.screen())));
-        });
+        connect(shortcut, &QShortcut::activated, this,
+                [this, reading] { present(m_play.reading(reading, keyboardOnBoard())); });
     };
-    reader(QKeySequence(Qt::Key_F2), statusReading);
-    reader(QKeySequence(Qt::Key_F3), placementsReading);
-    reader(QKeySequence(Qt::Key_F4), lookoutsReading);
-    reader(QKeySequence(Qt::Key_F5), mirrorsReading);
-    reader(QKeySequence(Qt::Key_F6), crossReading);
+    reader(QKeySequence(Qt::Key_F2), Reading::status);
+    reader(QKeySequence(Qt::Key_F3), Reading::placements);
+    reader(QKeySequence(Qt::Key_F4), Reading::lookouts);
+    reader(QKeySequence(Qt::Key_F5), Reading::mirrors);
+    reader(QKeySequence(Qt::Key_F6), Reading::cross);
 
     // F10 opens the menu bar, as on other desktops; the arrows walk it.
     auto *menus = new QShortcut(QKeySequence(Qt::Key_F10), this);
@@ -301,14 +245,12 @@ void MainWindow::buildMenus()
         menuBar()->setActiveAction(gameMenu->menuAction());
     });
 
-    connect(m_newPuzzleAction, &QAction::triggered, this, [this] {
-        startOnTheBoard(&Game::newPuzzle);
-    });
-    connect(m_makePuzzleAction, &QAction::triggered, this, [this] {
-        startOnTheBoard(&Game::startMaking);
-    });
+    connect(m_newPuzzleAction, &QAction::triggered, this,
+            [this] { present(m_play.newPuzzle(keyboardOnBoard())); });
+    connect(m_makePuzzleAction, &QAction::triggered, this,
+            [this] { present(m_play.startMaking(keyboardOnBoard())); });
     connect(m_checkAction, &QAction::triggered, this,
-            [this] { announce(runThenRender([this] { return m_game.check(); }), false); });
+            [this] { present(m_play.check(keyboardOnBoard())); });
     connect(m_quitAction, &QAction::triggered, this, &MainWindow::quit);
     connect(m_helpAction, &QAction::triggered, this, [this] { showHelp(); });
 }
@@ -330,40 +272,38 @@ void MainWindow::sizeToContent()
          static_cast<int>(std::lround(m_build.startTopTwips / toolkit::twipsPerPixel)));
 }
 
-void MainWindow::render(const Screen &s)
+void MainWindow::render(const Screen &s, bool keyboardOnBoard)
 {
-    // The window's own focus, also while another window has the keyboard:
-    // where the keyboard comes back to must be where the keys act.
-    const bool takeKeyboard =
-        std::exchange(m_takeKeyboard, false) || qobject_cast<BoardCell *>(focusWidget());
-    const QString news = std::exchange(m_news, QString());
     const auto showCell = [&](int index) {
         BoardCell *cell = m_cells[static_cast<std::size_t>(index)];
         if (!cell)
             return;
-        const auto [x, y] = cellAt(index);
-        if (const QString text = qText(s.cellText[index]); text != cell->text())
-            cell->setContent(text, qText(cellName(s.cellText[index], x, y)));
-        const bool cursor = index == s.cursor;
-        if (const QString description =
-                m_cellKinds[static_cast<std::size_t>(index)] + (cursor ? news : QString());
+        const ShownCell &shown = s.cells[static_cast<std::size_t>(index)];
+        cell->setContent(qText(shown.glyph), qText(shown.name));
+        if (const QString description = qText(shown.description);
             description != cell->accessibleDescription())
             cell->setAccessibleDescription(description);
-        cell->setCursorShown(cursor && s.cursorShown);
+        const bool cursor = index == s.cursor.cell;
+        cell->setCursorShown(cursor && s.cursor.shown);
         // The board is one stop of the Tab key, the cursor's cell; a click takes no focus.
         if (const Qt::FocusPolicy policy = cursor ? Qt::TabFocus : Qt::NoFocus;
             cell->focusPolicy() != policy)
             cell->setFocusPolicy(policy);
-        if (cursor && takeKeyboard && !cell->hasFocus())
+        if (cursor && keyboardOnBoard && !cell->hasFocus())
             cell->setFocus(Qt::OtherFocusReason);
     };
     // The cursor's cell first, so that a reader hears it before it works
     // through the changes of every other cell.
-    showCell(s.cursor);
+    showCell(s.cursor.cell);
     for (int index = 0; index < cellCount; ++index)
-        if (index != s.cursor)
+        if (index != s.cursor.cell)
             showCell(index);
+    const auto describe = [](QWidget &widget, const std::string &description) {
+        if (const QString text = qText(description); text != widget.accessibleDescription())
+            widget.setAccessibleDescription(text);
+    };
     for (int k = 0; k < sideRows; ++k) {
+        m_symbolButtons[k]->setText(qText(s.symbolGlyph[k]));
         m_symbolButtons[k]->setVisible(s.symbolButtonVisible[k]);
         const Colour colour = k == s.highlightedRow ? Colour::lightGreen : Colour::yellow;
         for (QLabel *label : {m_placedColumns[k], m_placedRows[k]}) {
@@ -372,13 +312,18 @@ void MainWindow::render(const Screen &s)
         }
         m_placedColumns[k]->setText(qText(s.placedColumnText[k]));
         m_placedRows[k]->setText(qText(s.placedRowText[k]));
+        describe(*m_placedColumns[k], s.placedColumnDescription[k]);
+        describe(*m_placedRows[k], s.placedRowDescription[k]);
+    }
+    for (int i = 0; i < rulerCount; ++i) {
+        describe(*m_rowNumbers[i], s.rowRulerDescription);
+        describe(*m_columnNumbers[i], s.columnRulerDescription);
     }
     m_statusLine->setText(qText(s.status));
+    describe(*m_statusLine, s.statusDescription);
     // Five-digit counts run past the status line's design width.
     toolkit::widenToText(*m_statusLine, design::statusLine);
 }
-
-void MainWindow::showMessage(const Message &message) { showMessageBox(this, message); }
 
 void MainWindow::showHelp()
 {

@@ -8,7 +8,7 @@
 #include <array>
 #include <memory>
 
-#include "game/game.h"
+#include "game/play.h"
 #include "toolkit/announcer.h"
 #include "toolkit/control_array.h"
 #include "window/board_cell.h"
@@ -30,7 +30,7 @@ public:
     explicit MainWindow(Build build = firstBuild, RandomSource random = {});
     ~MainWindow() override;
 
-    const Game &game() const { return m_game; }
+    const Game &game() const { return m_play.game(); }
 
     // The controls, by the index the game uses; nullptr where none exists.
     QPushButton *symbolButton(int k) const { return m_symbolButtons[k]; }  // 0 <= k <= 7
@@ -67,34 +67,20 @@ private:
     void sizeToContent();
     void showHelp();  // "説明"
     void quit();      // "終わり"
-    // Shows a screen of the game on the controls.
-    void render(const Screen &screen);
-    // Runs one of the game's handlers, then shows what it left: its message
-    // box over the screen behind it, then the screen it ended with.
-    template <class Handler>
-    Outcome runThenRender(Handler &&handler)
-    {
-        const Outcome outcome = handler();
-        if (outcome.message) {
-            render(outcome.screenBehindMessage ? *outcome.screenBehindMessage : m_game.screen());
-            showMessage(*outcome.message);
-        }
-        render(m_game.screen());
-        return outcome;
-    }
-    void showMessage(const Message &message);
-    // Tells a screen reader what a handler changed, or why it changed nothing;
-    // a selection is heard only where the key, not the button, made it.
-    void announce(const Outcome &outcome, bool selectionHeard);
-    void say(const QString &sentence);
-    // "問題を解く" and "作って解かせる" leave the keyboard on the board's cursor.
-    void startOnTheBoard(Outcome (Game::*command)());
+    // Does what the game composed for one event: its box over the screen
+    // behind it, then its screen, then its sentence.
+    void present(const Presentation &presentation);
+    // Copies a screen onto the controls; the keyboard goes to the cursor's
+    // cell where `keyboardOnBoard`.
+    void render(const Screen &screen, bool keyboardOnBoard);
+    // Whether the window's keyboard is on the board (also while another
+    // window has the keyboard): an input of every event.
+    bool keyboardOnBoard() const;
     // A key pressed on the board; false when it is not one of the board's.
     bool boardKey(const QKeyEvent &event);
-    BoardCell *cursorCell() const;
 
     Build m_build;
-    Game m_game;
+    Play m_play;
     QWidget *m_client;
     QLabel *m_columnHeading;
     QLabel *m_rowHeading;
@@ -105,7 +91,6 @@ private:
     toolkit::ControlArray<QLabel> m_rowNumbers;
     toolkit::ControlArray<QLabel> m_columnNumbers;
     std::array<BoardCell *, cellCount> m_cells{};  // by cell index
-    std::array<QString, cellCount> m_cellKinds;     // each cell's description, "ます目" …
     toolkit::Announcer *m_announcer;
     QAction *m_newPuzzleAction = nullptr;
     QAction *m_makePuzzleAction = nullptr;
@@ -113,10 +98,6 @@ private:
     QAction *m_checkAction = nullptr;
     QAction *m_helpAction = nullptr;
     std::unique_ptr<HelpWindow> m_helpWindow;
-    // For the next render: take the keyboard to the cursor's cell, and what
-    // that cell says after its kind, once.
-    bool m_takeKeyboard = false;
-    QString m_news;
 };
 
 }  // namespace lumikado

@@ -70,7 +70,7 @@ std::vector<std::string> shownRows(const Screen &screen)
     for (int y = squaresPerSide; y >= 1; --y) {
         std::string row;
         for (int x = 1; x <= squaresPerSide; ++x) {
-            const std::string &text = screen.cellText[cellIndex(x, y)];
+            const std::string &text = screen.cells[cellIndex(x, y)].glyph;
             row += text.empty() ? "." : text;
         }
         out.push_back(row);
@@ -127,7 +127,7 @@ struct Play {
     Outcome startMaking() { return note(game.startMaking()); }
     Outcome check() { return note(game.check()); }
     Outcome select(Code symbol) { return note(game.selectSymbol(sideRowOf(symbol))); }
-    Outcome finish() { return select(code::finish); }
+    Outcome finish() { return note(game.finishMaking()); }
     Outcome press(Cell square, Press how = Press::primary)
     {
         return note(game.pressCell(cellIndex(square), how));
@@ -157,7 +157,7 @@ struct Play {
     }
 
     QString status() const { return QString::fromStdString(game.screen().status); }
-    std::string cellText(int x, int y) const { return game.screen().cellText[cellIndex(x, y)]; }
+    std::string cellText(int x, int y) const { return game.screen().cells[cellIndex(x, y)].glyph; }
 
     ScriptedRandom random;
     Game game;
@@ -182,8 +182,8 @@ private slots:
             QCOMPARE(screen.symbolButtonVisible[k], k < 5);
             QCOMPARE(screen.coordinatesVisible[k], k < 5);
         }
-        for (const std::string &text : screen.cellText)
-            QVERIFY(text.empty());
+        for (const ShownCell &cell : screen.cells)
+            QVERIFY(cell.glyph.empty() && cell.held == code::empty);
         QVERIFY(!play.game.making() && !play.game.solved());
     }
 
@@ -199,7 +199,7 @@ private slots:
             QVERIFY(isPerson(play.game.answer().squares[p]));
         // Every lookout shows what it sees of the hidden persons.
         for (int n = 0; n < lookoutCount; ++n)
-            QCOMPARE(play.game.screen().cellText[cellIndex(lookouts[n].cell)],
+            QCOMPARE(play.game.screen().cells[cellIndex(lookouts[n].cell)].glyph,
                      std::string(glyphs[play.game.answer().seen[n]]));
         QVERIFY(play.game.answer().seen == testing::referenceLookouts(play.game.answer().squares));
         QCOMPARE(play.status(), QString(" 1問目(1) 0回正答 0回誤答"));
@@ -392,7 +392,7 @@ private slots:
                            ".....＼..", "..／.....", ".......＼", "／......."}
             << std::optional(code::personB);
         QTest::newRow("delete is a right press: a person is placed while solving")
-            << Mode::solving << Steps{k(personE), k(clear)} << QPoint(1, 8) << true
+            << Mode::solving << Steps{k(personE), k(secondaryPress)} << QPoint(1, 8) << true
             << QStringList{"Ｅ＼......", "......／.", "...＼....", "....／...",
                            ".....＼..", "..／.....", ".......＼", "／......."}
             << std::optional(code::personE);
@@ -423,7 +423,7 @@ private slots:
             << std::optional<Code>();
         QTest::newRow("make: mirrors by their keys, removed with delete")
             << Mode::making
-            << Steps{k(slash), k(press), k(right), k(backslash), k(press), k(slash), k(clear)}
+            << Steps{k(slash), k(press), k(right), k(backslash), k(press), k(slash), k(secondaryPress)}
             << QPoint(2, 8) << true
             << QStringList{"／.......", "........", "........", "........",
                            "........", "........", "........", "........"}
@@ -467,7 +467,7 @@ private slots:
                            "..Ａ..＼..", "..／.....", ".......＼", "／......."}
             << std::optional(A);
         QTest::newRow("make: backspace with a person selected removes nothing")
-            << Mode::making << Steps{k(press), k(clear)} << QPoint(1, 8) << true
+            << Mode::making << Steps{k(press), k(secondaryPress)} << QPoint(1, 8) << true
             << QStringList{"Ａ.......", "........", "........", "........",
                            "........", "........", "........", "........"}
             << std::optional(A);
@@ -486,8 +486,8 @@ private slots:
         play.run(steps);
 
         const Screen screen = play.game.screen();
-        QCOMPARE(screen.cursor, cellIndex(cursor.x(), cursor.y()));
-        QCOMPARE(screen.cursorShown, shown);
+        QCOMPARE(screen.cursor.cell, cellIndex(cursor.x(), cursor.y()));
+        QCOMPARE(screen.cursor.shown, shown);
         QCOMPARE(squareRows(play.game.board()), rows(board));
         QCOMPARE(shownRows(screen), rows(board));
         QCOMPARE(highlighted(screen), highlight);
@@ -595,7 +595,7 @@ private slots:
         play.run({key(BoardKey::down), key(BoardKey::down), key(BoardKey::right)});
         play.newPuzzle();
         play.startMaking();
-        QCOMPARE(play.game.screen().cursor, cellIndex(2, 6));
+        QCOMPARE(play.game.screen().cursor.cell, cellIndex(2, 6));
     }
 
     void startMakingAsksThenStartsMaking()
@@ -613,8 +613,8 @@ private slots:
         QVERIFY(play.game.making());
         QCOMPARE(play.game.board(), Grid{});
         const Screen screen = play.game.screen();
-        for (const std::string &text : screen.cellText)
-            QVERIFY(text.empty());
+        for (const ShownCell &cell : screen.cells)
+            QVERIFY(cell.glyph.empty() && cell.held == code::empty);
         for (int k = 0; k < sideRows; ++k) {
             QVERIFY(screen.symbolButtonVisible[k]);
             QCOMPARE(screen.coordinatesVisible[k], k < 7);
@@ -841,8 +841,9 @@ private slots:
         const Screen after = play.game.screen();
         QCOMPARE(after.status, before.status);
         QCOMPARE(play.game.selected(), code::personA);
-        QVERIFY(after.cellText == before.cellText);
-        QCOMPARE(after.cursor, before.cursor);
+        for (int index = 0; index < cellCount; ++index)
+            QCOMPARE(after.cells[index].name, before.cells[index].name);
+        QVERIFY(after.cursor == before.cursor);
     }
 };
 

@@ -30,7 +30,7 @@ struct Example {
             game.pressCell(cellIndex(persons[sideRowOf(p)]), Press::primary);
         }
     }
-    void finish() { game.selectSymbol(sideRowOf(code::finish)); }
+    void finish() { game.finishMaking(); }
     // The cursor there, by its two digits.
     Screen at(Cell cell)
     {
@@ -200,7 +200,7 @@ private slots:
         Example e;
         e.finish();
         Screen screen = e.at({5, 2});
-        screen.typedColumn = 5;
+        screen.cursor.typedColumn = 5;
         QCOMPARE(QString::fromStdString(noticeAnnouncement(Notice(notice), screen)),
                  inLanguage(saidJa, saidEn));
     }
@@ -211,7 +211,7 @@ private slots:
         Example e;
         e.finish();
         Screen screen = e.game.screen();
-        screen.cellText[cellIndex(8, 6)].clear();
+        screen.cells[cellIndex(8, 6)].held = code::empty;
         QCOMPARE(said(noticeAnnouncement(Notice::newPuzzle, screen)),
                  inLanguage("新しい問題です。鏡は1枚です。", "New puzzle. 1 mirror."));
         QCOMPARE(said(mirrorsReading(screen)),

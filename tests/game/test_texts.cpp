@@ -37,7 +37,7 @@ private slots:
         QFETCH(QString, plain);
         QFETCH(QString, blank);
         QCOMPARE(QString::fromStdString(plainText(n)), plain);
-        QCOMPARE(QString::fromStdString(signedBlank(n)), blank);
+        QCOMPARE(QString::fromStdString(withLeadingBlank(n)), blank);
     }
 
     // Random play reads the side column's numbers back as a player would.
@@ -48,7 +48,7 @@ private slots:
         QTest::newRow("empty") << "" << 0;
         QTest::newRow("digit") << "5" << 5;
         QTest::newRow("plain text") << QString::fromStdString(plainText(12)) << 12;
-        QTest::newRow("signed blank") << QString::fromStdString(signedBlank(7)) << 7;
+        QTest::newRow("signed blank") << QString::fromStdString(withLeadingBlank(7)) << 7;
         QTest::newRow("negative") << QString::fromStdString(plainText(-3)) << -3;
         QTest::newRow("leading number only") << "12ab3" << 12;
         QTest::newRow("no number") << "Ａ" << 0;
@@ -129,29 +129,29 @@ private slots:
     // A cell says where it is first, then what is there.
     void cellNames_data()
     {
-        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("held");
         QTest::addColumn<QPoint>("cell");
         QTest::addColumn<QString>("japanese");
         QTest::addColumn<QString>("english");
-        QTest::newRow("empty square") << "" << QPoint(1, 8) << "横1，縦8：空き" << "Column 1, row 8: empty";
-        QTest::newRow("a person") << "Ｃ" << QPoint(3, 5) << "横3，縦5：Ｃ" << "Column 3, row 5: C";
-        QTest::newRow("a mirror") << "＼" << QPoint(2, 2) << "横2，縦2：＼" << "Column 2, row 2: backslash";
-        QTest::newRow("a lettered lookout") << "Ｄ" << QPoint(0, 5) << "左ののぞき窓（縦5）：Ｄ"
+        QTest::newRow("empty square") << int(code::empty) << QPoint(1, 8) << "横1，縦8：空き" << "Column 1, row 8: empty";
+        QTest::newRow("a person") << int(code::personC) << QPoint(3, 5) << "横3，縦5：Ｃ" << "Column 3, row 5: C";
+        QTest::newRow("a mirror") << int(code::backslash) << QPoint(2, 2) << "横2，縦2：＼" << "Column 2, row 2: backslash";
+        QTest::newRow("a lettered lookout") << int(code::personD) << QPoint(0, 5) << "左ののぞき窓（縦5）：Ｄ"
                                             << "left lookout, row 5: D";
-        QTest::newRow("a lookout that sees nobody") << "" << QPoint(4, 9) << "上ののぞき窓（横4）：なし"
+        QTest::newRow("a lookout that sees nobody") << int(code::empty) << QPoint(4, 9) << "上ののぞき窓（横4）：なし"
                                                     << "top lookout, column 4: nobody";
-        QTest::newRow("right") << "Ａ" << QPoint(9, 2) << "右ののぞき窓（縦2）：Ａ" << "right lookout, row 2: A";
-        QTest::newRow("bottom") << "" << QPoint(8, 0) << "下ののぞき窓（横8）：なし"
+        QTest::newRow("right") << int(code::personA) << QPoint(9, 2) << "右ののぞき窓（縦2）：Ａ" << "right lookout, row 2: A";
+        QTest::newRow("bottom") << int(code::empty) << QPoint(8, 0) << "下ののぞき窓（横8）：なし"
                                 << "bottom lookout, column 8: nobody";
     }
     void cellNames()
     {
-        QFETCH(QString, text);
+        QFETCH(int, held);
         QFETCH(QPoint, cell);
         QFETCH(QString, japanese);
         QFETCH(QString, english);
         const QString name = inLanguage(japanese, english);
-        QCOMPARE(QString::fromStdString(cellName(text.toStdString(), cell.x(), cell.y())), name);
+        QCOMPARE(QString::fromStdString(cellName(Code(held), cell.x(), cell.y())), name);
         // Never the bare letter that the side button of that person says.
         QVERIFY(name.size() > 1);
     }

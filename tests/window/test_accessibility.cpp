@@ -105,8 +105,9 @@ private slots:
         for (int index = 0; index < gridSize * gridSize; ++index)
             if (BoardCell *cell = window.cell(index); cell && !cell->isHidden()) {
                 const auto [x, y] = cellAt(index);
-                QCOMPARE(name(cell), QString::fromStdString(cellName(
-                                         cell->text().toStdString(), x, y)));
+                const ShownCell &shown = window.game().screen().cells[index];
+                QCOMPARE(cell->text(), QString::fromStdString(shown.glyph));
+                QCOMPARE(name(cell), QString::fromStdString(cellName(shown.held, x, y)));
                 QVERIFY(name(cell) != cell->text());
                 named += !cell->text().isEmpty();
             }

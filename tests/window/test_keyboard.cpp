@@ -268,7 +268,7 @@ private slots:
         QTRY_COMPARE(QApplication::focusWidget(), s.cell(5, 5));
         s.type({"PgDown"});
         QCOMPARE(QApplication::focusWidget(), s.cell(5, 0));
-        QCOMPARE(s.window.game().screen().cursor, cellIndex(5, 0));
+        QCOMPARE(s.window.game().screen().cursor.cell, cellIndex(5, 0));
     }
 
     // Ctrl+N leaves the keyboard on the board's cursor, drawn.

@@ -153,10 +153,10 @@ testing::Shown shownBy(const MainWindow &window)
 }
 
 // One run of the program, fed events one at a time.
-class Play {
+class PlayedWindow {
 public:
     // Shown and active, so that the menu commands' keys work as they do for a player.
-    explicit Play(std::uint64_t seed) : m_window(firstBuild, seededRandom(seed))
+    explicit PlayedWindow(std::uint64_t seed) : m_window(firstBuild, seededRandom(seed))
     {
         m_window.show();
         m_window.activateWindow();
@@ -301,7 +301,7 @@ public:
             return broken;
         if (!brokenKey.empty())
             return brokenKey;
-        if (std::string broken = m_cursor.broken(game.screen().cursor, game.screen().cursorShown);
+        if (std::string broken = m_cursor.broken(game.screen().cursor.cell, game.screen().cursor.shown);
             !broken.empty())
             return broken;
         return brokenWindowRule();
@@ -342,7 +342,7 @@ private:
         const Game &game = m_window.game();
         const bool active = QApplication::activeWindow() == &m_window;
         const Code selectedBefore = game.selected();
-        QTest::keyClick(m_window.cell(game.screen().cursor), e.key, e.modifiers);
+        QTest::keyClick(m_window.cell(game.screen().cursor.cell), e.key, e.modifiers);
 
         const Qt::KeyboardModifiers mods = e.modifiers;
         if (mods & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) {
@@ -358,7 +358,7 @@ private:
         if (e.key == Qt::Key_F1 && mods == Qt::NoModifier && active)
             m_helpShown = true;
         if (e.key == Qt::Key_Tab) {
-            if (QApplication::focusWidget() == m_window.cell(game.screen().cursor))
+            if (QApplication::focusWidget() == m_window.cell(game.screen().cursor.cell))
                 m_cursor.arrived();
             return {};
         }
@@ -441,14 +441,14 @@ private:
         // The keyboard's cursor: on a cell, its frame drawn there alone and only
         // after a key, and that cell the board's one Tab stop.
         const Screen screen = m_window.game().screen();
-        if (isCorner(cellAt(screen.cursor).x, cellAt(screen.cursor).y))
+        if (isCorner(cellAt(screen.cursor.cell).x, cellAt(screen.cursor.cell).y))
             return "the cursor is on a corner";
         for (int index = 0; index < gridSize * gridSize; ++index) {
             const BoardCell *cell = m_window.cell(index);
             if (!cell)
                 continue;
-            const bool here = index == screen.cursor;
-            if (cell->cursorShown() != (here && screen.cursorShown))
+            const bool here = index == screen.cursor.cell;
+            if (cell->cursorShown() != (here && screen.cursor.shown))
                 return "the cursor's frame is drawn on cell " + std::to_string(index);
             if (cell->focusPolicy() != (here ? Qt::TabFocus : Qt::NoFocus))
                 return "cell " + std::to_string(index) + " takes Tab wrongly";
@@ -484,7 +484,7 @@ struct Failure {
 // Plays the events from a fresh start; the first rule broken, if any.
 std::optional<Failure> replay(std::uint64_t seed, const std::vector<Event> &events)
 {
-    Play play(seed);
+    PlayedWindow play(seed);
     for (std::size_t n = 0; n < events.size(); ++n)
         if (std::string broken = play.apply(events[n]); !broken.empty())
             return Failure{n, broken};
@@ -551,7 +551,7 @@ private:
         std::optional<Failure> failure;
         std::string failureState;
         {
-            Play play(seed);
+            PlayedWindow play(seed);
             for (long long n = 0; n < events && !failure; ++n) {
                 played.push_back(play.randomEvent(random));
                 if (std::string broken = play.apply(played.back()); !broken.empty()) {
