@@ -2,6 +2,8 @@
 // The handlers of the play, without any window.
 #include <QtTest>
 
+#include <tuple>
+
 #include <optional>
 #include <vector>
 
@@ -844,6 +846,60 @@ private slots:
         for (int index = 0; index < cellCount; ++index)
             QCOMPARE(after.cells[index].name, before.cells[index].name);
         QVERIFY(after.cursor == before.cursor);
+    }
+
+    // What the screen does not offer at the moment changes nothing, in
+    // every mode: a hidden button, the finish button while solving, a
+    // digit or a cell that is not there.
+    void whatIsNotOfferedChangesNothing_data()
+    {
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<QString>("event");
+        for (const auto &[name, mode] : {std::pair{"before a puzzle", Mode::none},
+                                         std::pair{"solving", Mode::solving},
+                                         std::pair{"making", Mode::making}}) {
+            for (const char *event : {"row -1", "row 8", "cell -1", "cell 100", "corner 0",
+                                      "corner 99", "digit -1", "digit 10"})
+                QTest::addRow("%s: %s", name, event) << int(mode) << QString(event);
+            // The finish button is offered only while making; while making
+            // its row finishes and selects nothing as a symbol's row would.
+            QTest::addRow("%s: the finish row as a symbol", name) << int(mode) << "row 7";
+            if (mode != Mode::making) {
+                QTest::addRow("%s: finish", name) << int(mode) << "finish";
+                QTest::addRow("%s: the slash's hidden button", name) << int(mode) << "row 5";
+                QTest::addRow("%s: the backslash's hidden button", name) << int(mode) << "row 6";
+            }
+        }
+    }
+    void whatIsNotOfferedChangesNothing()
+    {
+        QFETCH(int, mode);
+        QFETCH(QString, event);
+        Play play;
+        play.enter(Mode(mode));
+        play.placePersons({{2, 2}, {4, 4}, {6, 6}, {8, 8}, {1, 8}});
+        const auto snapshot = [&] {
+            const Game &g = play.game;
+            return std::tuple(g.board(), g.answer().squares, g.answer().seen, g.making(),
+                              g.solved(), g.selected(), g.puzzles(), g.attemptNumber(),
+                              g.correctAnswers(), g.wrongAnswers(), g.screen().highlightedRow,
+                              g.screen().status, g.cursor());
+        };
+        const auto before = snapshot();
+        const QStringList words = event.split(' ');
+        const int n = words.value(1).toInt();
+        Outcome done;
+        if (words[0] == "row")
+            done = play.game.selectSymbol(n);
+        else if (words[0] == "cell" || words[0] == "corner")
+            done = play.game.pressCell(n, Press::primary);
+        else if (words[0] == "digit")
+            done = play.game.typeDigit(n);
+        else
+            done = play.game.finishMaking();
+        QVERIFY(before == snapshot());
+        QVERIFY(!done.placement && !done.notice && !done.message && !done.verdict &&
+                !done.newlySelected);
     }
 };
 
