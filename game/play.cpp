@@ -2,6 +2,7 @@
 #include "game/play.h"
 
 #include "game/accessible_texts.h"
+#include "game/keys.h"
 #include "game/readings.h"
 #include "game/translation.h"
 

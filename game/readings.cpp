@@ -6,6 +6,7 @@
 #include "engine/puzzle.h"
 #include "engine/trace.h"
 #include "game/accessible_texts.h"
+#include "game/keys.h"
 #include "game/number_text.h"
 #include "game/symbol_texts.h"
 #include "game/translation.h"
@@ -191,16 +192,6 @@ std::string cursorReading(const Screen &screen)
 {
     const auto [x, y] = cellAt(screen.cursor.cell);
     return screen.cells[cellIndex(x, y)].name;
-}
-
-std::string keysReading()
-{
-    return translate("Readings", "盤のキー：矢印で移動，HomeとEndで行の端，PageUpとPageDownで列の端，"
-           "数字を2つで横と縦の場所へ，AからEで人を選ぶ，ShiftとAからEで選んで置く，"
-           "スラッシュと円記号で鏡を選ぶ，EnterかSpaceで置く，DeleteかBackspaceで取り除く，"
-           "のぞき窓でLを押すと視線，F2で成績，F3で置いた場所，F4でのぞき窓，F5で鏡，"
-           "F6でカーソルの行と列，Hでこの一覧。Ctrl+Nで問題を解く，Ctrl+Mで作って解かせる，"
-           "Ctrl+Kで答え合わせ，F1で説明，Ctrl+Qで終わり。");
 }
 
 std::string noticeAnnouncement(Notice notice, const Screen &screen)

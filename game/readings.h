@@ -27,8 +27,6 @@ std::string crossReading(const Screen &screen);
 std::string lineReading(const Screen &screen);
 // The cell under the cursor, as it names itself: "横3，縦5：Ａ".
 std::string cursorReading(const Screen &screen);
-// The board's keys.
-std::string keysReading();
 
 // Why nothing, or what else, happened: "端です。", "新しい問題です。鏡は8枚です。".
 std::string noticeAnnouncement(Notice notice, const Screen &screen);

@@ -129,6 +129,112 @@
     </message>
 </context>
 <context>
+    <name>Keys</name>
+    <message>
+        <source>矢印で移動</source>
+        <translation>arrows move</translation>
+    </message>
+    <message>
+        <source>HomeとEndで行の端</source>
+        <translation>Home and End go to the ends of a row</translation>
+    </message>
+    <message>
+        <source>PageUpとPageDownで列の端</source>
+        <translation>Page Up and Page Down to the ends of a column</translation>
+    </message>
+    <message>
+        <source>数字を2つで横と縦の場所へ</source>
+        <translation>two digits go to a column and a row</translation>
+    </message>
+    <message>
+        <source>AからEで人を選ぶ</source>
+        <translation>A to E select a person</translation>
+    </message>
+    <message>
+        <source>ShiftとAからEで選んで置く</source>
+        <translation>Shift with A to E selects and places</translation>
+    </message>
+    <message>
+        <source>スラッシュと円記号で鏡を選ぶ</source>
+        <translation>slash and backslash select a mirror</translation>
+    </message>
+    <message>
+        <source>EnterかSpaceで置く</source>
+        <translation>Enter or Space places</translation>
+    </message>
+    <message>
+        <source>DeleteかBackspaceで右クリック（解くときは置く，作るときは鏡を取り除く）</source>
+        <translation>Delete or Backspace is a right click (it places while solving, and takes a mirror away while making)</translation>
+    </message>
+    <message>
+        <source>のぞき窓でLを押すと視線</source>
+        <translation>L on a lookout follows its line of sight</translation>
+    </message>
+    <message>
+        <source>Hか?でこの一覧</source>
+        <translation>H or ? this list</translation>
+    </message>
+    <message>
+        <source>F2で成績</source>
+        <translation>F2 score</translation>
+    </message>
+    <message>
+        <source>F3で置いた場所</source>
+        <translation>F3 where each person stands</translation>
+    </message>
+    <message>
+        <source>F4でのぞき窓</source>
+        <translation>F4 lookouts</translation>
+    </message>
+    <message>
+        <source>F5で鏡</source>
+        <translation>F5 mirrors</translation>
+    </message>
+    <message>
+        <source>F6でカーソルの行と列</source>
+        <translation>F6 the cursor&apos;s row and column</translation>
+    </message>
+    <message>
+        <source>Ctrl+Nで問題を解く</source>
+        <translation>Ctrl+N new puzzle</translation>
+    </message>
+    <message>
+        <source>Ctrl+Mで作って解かせる</source>
+        <translation>Ctrl+M make a puzzle</translation>
+    </message>
+    <message>
+        <source>Ctrl+Kで答え合わせ</source>
+        <translation>Ctrl+K check answer</translation>
+    </message>
+    <message>
+        <source>F1で説明</source>
+        <translation>F1 rules</translation>
+    </message>
+    <message>
+        <source>F10でメニュー</source>
+        <translation>F10 the menus</translation>
+    </message>
+    <message>
+        <source>Ctrl+Qで終わり</source>
+        <translation>Ctrl+Q quit</translation>
+    </message>
+    <message>
+        <source>，</source>
+        <comment>board</comment>
+        <translation>; </translation>
+    </message>
+    <message>
+        <source>，</source>
+        <comment>window</comment>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>盤のキー：%1。%2。</source>
+        <extracomment>The board&apos;s keys, then the window&apos;s.</extracomment>
+        <translation>Board keys: %1. %2.</translation>
+    </message>
+</context>
+<context>
     <name>Messages</name>
     <message>
         <source>アルファベットや鏡をセットしましょう。<byte value="xd"/>
@@ -275,10 +381,6 @@ When you are done, click ✓.</translation>
     <message>
         <source>%1へ出ます。</source>
         <translation>comes out at the %1.</translation>
-    </message>
-    <message>
-        <source>盤のキー：矢印で移動，HomeとEndで行の端，PageUpとPageDownで列の端，数字を2つで横と縦の場所へ，AからEで人を選ぶ，ShiftとAからEで選んで置く，スラッシュと円記号で鏡を選ぶ，EnterかSpaceで置く，DeleteかBackspaceで取り除く，のぞき窓でLを押すと視線，F2で成績，F3で置いた場所，F4でのぞき窓，F5で鏡，F6でカーソルの行と列，Hでこの一覧。Ctrl+Nで問題を解く，Ctrl+Mで作って解かせる，Ctrl+Kで答え合わせ，F1で説明，Ctrl+Qで終わり。</source>
-        <translation>Board keys: arrows move; Home and End go to the ends of a row, Page Up and Page Down to the ends of a column; two digits go to a column and a row; A to E select a person; Shift with A to E selects and places; slash and backslash select a mirror; Enter or Space places; Delete or Backspace takes away; L on a lookout follows its line of sight; F2 score, F3 where each person stands, F4 lookouts, F5 mirrors, F6 the cursor&apos;s row and column, H this list. Ctrl+N new puzzle, Ctrl+M make a puzzle, Ctrl+K check answer, F1 rules, Ctrl+Q quit.</translation>
     </message>
     <message numerus="yes">
         <source>新しい問題です。鏡は%1枚です。</source>

@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "game/keys.h"
 #include "game/number_text.h"
 #include "help/help_window.h"
 #include "toolkit/fonts.h"
@@ -214,33 +215,32 @@ void MainWindow::buildMenus()
     for (QMenu *menu : {gameMenu, checkMenu, helpMenu})
         toolkit::setGothicFace(*menu);
 
-    // The desktop's own keys where it has one; shown in the menus beside the texts.
-    m_newPuzzleAction->setShortcut(QKeySequence::New);
-    m_makePuzzleAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_M));
-    // Where the desktop names no key to quit, the one most desktops use.
-    const QKeySequence quit(QKeySequence::Quit);
-    m_quitAction->setShortcut(quit.isEmpty() ? QKeySequence(Qt::CTRL | Qt::Key_Q) : quit);
-    m_checkAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_K));
-    m_helpAction->setShortcut(QKeySequence::HelpContents);
+    // Shown in the menus beside the texts.
+    const auto keysOfUse = [](KeyUse use) { return QKeySequence(qText(keysOf(use))); };
+    m_newPuzzleAction->setShortcut(keysOfUse(KeyUse::newPuzzle));
+    m_makePuzzleAction->setShortcut(keysOfUse(KeyUse::makePuzzle));
+    m_quitAction->setShortcut(keysOfUse(KeyUse::quit));
+    m_checkAction->setShortcut(keysOfUse(KeyUse::check));
+    m_helpAction->setShortcut(keysOfUse(KeyUse::help));
 
     // Heard wherever the keyboard is in the main window: the status line
     // (F2), where each person stands (F3), the lookouts (F4), the mirrors
     // (F5) and the cursor's row and column (F6). L and H (or ?) are the
     // board's own keys; the menu commands' keys and F1 work from anywhere
     // in the window too, and F10 opens the menu bar.
-    const auto reader = [this](QKeySequence key, Reading reading) {
-        auto *shortcut = new QShortcut(key, this);
+    const auto reader = [this, keysOfUse](KeyUse use, Reading reading) {
+        auto *shortcut = new QShortcut(keysOfUse(use), this);
         connect(shortcut, &QShortcut::activated, this,
                 [this, reading] { present(m_play.reading(reading, keyboardOnBoard())); });
     };
-    reader(QKeySequence(Qt::Key_F2), Reading::status);
-    reader(QKeySequence(Qt::Key_F3), Reading::placements);
-    reader(QKeySequence(Qt::Key_F4), Reading::lookouts);
-    reader(QKeySequence(Qt::Key_F5), Reading::mirrors);
-    reader(QKeySequence(Qt::Key_F6), Reading::cross);
+    reader(KeyUse::status, Reading::status);
+    reader(KeyUse::placements, Reading::placements);
+    reader(KeyUse::lookouts, Reading::lookouts);
+    reader(KeyUse::mirrors, Reading::mirrors);
+    reader(KeyUse::cross, Reading::cross);
 
-    // F10 opens the menu bar, as on other desktops; the arrows walk it.
-    auto *menus = new QShortcut(QKeySequence(Qt::Key_F10), this);
+    // The arrows walk the menu bar, as on other desktops.
+    auto *menus = new QShortcut(keysOfUse(KeyUse::menus), this);
     connect(menus, &QShortcut::activated, this, [this, gameMenu] {
         menuBar()->setActiveAction(gameMenu->menuAction());
     });

@@ -4,6 +4,7 @@
 #include <QtTest>
 
 #include "game/game.h"
+#include "game/keys.h"
 #include "game/readings.h"
 #include "support/language.h"
 #include "support/scripted_random.h"

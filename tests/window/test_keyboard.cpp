@@ -239,17 +239,21 @@ private slots:
         QCOMPARE(s.window.announcer()->accessibleName(),
                  inLanguage("盤のキー：矢印で移動，HomeとEndで行の端，PageUpとPageDownで列の端，"
                             "数字を2つで横と縦の場所へ，AからEで人を選ぶ，ShiftとAからEで選んで置く，"
-                            "スラッシュと円記号で鏡を選ぶ，EnterかSpaceで置く，DeleteかBackspaceで取り除く，"
-                            "のぞき窓でLを押すと視線，F2で成績，F3で置いた場所，F4でのぞき窓，F5で鏡，"
-                            "F6でカーソルの行と列，Hでこの一覧。Ctrl+Nで問題を解く，Ctrl+Mで作って解かせる，"
-                            "Ctrl+Kで答え合わせ，F1で説明，Ctrl+Qで終わり。",
-                            "Board keys: arrows move; Home and End go to the ends of a row, Page Up and "
+                            "スラッシュと円記号で鏡を選ぶ，EnterかSpaceで置く，"
+                            "DeleteかBackspaceで右クリック（解くときは置く，作るときは鏡を取り除く），"
+                            "のぞき窓でLを押すと視線，Hか?でこの一覧，F2で成績，F3で置いた場所，"
+                            "F4でのぞき窓，F5で鏡，F6でカーソルの行と列。Ctrl+Nで問題を解く，"
+                            "Ctrl+Mで作って解かせる，Ctrl+Kで答え合わせ，F1で説明，F10でメニュー，"
+                            "Ctrl+Qで終わり。",
+                            "Board keys: arrows move; Home and End go to the ends of a row; Page Up and "
                             "Page Down to the ends of a column; two digits go to a column and a row; A to "
                             "E select a person; Shift with A to E selects and places; slash and backslash "
-                            "select a mirror; Enter or Space places; Delete or Backspace takes away; L on "
-                            "a lookout follows its line of sight; F2 score, F3 where each person stands, "
-                            "F4 lookouts, F5 mirrors, F6 the cursor's row and column, H this list. Ctrl+N "
-                            "new puzzle, Ctrl+M make a puzzle, Ctrl+K check answer, F1 rules, Ctrl+Q quit."));
+                            "select a mirror; Enter or Space places; Delete or Backspace is a right click "
+                            "(it places while solving, and takes a mirror away while making); L on a "
+                            "lookout follows its line of sight; H or ? this list; F2 score; F3 where each "
+                            "person stands; F4 lookouts; F5 mirrors; F6 the cursor's row and column. "
+                            "Ctrl+N new puzzle, Ctrl+M make a puzzle, Ctrl+K check answer, F1 rules, F10 "
+                            "the menus, Ctrl+Q quit."));
     }
 
     // A click on the board while the help window has the keyboard: when

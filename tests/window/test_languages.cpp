@@ -9,6 +9,7 @@
 #include <QPushButton>
 
 #include "game/accessible_texts.h"
+#include "game/keys.h"
 #include "game/readings.h"
 #include "help/help_window.h"
 #include "support/language.h"
