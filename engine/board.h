@@ -9,7 +9,9 @@
 
 namespace lumikado {
 
-// What a square holds.
+// What a cell holds: a person, a mirror, the finish mark or nothing, or on a
+// lookout the person it sees. "Code" because one number names each, the
+// index of its glyph, and the board and the answer are grids of them.
 using Code = std::int16_t;
 
 namespace code {

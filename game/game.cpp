@@ -86,6 +86,9 @@ Outcome Game::startMaking()
     return showing(makeStartMessage());
 }
 
+// Deliberate: a check is not blocked while making. It compares the board
+// being made with the last puzzle and counts like any check, and a right one
+// leaves the made puzzle closed once finished (the tests of making rely on it).
 Outcome Game::check()
 {
     if (m_solved)

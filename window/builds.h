@@ -4,7 +4,8 @@
 
 namespace lumikado {
 
-// The two builds differ in these values only.
+// There are two builds because the game always came as two programs, for
+// screens of two sizes; they differ in these values only.
 struct Build {
     int sidePitch;       // pixels between rows of the side column
     int startLeftTwips;  // where the main window first appears

@@ -178,7 +178,8 @@ private slots:
         Play play;
         const Screen screen = play.game.screen();
         QCOMPARE(play.status(), QString(" 0問目(0) 0問正答 0問誤答"));
-        QVERIFY(!screen.highlightedRow);  // Ａ is selected, but no row is green yet
+        // Deliberate: Ａ is selected, but no row is green yet.
+        QVERIFY(!screen.highlightedRow);
         QCOMPARE(play.game.selected(), code::personA);
         for (int k = 0; k < sideRows; ++k) {
             QCOMPARE(screen.symbolButtonVisible[k], k < 5);
@@ -720,7 +721,8 @@ private slots:
         QVERIFY(play.game.making());
     }
 
-    // A right answer counted while making leaves the finished puzzle closed.
+    // Deliberately kept: a right answer counted while making leaves the
+    // finished puzzle closed.
     void rightCheckWhileMakingLocksTheMadePuzzle()
     {
         Play play;
@@ -774,6 +776,8 @@ private slots:
         QCOMPARE(play.status(), QString(" 1問目( 1) 0回正答 0回誤答"));
     }
 
+    // Deliberate: a refused finish leaves the finish mark selected, and a
+    // press then puts it on a square, where it stays; lines pass through it.
     void finishMarkOnTheBoard()
     {
         Play play;
