@@ -12,10 +12,7 @@ using testing::squares;
 
 namespace {
 
-const QStringList examplePuzzle = {
-    "......Ｅ.", "........", "...ＤＣ..＼", "........",
-    ".Ｂ......", "........", "....＼...", "Ａ.......",
-};
+const QStringList examplePuzzle = testing::exampleRows();
 
 }  // namespace
 

@@ -61,8 +61,7 @@ const Message finished{"[OK]をクリックして，誰かに解かせましょ�
                        MessageIcon::exclamation};
 
 // The squares of the sample computer puzzle as the solver first sees them.
-const QStringList sampleMirrors = {".＼......", "......／.", "...＼....", "....／...",
-                                   ".....＼..", "..／.....", ".......＼", "／......."};
+const QStringList mirrorRows = testing::sampleMirrorRows();
 const QStringList emptyBoard(8, "........");
 
 // The squares as the screen shows them, in the form of the board fixtures.
@@ -196,8 +195,8 @@ private slots:
         const Outcome outcome = play.newPuzzle();
 
         QCOMPARE(play.random.used(), play.random.size());
-        QCOMPARE(squareRows(play.game.board()), rows(sampleMirrors));
-        QCOMPARE(shownRows(play.game.screen()), rows(sampleMirrors));
+        QCOMPARE(squareRows(play.game.board()), rows(mirrorRows));
+        QCOMPARE(shownRows(play.game.screen()), rows(mirrorRows));
         for (const Cell &p : samplePersons)
             QVERIFY(isPerson(play.game.answer().squares[p]));
         // Every lookout shows what it sees of the hidden persons.
@@ -273,7 +272,7 @@ private slots:
             << Mode::solving
             << Steps{press({0, 3}), press({9, 5}), press({4, 0}), press({4, 9}),
                      press({0, 4}, secondary)}
-            << sampleMirrors << Placements{} << std::optional(A);
+            << mirrorRows << Placements{} << std::optional(A);
         QTest::newRow("solve: a person moves")
             << Mode::solving << Steps{press({2, 3}), press({5, 6})}
             << QStringList{".＼......", "......／.", "...＼Ａ...", "....／...",
@@ -369,20 +368,20 @@ private slots:
         const auto k = [](BoardKey b) { return key(b); };
 
         QTest::newRow("the cursor starts top left, not drawn")
-            << Mode::solving << Steps{} << QPoint(1, 8) << false << sampleMirrors
+            << Mode::solving << Steps{} << QPoint(1, 8) << false << mirrorRows
             << std::optional(A);
         QTest::newRow("arrows move it, up is a higher row")
             << Mode::solving << Steps{k(down), k(down), k(right), k(up)} << QPoint(2, 7) << true
-            << sampleMirrors << std::optional(A);
+            << mirrorRows << std::optional(A);
         QTest::newRow("it reaches the lookouts and stops at the edge")
             << Mode::solving << Steps{k(left), k(left), k(left)} << QPoint(0, 8) << true
-            << sampleMirrors << std::optional(A);
+            << mirrorRows << std::optional(A);
         QTest::newRow("corners are skipped: it stays")
-            << Mode::solving << Steps{k(left), k(up)} << QPoint(0, 8) << true << sampleMirrors
+            << Mode::solving << Steps{k(left), k(up)} << QPoint(0, 8) << true << mirrorRows
             << std::optional(A);
         QTest::newRow("the ring goes on past a corner's neighbour")
             << Mode::solving << Steps{k(up), k(left), k(right), k(right)} << QPoint(3, 9)
-            << true << sampleMirrors << std::optional(A);
+            << true << mirrorRows << std::optional(A);
         QTest::newRow("enter places the selected person")
             << Mode::solving << Steps{k(down), k(right), k(press)} << QPoint(2, 7) << true
             << QStringList{".＼......", ".Ａ....／.", "...＼....", "....／...",
@@ -406,7 +405,7 @@ private slots:
                            ".....＼..", "..／.....", ".......＼", "／......."}
             << std::optional(code::personB);
         QTest::newRow("enter on a lookout does nothing")
-            << Mode::solving << Steps{k(up), k(press)} << QPoint(1, 9) << true << sampleMirrors
+            << Mode::solving << Steps{k(up), k(press)} << QPoint(1, 9) << true << mirrorRows
             << std::optional(A);
         QTest::newRow("a mouse press moves the cursor and hides it")
             << Mode::solving << Steps{k(down), ::press({3, 4})} << QPoint(3, 4) << false
@@ -419,7 +418,7 @@ private slots:
                            "..Ａ..＼..", "..／.....", ".......＼", "／......."}
             << std::optional(A);
         QTest::newRow("a press on a lookout moves the cursor there")
-            << Mode::solving << Steps{::press({0, 4})} << QPoint(0, 4) << false << sampleMirrors
+            << Mode::solving << Steps{::press({0, 4})} << QPoint(0, 4) << false << mirrorRows
             << std::optional(A);
         QTest::newRow("before any puzzle keys move but place nothing")
             << Mode::none << Steps{k(right), k(press)} << QPoint(2, 8) << true << emptyBoard
@@ -432,32 +431,32 @@ private slots:
                            "........", "........", "........", "........"}
             << std::optional(code::slash);
         QTest::newRow("home and end: the ends of the row, lookouts included")
-            << Mode::solving << Steps{k(down), k(rowEnd)} << QPoint(9, 7) << true << sampleMirrors
+            << Mode::solving << Steps{k(down), k(rowEnd)} << QPoint(9, 7) << true << mirrorRows
             << std::optional(A);
         QTest::newRow("home from the first square")
-            << Mode::solving << Steps{k(rowStart)} << QPoint(0, 8) << true << sampleMirrors
+            << Mode::solving << Steps{k(rowStart)} << QPoint(0, 8) << true << mirrorRows
             << std::optional(A);
         QTest::newRow("page up and down: the ends of the column")
             << Mode::solving << Steps{k(right), k(columnBottom)} << QPoint(2, 0) << true
-            << sampleMirrors << std::optional(A);
+            << mirrorRows << std::optional(A);
         QTest::newRow("the ring's own row ends short of the corners")
             << Mode::solving << Steps{k(up), k(rowEnd), k(rowStart), k(columnTop)} << QPoint(1, 9)
-            << true << sampleMirrors << std::optional(A);
+            << true << mirrorRows << std::optional(A);
         QTest::newRow("a lookout's column runs along the ring")
             << Mode::solving << Steps{k(left), k(columnBottom)} << QPoint(0, 1) << true
-            << sampleMirrors << std::optional(A);
+            << mirrorRows << std::optional(A);
         QTest::newRow("two digits: column, then row")
-            << Mode::solving << Steps{digit(3), digit(5)} << QPoint(3, 5) << true << sampleMirrors
+            << Mode::solving << Steps{digit(3), digit(5)} << QPoint(3, 5) << true << mirrorRows
             << std::optional(A);
         QTest::newRow("digits reach the lookouts")
-            << Mode::solving << Steps{digit(9), digit(4)} << QPoint(9, 4) << true << sampleMirrors
+            << Mode::solving << Steps{digit(9), digit(4)} << QPoint(9, 4) << true << mirrorRows
             << std::optional(A);
         QTest::newRow("two digits onto a corner leave the cursor")
-            << Mode::solving << Steps{digit(0), digit(0)} << QPoint(1, 8) << true << sampleMirrors
+            << Mode::solving << Steps{digit(0), digit(0)} << QPoint(1, 8) << true << mirrorRows
             << std::optional(A);
         QTest::newRow("another key between the digits starts them over")
             << Mode::solving << Steps{digit(3), k(right), digit(4), digit(2)} << QPoint(4, 2) << true
-            << sampleMirrors << std::optional(A);
+            << mirrorRows << std::optional(A);
         QTest::newRow("shift and a letter select and place in one key")
             << Mode::solving << Steps{k(placePersonC)} << QPoint(1, 8) << true
             << QStringList{"Ｃ＼......", "......／.", "...＼....", "....／...",
@@ -632,7 +631,7 @@ private slots:
         Play play;
         play.startMaking();
         play.run({select(code::backslash), press({5, 2}), press({8, 6})});
-        play.placePersons({{1, 1}, {2, 4}, {5, 6}, {4, 6}, {7, 8}});
+        play.placePersons(testing::examplePersons);
         const Outcome done = play.finish();
 
         QCOMPARE(*done.message, finished);

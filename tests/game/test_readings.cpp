@@ -7,6 +7,7 @@
 #include "game/keys.h"
 #include "game/readings.h"
 #include "support/language.h"
+#include "support/board_fixture.h"
 #include "support/scripted_random.h"
 
 using namespace lumikado;
@@ -16,19 +17,17 @@ namespace {
 
 QString said(const std::string &s) { return QString::fromStdString(s); }
 
-// The example puzzle: "＼" on (5, 2) and (8, 6); Ａ (1, 1), Ｂ (2, 4),
-// Ｃ (5, 6), Ｄ (4, 6), Ｅ (7, 8).
+// The worked example, being made (support/board_fixture.h).
 struct Example {
     Example() : random(testing::samplePuzzleDraws()), game(random.source())
     {
         game.startMaking();
         game.selectSymbol(sideRowOf(code::backslash));
-        game.pressCell(cellIndex(5, 2), Press::primary);
-        game.pressCell(cellIndex(8, 6), Press::primary);
-        const Cell persons[] = {{1, 1}, {2, 4}, {5, 6}, {4, 6}, {7, 8}};
+        for (const Cell &at : testing::exampleBackslashes)
+            game.pressCell(cellIndex(at), Press::primary);
         for (Code p = code::personA; p <= code::personE; ++p) {
             game.selectSymbol(sideRowOf(p));
-            game.pressCell(cellIndex(persons[sideRowOf(p)]), Press::primary);
+            game.pressCell(cellIndex(testing::examplePersons[sideRowOf(p)]), Press::primary);
         }
     }
     void finish() { game.finishMaking(); }

@@ -74,6 +74,17 @@ QStringList sampleMirrorRows()
 
 QStringList emptyRows() { return QStringList(squaresPerSide, "........"); }
 
+QStringList exampleRows()
+{
+    QStringList rows = emptyRows();
+    for (const Cell &at : exampleBackslashes)
+        rows = withGlyph(rows, at.x, at.y, QString::fromUtf8(glyphs[code::backslash].data()));
+    for (std::size_t k = 0; k < examplePersons.size(); ++k)
+        rows = withGlyph(rows, examplePersons[k].x, examplePersons[k].y,
+                         QString::fromUtf8(glyphs[code::personA + Code(k)].data()));
+    return rows;
+}
+
 QStringList withGlyph(QStringList rows, int x, int y, const QString &glyph)
 {
     QString &row = rows[squaresPerSide - y];

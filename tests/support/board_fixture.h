@@ -26,6 +26,14 @@ std::vector<std::string> squareRows(const Grid &grid);
 // Board rows written as a QStringList, as Qt Test data tables hold them.
 std::vector<std::string> rows(const QStringList &list);
 
+// The worked example: "＼" on (5, 2) and (8, 6); Ａ (1, 1), Ｂ (2, 4),
+// Ｃ (5, 6), Ｄ (4, 6), Ｅ (7, 8). A player who puts Ｃ on (8, 2) sees the
+// same 32 lookouts; one who puts it on (8, 3) sees 4 differ.
+inline const std::vector<Cell> examplePersons = {{1, 1}, {2, 4}, {5, 6}, {4, 6}, {7, 8}};
+inline const std::vector<Cell> exampleBackslashes = {{5, 2}, {8, 6}};
+// Its squares, in the form squares() reads.
+QStringList exampleRows();
+
 // The squares of the sample puzzle's mirrors, in that form; and eight empty rows.
 QStringList sampleMirrorRows();
 QStringList emptyRows();

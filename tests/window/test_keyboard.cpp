@@ -21,9 +21,9 @@ using testing::inLanguage;
 
 namespace {
 
-struct Shown {
+struct OpenWindow {
     enum Start { fresh, solving, making };
-    explicit Shown(Start start = solving,
+    explicit OpenWindow(Start start = solving,
                    std::vector<double> draws = testing::samplePuzzleDraws())
         : random(std::move(draws)), window(firstBuild, random.source())
     {
@@ -92,7 +92,7 @@ private slots:
     // The board is one stop of the Tab key, after the shown symbol buttons.
     void tabReachesTheBoardOnce()
     {
-        Shown s;
+        OpenWindow s;
         QVERIFY(s.ok);
         s.window.symbolButton(0)->setFocus();
         QList<QWidget *> stops;
@@ -159,7 +159,7 @@ private slots:
         QFETCH(int, selected);
         QFETCH(QStringList, squares);
 
-        Shown s(making ? Shown::making : Shown::solving);
+        OpenWindow s(making ? OpenWindow::making : OpenWindow::solving);
         QVERIFY(s.ok);
         s.cell(1, 8)->setFocus();
         s.type(keys);
@@ -174,7 +174,7 @@ private slots:
 
     void theFrameShowsWhenTheKeyboardArrives()
     {
-        Shown s(Shown::fresh);
+        OpenWindow s(OpenWindow::fresh);
         QVERIFY(s.ok);
         s.window.symbolButton(4)->setFocus();
         for (int index = 0; index < 100; ++index)
@@ -208,7 +208,7 @@ private slots:
     void theFrameGoesWithoutAFocusChange()
     {
         QFETCH(QPoint, clicked);
-        Shown s;
+        OpenWindow s;
         QVERIFY(s.ok);
         s.window.symbolButton(4)->setFocus();
         s.type({"Tab", "Up"});
@@ -231,7 +231,7 @@ private slots:
     void theKeyListIsRead()
     {
         QFETCH(QString, key);
-        Shown s;
+        OpenWindow s;
         QVERIFY(s.ok);
         s.cell(1, 8)->setFocus();
         s.window.announcer()->setAccessibleName(QString());
@@ -260,7 +260,7 @@ private slots:
     // the keyboard comes back, it is on the clicked cell, where the keys act.
     void theKeyboardComesBackWhereTheKeysAct()
     {
-        Shown s;
+        OpenWindow s;
         QVERIFY(s.ok);
         s.cell(1, 8)->setFocus();
         s.type({"Right", "F1"});
@@ -281,7 +281,7 @@ private slots:
         const std::vector<double> one = testing::samplePuzzleDraws();
         std::vector<double> twoPuzzles = one;
         twoPuzzles.insert(twoPuzzles.end(), one.begin(), one.end());
-        Shown s(Shown::fresh, twoPuzzles);
+        OpenWindow s(OpenWindow::fresh, twoPuzzles);
         QVERIFY(s.ok);
         s.window.symbolButton(2)->setFocus();
         s.type({"Ctrl+N"});
@@ -304,7 +304,7 @@ private slots:
 
     void quitByItsKey()
     {
-        Shown s;
+        OpenWindow s;
         QVERIFY(s.ok);
         s.cell(1, 8)->setFocus();
         s.type({"Ctrl+Q"});
@@ -313,7 +313,7 @@ private slots:
 
     void f10OpensTheMenuBar()
     {
-        Shown s;
+        OpenWindow s;
         QVERIFY(s.ok);
         s.cell(1, 8)->setFocus();
         s.type({"F10"});
@@ -327,7 +327,7 @@ private slots:
     // Alt alone takes the keyboard to the menu bar; Down opens the first menu.
     void altTakesTheKeyboardToTheMenuBar()
     {
-        Shown s;
+        OpenWindow s;
         QVERIFY(s.ok);
         s.cell(1, 8)->setFocus();
         QTest::keyClick(s.cell(1, 8), Qt::Key_Alt);
@@ -343,7 +343,7 @@ private slots:
     // on the board leaves the focus on the button last clicked.
     void aClickOnTheBoardTakesNoFocus()
     {
-        Shown s;
+        OpenWindow s;
         QVERIFY(s.ok);
         QTest::mouseClick(s.window.symbolButton(2), Qt::LeftButton);
         QTest::mouseClick(s.cell(1, 7), Qt::LeftButton);
@@ -354,7 +354,7 @@ private slots:
 
     void anInputMethodLeavesTheBoardItsKeys()
     {
-        Shown s;
+        OpenWindow s;
         for (int index = 0; index < 100; ++index)
             if (BoardCell *cell = s.window.cell(index))
                 QVERIFY(!cell->testAttribute(Qt::WA_InputMethodEnabled));
@@ -370,7 +370,7 @@ private slots:
     void messageBoxesAnsweredByKeyGiveTheFocusBack()
     {
         QFETCH(QString, answer);
-        Shown s;
+        OpenWindow s;
         QVERIFY(s.ok);
         s.cell(1, 8)->setFocus();
         s.type({"Down", "Return"});
@@ -397,7 +397,7 @@ private slots:
 
     void helpOpensWithF1AndClosesWithEscape()
     {
-        Shown s;
+        OpenWindow s;
         QVERIFY(s.ok);
         s.cell(1, 8)->setFocus();
         s.type({"Right", "F1"});

@@ -16,7 +16,7 @@
 #include "toolkit/fonts.h"
 #include "toolkit/look.h"
 #include "window/main_window.h"
-#include "window/palette.h"
+#include "toolkit/palette.h"
 
 using namespace lumikado;
 using testing::inLanguage;
@@ -49,8 +49,8 @@ bool isJapaneseGothic(const QFont &font)
     return testing::isGothicFace(font);
 }
 
-struct Shown {
-    explicit Shown(Build build = firstBuild)
+struct OpenWindow {
+    explicit OpenWindow(Build build = firstBuild)
         : random(testing::samplePuzzleDraws()), window(build, random.source())
     {
         window.show();
@@ -72,7 +72,7 @@ private slots:
 
     void captionAndMenus()
     {
-        Shown s;
+        OpenWindow s;
         QVERIFY(s.ok);
         QCOMPARE(s.window.windowTitle(), inLanguage("ルミカド", "Lumikado"));
         QStringList menus;
@@ -110,7 +110,7 @@ private slots:
     // The window keeps its design size: it can be neither resized nor maximized.
     void theWindowHasAFixedSize()
     {
-        Shown s;
+        OpenWindow s;
         QVERIFY(s.ok);
         const QSize size = s.window.size();
         QCOMPARE(s.window.minimumSize(), size);
@@ -125,7 +125,7 @@ private slots:
 
     void boardCellsAfterStartUp()
     {
-        Shown s;
+        OpenWindow s;
         QVERIFY(s.ok);
         int cells = 0;
         for (int index = 0; index < 100; ++index) {
@@ -149,7 +149,7 @@ private slots:
 
     void cellsKeepOnePixelGapsAndNeverMerge()
     {
-        Shown s;
+        OpenWindow s;
         for (int x = 0; x < 9; ++x) {
             for (int y = 1; y < 9; ++y) {
                 const QRect a = s.window.cell(cellIndex(x, y))->geometry();
@@ -169,7 +169,7 @@ private slots:
 
     void rulersFrameTheBoard()
     {
-        Shown s;
+        OpenWindow s;
         for (int i = 0; i < 8; ++i) {
             const QString number = QString(" %1").arg(i + 1);
             QLabel *row = s.window.rowNumber(i);
@@ -202,7 +202,7 @@ private slots:
 
     void sideColumnAndStatusLine()
     {
-        Shown s;
+        OpenWindow s;
         const QStringList glyphTexts = {"Ａ", "Ｂ", "Ｃ", "Ｄ", "Ｅ", "／", "＼", inLanguage("終", "✓")};
         for (int k = 0; k < 8; ++k) {
             QCOMPARE(s.window.symbolButton(k)->text(), glyphTexts[k]);
@@ -237,7 +237,7 @@ private slots:
 
     void textsHaveGlyphs()
     {
-        Shown s;
+        OpenWindow s;
         QList<QWidget *> widgets = {s.window.columnHeading(), s.window.rowHeading(),
                                     s.window.statusLine()};
         for (int k = 0; k < 8; ++k)
@@ -262,7 +262,7 @@ private slots:
     {
         QFETCH(int, build);
         const Build variant = build == 1 ? firstBuild : secondBuild;
-        Shown s(variant);
+        OpenWindow s(variant);
         const QRect client = s.window.client()->rect();
         for (QWidget *child : s.window.client()->findChildren<QWidget *>())
             QVERIFY2(client.contains(child->geometry()), qPrintable(child->objectName()));
@@ -273,7 +273,7 @@ private slots:
 
     void newPuzzleShowsAPuzzle()
     {
-        Shown s;
+        OpenWindow s;
         s.window.newPuzzleAction()->trigger();
         int mirrorTexts = 0;
         for (int index = 0; index < 100; ++index) {
@@ -306,7 +306,7 @@ private slots:
 
     void clicksPlaceAndSelect()
     {
-        Shown s;
+        OpenWindow s;
         s.window.newPuzzleAction()->trigger();
         QTest::mouseClick(s.window.cell(cellIndex(3, 5)), Qt::LeftButton);
         QCOMPARE(s.window.cell(cellIndex(3, 5))->text(), QString("Ａ"));
@@ -323,7 +323,7 @@ private slots:
 
     void messageBoxes()
     {
-        Shown s;
+        OpenWindow s;
         bool mirrorsShownWhileAsked = false;
         QString statusWhileOpen;
         testing::MessageBoxWatcher boxes([&] {
@@ -404,7 +404,7 @@ private slots:
     void endingTheProgram()
     {
         QFETCH(bool, fromMenu);
-        Shown s;
+        OpenWindow s;
         s.window.helpAction()->trigger();
         QVERIFY(s.window.helpWindow()->isVisible());
         QTimer::singleShot(0, &s.window, [&] {

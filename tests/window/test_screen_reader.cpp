@@ -14,6 +14,7 @@
 
 #include "engine/trace.h"
 #include "support/accessibility_bus.h"
+#include "support/board_fixture.h"
 #include "support/reference_tracer.h"
 #include "support/screen_reader_log.h"
 #include "support/virtual_display.h"
@@ -322,7 +323,9 @@ private slots:
         QVERIFY(heardCell(topLeft));
         m_cursor = {1, 8};
 
-        const QPoint persons[] = {{1, 1}, {2, 4}, {5, 6}, {4, 6}, {7, 8}};
+        std::vector<QPoint> persons;
+        for (const Cell &at : lumikado::testing::examplePersons)
+            persons.emplace_back(at.x, at.y);
         const QStringList letters = {"a", "b", "c", "d", "e"};
         for (int k = 0; k < 5; ++k)
             place(letters[k], persons[k], placed(k, persons[k]));
