@@ -8,40 +8,17 @@
 
 #include <cmath>
 
+#include "help/design.h"
 #include "help/help_texts.h"
 #include "toolkit/fonts.h"
 #include "toolkit/look.h"
+#include "toolkit/palette.h"
 
 namespace lumikado {
 
 namespace {
 
-using toolkit::Box;
-using toolkit::fromTwips;
-
-constexpr Box startPosition = fromTwips(6024, 2100, 5808, 6612);
-constexpr Box titleBox = fromTwips(240, 120, 5412, 492);
-constexpr Box headingBox = fromTwips(120, 720, 1932, 492);
-constexpr std::array<Box, HelpWindow::paragraphCount> paragraphBoxes = {
-    fromTwips(360, 1200, 5292, 732),
-    fromTwips(360, 2040, 5292, 1332),
-    fromTwips(360, 3480, 5292, 1332),
-    fromTwips(360, 4920, 5412, 972),
-};
-constexpr Box creditBox = fromTwips(360, 6000, 3492, 372);
-constexpr Box backButtonBox = fromTwips(4200, 6000, 1332, 372);
-
-// Yellow on dark blue, from the same text-mode palette as the main window.
-const QColor background(0, 0, 128);
-const QColor textColour(255, 255, 0);
-
-constexpr double titleFontSize = 20;
-constexpr double headingFontSize = 15;
-constexpr double creditFontSize = 12;
-// The window's default size; the paragraphs shrink from it only if a face
-// runs wider than the labels were drawn for.
-constexpr double windowFontSize = 9;
-constexpr double smallestParagraphSize = 6;
+using namespace help_design;
 
 static_assert(help::paragraphs.size() == HelpWindow::paragraphCount);
 
@@ -58,7 +35,7 @@ HelpWindow::HelpWindow(QWidget *parent) : QWidget(parent, Qt::Window)
     setObjectName(QStringLiteral("HelpWindow"));
     setWindowTitle(translated(help::title));
     setGothicFont(*this, windowFontSize);
-    setBackground(*this, background);
+    setBackground(*this, qColour(background));
     setFixedSize(static_cast<int>(std::ceil(startPosition.width)),
                  static_cast<int>(std::ceil(startPosition.height)));
     move(static_cast<int>(std::lround(startPosition.left)),
@@ -122,8 +99,8 @@ QLabel *HelpWindow::addLabel(const toolkit::Box &box)
     auto *label = new QLabel(this);
     makePlain(*label);
     label->setGeometry(snapEdges(box));
-    setBackground(*label, background);
-    setForeground(*label, textColour);
+    setBackground(*label, qColour(background));
+    setForeground(*label, qColour(textColour));
     setGothicFace(*label);
     return label;
 }

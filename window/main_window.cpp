@@ -22,7 +22,7 @@
 #include "window/board_keys.h"
 #include "window/design.h"
 #include "window/message_box.h"
-#include "window/palette.h"
+#include "toolkit/palette.h"
 
 namespace lumikado {
 

@@ -26,7 +26,7 @@
 #include "support/shrink.h"
 #include "support/test_seed.h"
 #include "window/main_window.h"
-#include "window/palette.h"
+#include "toolkit/palette.h"
 
 using namespace lumikado;
 

@@ -17,7 +17,7 @@
 #include "support/virtual_display.h"
 #include "toolkit/look.h"
 #include "window/design.h"
-#include "window/palette.h"
+#include "toolkit/palette.h"
 
 using lumikado::testing::VirtualDisplay;
 namespace design = lumikado::design;

@@ -9,7 +9,7 @@
 
 #include "engine/board.h"
 #include "window/design.h"
-#include "window/palette.h"
+#include "toolkit/palette.h"
 
 using namespace lumikado;
 

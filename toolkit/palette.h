@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-// The colours of the main window, from the standard 16-colour text-mode palette.
+// The colours of the windows, from the standard 16-colour text-mode palette.
 #pragma once
 
 #include <QColor>
