@@ -102,10 +102,11 @@ private slots:
                           testing::ScriptedRandom(testing::samplePuzzleDraws()).source());
         window.newPuzzleAction()->trigger();
         int named = 0;
+        const Screen screen = window.game().screen();
         for (int index = 0; index < gridSize * gridSize; ++index)
             if (BoardCell *cell = window.cell(index); cell && !cell->isHidden()) {
                 const auto [x, y] = cellAt(index);
-                const ShownCell &shown = window.game().screen().cells[index];
+                const ShownCell &shown = screen.cells[index];
                 QCOMPARE(cell->text(), QString::fromStdString(shown.glyph));
                 QCOMPARE(name(cell), QString::fromStdString(cellName(shown.held, x, y)));
                 QVERIFY(name(cell) != cell->text());
