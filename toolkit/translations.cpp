@@ -34,14 +34,16 @@ QStringList cataloguedLanguages(const QString &folder, const QString &name)
 }
 
 QString chooseLanguage(const QStringList &uiLanguages, const QString &source,
-                       const QStringList &translated)
+                       const QStringList &translated, const QString &fallback)
 {
+    bool asked = false;
     for (const QString &uiLanguage : uiLanguages) {
         const QString language = languageOf(uiLanguage);
         if (language == source || (!language.isEmpty() && translated.contains(language)))
             return language;
+        asked = asked || !language.isEmpty();
     }
-    return source;
+    return asked && translated.contains(fallback) ? fallback : source;
 }
 
 Translations::Translations(QString folder, QString name, QString source)

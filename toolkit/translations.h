@@ -14,10 +14,12 @@ namespace lumikado::toolkit {
 QStringList cataloguedLanguages(const QString &folder, const QString &name);
 
 // The first of `uiLanguages` (as QLocale gives them: "en-US", "en", "ja-JP",
-// "C") that is `source` or one of `translated`, by its language alone;
-// `source` where none is, as for the C locale.
+// "C") that is `source` or one of `translated`, by its language alone.
+// Where none is, `fallback` (when it is translated) for a desktop that asks
+// for some language, and `source` for one that asks for none, as the C
+// locale does.
 QString chooseLanguage(const QStringList &uiLanguages, const QString &source,
-                       const QStringList &translated);
+                       const QStringList &translated, const QString &fallback);
 
 // The catalogues installed for one language; they leave with it.
 class Translations {

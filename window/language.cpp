@@ -29,7 +29,10 @@ QStringList spokenLanguages()
 
 QString desktopLanguage()
 {
-    return toolkit::chooseLanguage(QLocale::system().uiLanguages(), sourceLanguage, spokenLanguages());
+    // A desktop in a language the game does not speak gets English, which
+    // far more of its players read than Japanese.
+    return toolkit::chooseLanguage(QLocale::system().uiLanguages(), sourceLanguage, spokenLanguages(),
+                                   QStringLiteral("en"));
 }
 
 void speak(const QString &language)

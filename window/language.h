@@ -14,7 +14,8 @@ inline const QString sourceLanguage = QStringLiteral("ja");
 QStringList spokenLanguages();
 
 // The first of the desktop's languages the program speaks (LANGUAGE,
-// LC_ALL, LC_MESSAGES, LANG), else Japanese, as in the C locale.
+// LC_ALL, LC_MESSAGES, LANG); English for a desktop that asks only for
+// others, and Japanese for one that asks for none, as in the C locale.
 QString desktopLanguage();
 
 // Speaks `language` from now on: in the windows made after this and in every

@@ -96,14 +96,16 @@ private slots:
         QTest::newRow("LANGUAGE=en_GB") << QStringList{"en-GB", "en-Latn-GB"} << "en";
         QTest::newRow("LANGUAGE=ja:en") << QStringList{"ja", "ja-Jpan-JP", "ja-JP", "en"} << "ja";
         QTest::newRow("LANGUAGE=fr:en") << QStringList{"fr", "fr-Latn-FR", "fr-FR", "en"} << "en";
-        QTest::newRow("LANG=de_DE.UTF-8") << QStringList{"de-DE", "de-Latn-DE", "de"} << "ja";
+        QTest::newRow("LANG=de_DE.UTF-8") << QStringList{"de-DE", "de-Latn-DE", "de"} << "en";
+        QTest::newRow("LANGUAGE=fr:de") << QStringList{"fr", "fr-Latn-FR", "de"} << "en";
+        QTest::newRow("LANG=POSIX") << QStringList{"C"} << "ja";
         QTest::newRow("nothing") << QStringList{} << "ja";
     }
     void theDesktopChooses()
     {
         QFETCH(QStringList, uiLanguages);
         QFETCH(QString, spoken);
-        QCOMPARE(toolkit::chooseLanguage(uiLanguages, sourceLanguage, {"en"}), spoken);
+        QCOMPARE(toolkit::chooseLanguage(uiLanguages, sourceLanguage, {"en"}, "en"), spoken);
     }
 
     void theCataloguesAreBuiltIn()

@@ -38,9 +38,13 @@ private slots:
                                       << QStringList{"LANGUAGE", "LC_ALL", "LANG=C.UTF-8"} << japanese;
         QTest::newRow("LC_ALL=POSIX") << first << QStringList{}
                                       << QStringList{"LANGUAGE", "LC_ALL=POSIX"} << japanese;
+        // A language without a catalogue: English serves far more players.
         QTest::newRow("LANG=de_DE.UTF-8 (no catalogue)")
             << first << QStringList{} << QStringList{"LANGUAGE", "LC_ALL", "LANG=de_DE.UTF-8"}
-            << japanese;
+            << english;
+        QTest::newRow("LANG=ja_JP.UTF-8") << first << QStringList{}
+                                          << QStringList{"LANGUAGE", "LC_ALL", "LANG=ja_JP.UTF-8"}
+                                          << japanese;
     }
     void programShowsItsWindow()
     {
