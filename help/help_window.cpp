@@ -12,6 +12,7 @@
 #include "help/help_texts.h"
 #include "toolkit/fonts.h"
 #include "toolkit/look.h"
+#include "toolkit/on_screen.h"
 #include "toolkit/palette.h"
 
 namespace lumikado {
@@ -40,6 +41,7 @@ HelpWindow::HelpWindow(QWidget *parent) : QWidget(parent, Qt::Window)
                  static_cast<int>(std::ceil(startPosition.height)));
     move(static_cast<int>(std::lround(startPosition.left)),
          static_cast<int>(std::lround(startPosition.top)));
+    keepOnScreen(*this);
 
     m_title = addLabel(titleBox);
     m_heading = addLabel(headingBox);

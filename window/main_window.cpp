@@ -19,6 +19,7 @@
 #include "help/help_window.h"
 #include "toolkit/fonts.h"
 #include "toolkit/look.h"
+#include "toolkit/on_screen.h"
 #include "window/board_keys.h"
 #include "window/design.h"
 #include "window/message_box.h"
@@ -270,6 +271,10 @@ void MainWindow::sizeToContent()
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     move(static_cast<int>(std::lround(m_build.startLeftTwips / toolkit::twipsPerPixel)),
          static_cast<int>(std::lround(m_build.startTopTwips / toolkit::twipsPerPixel)));
+    // At a large scale the design position can put the window past the
+    // screen's edge, its lower controls out of reach of the mouse.
+    adjustSize();
+    toolkit::keepOnScreen(*this);
 }
 
 void MainWindow::render(const Screen &s, bool keyboardOnBoard)

@@ -6,6 +6,7 @@
 #include "toolkit/control_array.h"
 #include "toolkit/fonts.h"
 #include "toolkit/look.h"
+#include "toolkit/on_screen.h"
 
 using namespace lumikado;
 using namespace lumikado::toolkit;
@@ -14,6 +15,32 @@ class TestToolkit : public QObject {
     Q_OBJECT
 
 private slots:
+    // A window that fits stays where it is; one past an edge is moved, not
+    // resized; one larger than the screen shows its top-left corner.
+    void windowsAreKeptOnTheScreen_data()
+    {
+        QTest::addColumn<QRect>("frame");
+        QTest::addColumn<QRect>("available");
+        QTest::addColumn<QPoint>("to");
+        const QRect screen(0, 0, 1280, 800);
+        QTest::newRow("fits") << QRect(60, 108, 507, 460) << screen << QPoint(60, 108);
+        QTest::newRow("past the bottom") << QRect(90, 162, 760, 690) << screen << QPoint(90, 110);
+        QTest::newRow("past the right") << QRect(900, 100, 507, 460) << screen << QPoint(773, 100);
+        QTest::newRow("taller than the screen") << QRect(120, 216, 1014, 920) << screen << QPoint(120, 0);
+        QTest::newRow("larger than the screen") << QRect(500, 216, 1400, 920) << screen << QPoint(0, 0);
+        QTest::newRow("a panel at the top") << QRect(60, 10, 507, 460) << QRect(0, 32, 1280, 768)
+                                            << QPoint(60, 32);
+        QTest::newRow("a second screen") << QRect(1900, 100, 507, 460) << QRect(1280, 0, 1920, 1080)
+                                         << QPoint(1900, 100);
+    }
+    void windowsAreKeptOnTheScreen()
+    {
+        QFETCH(QRect, frame);
+        QFETCH(QRect, available);
+        QFETCH(QPoint, to);
+        QCOMPARE(keptOnScreen(frame, available), to);
+    }
+
     // At the board's fractional pitch every cell keeps a one-pixel gap.
     void snappedEdgesKeepTheGap_data()
     {

@@ -202,6 +202,71 @@ private slots:
         }
     }
 
+    // Both windows on the screen at every scale: whole where they fit, and
+    // else with their top-left corner (and the menu bar) on it.
+    void windowsStayOnTheScreen_data()
+    {
+        QTest::addColumn<QString>("screen");
+        QTest::addColumn<double>("scale");
+        for (const char *screen : {"1280x800", "1920x1080"})
+            for (double scale : {1.0, 1.25, 1.5, 2.0})
+                QTest::addRow("%s at %g", screen, scale) << QString(screen) << scale;
+    }
+    void windowsStayOnTheScreen()
+    {
+        QFETCH(QString, screen);
+        QFETCH(double, scale);
+        VirtualDisplay display(screen + "x24");
+        QVERIFY2(!display.name().isEmpty(), "Xvfb did not start");
+        const QRect area(0, 0, screen.section('x', 0, 0).toInt(), screen.section('x', 1, 1).toInt());
+        QProcess app;
+        QProcessEnvironment env = display.environment();
+        env.insert("QT_SCALE_FACTOR", QString::number(scale));
+        app.setProcessEnvironment(env);
+        app.start(LUMIKADO_BINARY, {});
+        QVERIFY2(app.waitForStarted(5000), qPrintable(app.errorString()));
+        const lumikado::testing::XWindows x(display.name());
+
+        // The main window, then the help window by F1: the one not seen before.
+        const auto shown = [&](qsizetype count) {
+            QList<lumikado::testing::TopWindow> windows;
+            QElapsedTimer waited;
+            waited.start();
+            while (waited.elapsed() < 15000) {
+                windows.clear();
+                for (const auto &w : x.withTitle("ルミカド"))
+                    if (w.viewable)
+                        windows << w;
+                if (windows.size() == count)
+                    break;
+                QTest::qWait(50);
+            }
+            return windows;
+        };
+        const auto main = shown(1);
+        QCOMPARE(main.size(), 1);
+        x.focus(main[0].id);
+        QVERIFY(display.sendKeys(main[0].id, {"F1"}));
+        const auto both = shown(2);
+        QCOMPARE(both.size(), 2);
+        for (const auto &w : both) {
+            const QRect frame = w.geometry;
+            const bool fits = frame.width() <= area.width() && frame.height() <= area.height();
+            if (fits)
+                QVERIFY2(area.contains(frame), qPrintable(QString("%1,%2 %3x%4").arg(frame.x())
+                                                              .arg(frame.y()).arg(frame.width())
+                                                              .arg(frame.height())));
+            else
+                QVERIFY2(area.contains(frame.topLeft()) && frame.top() == area.top(),
+                         qPrintable(QString("%1,%2").arg(frame.x()).arg(frame.y())));
+            // On the larger screen both fit, at every scale up to 2.
+            if (area.width() >= 1920)
+                QVERIFY(fits);
+        }
+        const QString ended = display.endThroughWindow(app, "ルミカド");
+        QVERIFY2(ended.isEmpty(), qPrintable(ended));
+    }
+
     // A taskbar and a dock tie both windows to the desktop entry and show its icon.
     void windowsSayWhichApplicationTheyAre()
     {
