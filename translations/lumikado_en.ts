@@ -549,5 +549,28 @@ When you are done, click ✓.</translation>
         <source>説明</source>
         <translation>Rules</translation>
     </message>
+    <message>
+        <source>ルミカドについて</source>
+        <translation>About Lumikado</translation>
+    </message>
+    <message>
+        <source>ルミカド %1
+
+鏡の国に隠れた５人を，のぞき窓から見える人を手がかりに探す論理パズルです。
+
+MITライセンス&#x3000;© 2026 ルミカド工房
+Qt %2 で動いています。
+
+言語：日本語（原文），英語（訳：ルミカド工房）</source>
+        <extracomment>The about box: the game&apos;s name and version, what it is, its licence, the Qt it runs on, and its languages with their translators.</extracomment>
+        <translation>Lumikado %1
+
+A logic puzzle: five persons hide in a land of mirrors; find them from what the lookouts see.
+
+MIT licence, © 2026 Lumikado Workshop
+Running on Qt %2.
+
+Languages: Japanese (the original), English (translated by Lumikado Workshop)</translation>
+    </message>
 </context>
 </TS>

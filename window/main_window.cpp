@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QLayout>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QShortcut>
 #include <QWindow>
@@ -19,6 +20,7 @@
 #include "help/help_window.h"
 #include "toolkit/fonts.h"
 #include "toolkit/look.h"
+#include "toolkit/name_changes.h"
 #include "toolkit/on_screen.h"
 #include "window/board_keys.h"
 #include "window/design.h"
@@ -212,6 +214,8 @@ void MainWindow::buildMenus()
     m_checkAction = checkMenu->addAction(tr("答え合わせ"));
     QMenu *helpMenu = menuBar()->addMenu(tr("ヘルプ"));
     m_helpAction = helpMenu->addAction(tr("説明"));
+    helpMenu->addSeparator();
+    m_aboutAction = helpMenu->addAction(tr("ルミカドについて"));
     // Menus open as windows of their own and do not take the window's font.
     for (QMenu *menu : {gameMenu, checkMenu, helpMenu})
         toolkit::setGothicFace(*menu);
@@ -254,6 +258,7 @@ void MainWindow::buildMenus()
             [this] { present(m_play.check(keyboardOnBoard())); });
     connect(m_quitAction, &QAction::triggered, this, &MainWindow::quit);
     connect(m_helpAction, &QAction::triggered, this, [this] { showHelp(); });
+    connect(m_aboutAction, &QAction::triggered, this, [this] { showAbout(); });
 }
 
 void MainWindow::sizeToContent()
@@ -350,6 +355,22 @@ void MainWindow::showHelp()
     m_helpWindow->activateWindow();
     QApplication::setActiveWindow(m_helpWindow.get());
     m_helpWindow->backButton()->setFocus(Qt::OtherFocusReason);
+}
+
+void MainWindow::showAbout()
+{
+    //: The about box: the game's name and version, what it is, its licence,
+    //: the Qt it runs on, and its languages with their translators.
+    const QString text = tr("ルミカド %1\n\n鏡の国に隠れた５人を，のぞき窓から見える人を手がかりに探す論理パズルです。\n\n"
+                            "MITライセンス　© 2026 ルミカド工房\nQt %2 で動いています。\n\n"
+                            "言語：日本語（原文），英語（訳：ルミカド工房）")
+                             .arg(QCoreApplication::applicationVersion(), QString::fromLatin1(qVersion()));
+    QMessageBox box(QMessageBox::Information, tr("ルミカドについて"), text, QMessageBox::Ok, this);
+    box.setTextFormat(Qt::PlainText);
+    toolkit::setGothicFace(box);
+    toolkit::NameChanges::instance().waitForTheNextTurn();
+    box.exec();
+    activateWindow();
 }
 
 void MainWindow::quit() { close(); }

@@ -51,6 +51,7 @@ public:
     QAction *quitAction() const { return m_quitAction; }
     QAction *checkAction() const { return m_checkAction; }
     QAction *helpAction() const { return m_helpAction; }
+    QAction *aboutAction() const { return m_aboutAction; }
 
     // nullptr until "説明" is first chosen.
     HelpWindow *helpWindow() const { return m_helpWindow.get(); }
@@ -65,7 +66,8 @@ private:
     void buildBoard();
     void buildMenus();
     void sizeToContent();
-    void showHelp();  // "説明"
+    void showHelp();   // "説明"
+    void showAbout();  // "ルミカドについて"
     void quit();      // "終わり"
     // Does what the game composed for one event: its box over the screen
     // behind it, then its screen, then its sentence.
@@ -97,6 +99,7 @@ private:
     QAction *m_quitAction = nullptr;
     QAction *m_checkAction = nullptr;
     QAction *m_helpAction = nullptr;
+    QAction *m_aboutAction = nullptr;
     std::unique_ptr<HelpWindow> m_helpWindow;
 };
 

@@ -395,6 +395,31 @@ private slots:
         }
     }
 
+    // Help's last item says what the game is, its version, licence and
+    // Qt, and its languages with their translators.
+    void aboutTheGame()
+    {
+        OpenWindow s;
+        QCoreApplication::setApplicationVersion(QStringLiteral("1.2.3"));
+        QMenu *help = s.window.menuBar()->actions().last()->menu();
+        QCOMPARE(help->actions().last(), s.window.aboutAction());
+        QCOMPARE(s.window.aboutAction()->text(), inLanguage("ルミカドについて", "About Lumikado"));
+        testing::MessageBoxWatcher boxes;
+        s.window.aboutAction()->trigger();
+        QCOMPARE(boxes.seen().size(), 1);
+        QCOMPARE(boxes.last().title, inLanguage("ルミカドについて", "About Lumikado"));
+        const QString expected =
+            inLanguage("ルミカド 1.2.3\n\n鏡の国に隠れた５人を，のぞき窓から見える人を手がかりに探す論理パズルです。"
+                       "\n\nMITライセンス　© 2026 ルミカド工房\nQt %1 で動いています。\n\n"
+                       "言語：日本語（原文），英語（訳：ルミカド工房）",
+                       "Lumikado 1.2.3\n\nA logic puzzle: five persons hide in a land of mirrors; find "
+                       "them from what the lookouts see.\n\nMIT licence, © 2026 Lumikado Workshop\n"
+                       "Running on Qt %1.\n\nLanguages: Japanese (the original), English (translated "
+                       "by Lumikado Workshop)")
+                .arg(QString::fromLatin1(qVersion()));
+        QCOMPARE(boxes.last().text, expected);
+    }
+
     void endingTheProgram_data()
     {
         QTest::addColumn<bool>("fromMenu");
