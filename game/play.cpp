@@ -12,18 +12,23 @@ Play::Play(RandomSource random) : m_game(std::move(random)) {}
 
 Presentation Play::now() const { return {.screen = m_game.screen()}; }
 
-Presentation Play::presented(const Outcome &outcome, bool keyboardOnBoard,
-                             bool selectionHeard) const
+Presentation Play::presented(const Outcome &outcome, bool keyboardOnBoard, bool selectionHeard,
+                             Presentation::Where where, int row) const
 {
     Presentation p{.screen = m_game.screen(),
                    .box = outcome.message,
                    .screenBehindBox = outcome.screenBehindMessage,
                    .keyboardOnBoard = keyboardOnBoard};
     // One sentence at a time: a later one would cut an earlier one short.
-    if (outcome.placement)
+    if (outcome.placement) {
         p.sentence = placementAnnouncement(*outcome.placement);
-    else if (outcome.notice)
+    } else if (outcome.notice) {
         p.sentence = noticeAnnouncement(*outcome.notice, p.screen);
+        // What a reader hears of why nothing happened, a sighted player sees.
+        p.note = p.sentence;
+        p.noteWhere = where;
+        p.noteRow = row;
+    }
     // A button's row turning green is not heard; a key's selection is.
     if (selectionHeard && outcome.newlySelected) {
         const std::string selected = selectionAnnouncement(*outcome.newlySelected);
@@ -38,9 +43,9 @@ Presentation Play::presented(const Outcome &outcome, bool keyboardOnBoard,
 Presentation Play::startOnTheBoard(Outcome outcome, bool keyboardOnBoard)
 {
     if (outcome.notice == Notice::stillMaking)
-        return presented(outcome, keyboardOnBoard, false);
+        return presented(outcome, keyboardOnBoard, false, Presentation::Where::menuBar);
     m_game.showCursor();
-    Presentation p = presented(outcome, true, false);
+    Presentation p = presented(outcome, true, false, Presentation::Where::menuBar);
     if (!outcome.notice)
         return p;
     // What happened is said once, after the cell under the cursor: as part
@@ -71,12 +76,13 @@ Presentation Play::startMaking(bool keyboardOnBoard)
 
 Presentation Play::check(bool keyboardOnBoard)
 {
-    return presented(m_game.check(), keyboardOnBoard, false);
+    return presented(m_game.check(), keyboardOnBoard, false, Presentation::Where::menuBar);
 }
 
 Presentation Play::symbolButton(int row, bool keyboardOnBoard)
 {
-    return presented(m_game.selectSymbol(row), keyboardOnBoard, false);
+    return presented(m_game.selectSymbol(row), keyboardOnBoard, false,
+                     Presentation::Where::sideButton, row);
 }
 
 Presentation Play::finishButton(bool keyboardOnBoard)

@@ -39,7 +39,9 @@ public:
 private:
     // The screen after a handler, the box it asks for, and its sentence:
     // what it placed or why it did nothing, after what the key selected.
-    Presentation presented(const Outcome &outcome, bool keyboardOnBoard, bool selectionHeard) const;
+    Presentation presented(const Outcome &outcome, bool keyboardOnBoard, bool selectionHeard,
+                           Presentation::Where where = Presentation::Where::cursorCell,
+                           int row = 0) const;
     Presentation startOnTheBoard(Outcome outcome, bool keyboardOnBoard);
 
     Game m_game;

@@ -23,6 +23,14 @@ struct Presentation {
     std::string sentence;
     // The keyboard is on the cursor's cell once the screen is shown.
     bool keyboardOnBoard = false;
+
+    // Why nothing, or what else, happened, for the eyes: shown near where
+    // it happened until the next event, or "". A reader hears it as the
+    // sentence, so the note itself is not read out.
+    enum class Where { cursorCell, sideButton, menuBar };
+    std::string note;
+    Where noteWhere = Where::menuBar;
+    int noteRow = 0;  // the side button's row, for Where::sideButton
 };
 
 }  // namespace lumikado

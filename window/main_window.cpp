@@ -54,7 +54,8 @@ MainWindow::MainWindow(Build build, RandomSource random)
       m_placedRows(new QLabel(m_client), design::placedRow0, sideRows),
       m_rowNumbers(new QLabel(m_client), design::rowNumber0, rulerCount),
       m_columnNumbers(new QLabel(m_client), design::columnNumber0, rulerCount),
-      m_announcer(new toolkit::Announcer(m_client))
+      m_announcer(new toolkit::Announcer(m_client)),
+      m_note(new toolkit::Note(m_client))
 {
     setObjectName(QStringLiteral("MainWindow"));
     setCentralWidget(m_client);
@@ -195,12 +196,22 @@ bool MainWindow::keyboardOnBoard() const { return qobject_cast<BoardCell *>(focu
 
 void MainWindow::present(const Presentation &p)
 {
+    m_note->dismiss();
     if (p.box) {
         render(p.screenBehindBox ? *p.screenBehindBox : p.screen, p.keyboardOnBoard);
         showMessageBox(this, *p.box);
     }
     render(p.screen, p.keyboardOnBoard);
     m_announcer->announce(toolkit::qText(p.sentence));
+    if (!p.note.empty()) {
+        const QWidget *near = nullptr;
+        if (p.noteWhere == Presentation::Where::cursorCell)
+            near = m_cells[static_cast<std::size_t>(p.screen.cursor.cell)];
+        else if (p.noteWhere == Presentation::Where::sideButton)
+            near = m_symbolButtons[p.noteRow];
+        m_note->setFont(m_statusLine->font());
+        m_note->showNear(toolkit::qText(p.note), near);
+    }
 }
 
 void MainWindow::buildMenus()

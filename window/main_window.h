@@ -11,6 +11,7 @@
 #include "game/play.h"
 #include "toolkit/announcer.h"
 #include "toolkit/control_array.h"
+#include "toolkit/note.h"
 #include "window/board_cell.h"
 #include "window/builds.h"
 
@@ -45,6 +46,8 @@ public:
     QLabel *statusLine() const { return m_statusLine; }
     QWidget *client() const { return m_client; }
     toolkit::Announcer *announcer() const { return m_announcer; }
+    // Why a press did nothing, for the eyes.
+    toolkit::Note *note() const { return m_note; }
 
     QAction *newPuzzleAction() const { return m_newPuzzleAction; }
     QAction *makePuzzleAction() const { return m_makePuzzleAction; }
@@ -94,6 +97,7 @@ private:
     toolkit::ControlArray<QLabel> m_columnNumbers;
     std::array<BoardCell *, cellCount> m_cells{};  // by cell index
     toolkit::Announcer *m_announcer;
+    toolkit::Note *m_note;
     QAction *m_newPuzzleAction = nullptr;
     QAction *m_makePuzzleAction = nullptr;
     QAction *m_quitAction = nullptr;

@@ -157,6 +157,14 @@ private slots:
         p.window.announcer()->setAccessibleName(QString());
         p.play({action});
         QCOMPARE(p.said(), inLanguage(japanese, english));
+        // A sighted player sees why, near where it happened, until the next key.
+        const toolkit::Note *note = p.window.note();
+        QVERIFY(note->isVisible());
+        QVERIFY(!note->text().isEmpty());
+        QVERIFY2(p.said().endsWith(note->text()), qPrintable(note->text()));
+        QVERIFY(p.window.client()->rect().contains(note->geometry()));
+        p.play({"F2"});
+        QVERIFY(!note->isVisible());
         QVERIFY(p.ok);
     }
 
