@@ -20,7 +20,6 @@
 #include "help/help_window.h"
 #include "toolkit/fonts.h"
 #include "toolkit/look.h"
-#include "toolkit/name_changes.h"
 #include "toolkit/on_screen.h"
 #include "window/board_keys.h"
 #include "window/design.h"
@@ -377,11 +376,7 @@ void MainWindow::showAbout()
                             "言語：日本語（原文），英語（訳：ルミカド工房）")
                              .arg(QCoreApplication::applicationVersion(), QString::fromLatin1(qVersion()));
     QMessageBox box(QMessageBox::Information, tr("ルミカドについて"), text, QMessageBox::Ok, this);
-    box.setTextFormat(Qt::PlainText);
-    toolkit::setGothicFace(box);
-    toolkit::NameChanges::instance().waitForTheNextTurn();
-    box.exec();
-    activateWindow();
+    runMessageBox(box, this);
 }
 
 void MainWindow::quit() { close(); }

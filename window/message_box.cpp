@@ -19,6 +19,11 @@ void showMessageBox(QWidget *parent, const Message &message)
     const auto icon =
         message.icon == MessageIcon::question ? QMessageBox::Question : QMessageBox::Warning;
     QMessageBox box(icon, qText(message.title), prompt, QMessageBox::Ok, parent);
+    runMessageBox(box, parent);
+}
+
+void runMessageBox(QMessageBox &box, QWidget *parent)
+{
     box.setTextFormat(Qt::PlainText);
     // A box is a window of its own: it keeps the desktop's font size, in the gothic face.
     setGothicFace(box);

@@ -84,6 +84,26 @@ Box shifted(Box b, double dx, double dy)
     return b;
 }
 
+// The program's shown windows, waited for until there are `count` of them
+// (with their icons set, where `withIcons`); fewer after 15 s.
+QList<lumikado::testing::TopWindow> shownWindows(const lumikado::testing::XWindows &x,
+                                                 qsizetype count, bool withIcons)
+{
+    QList<lumikado::testing::TopWindow> windows;
+    QElapsedTimer waited;
+    waited.start();
+    while (waited.elapsed() < 15000) {
+        windows.clear();
+        for (const auto &w : x.withTitle("ルミカド"))
+            if (w.viewable && (!withIcons || !w.icons.isEmpty()))
+                windows << w;
+        if (windows.size() == count)
+            break;
+        QTest::qWait(50);
+    }
+    return windows;
+}
+
 }  // namespace
 
 class TestRealWindow : public QObject {
@@ -227,27 +247,12 @@ private slots:
         QVERIFY2(app.waitForStarted(5000), qPrintable(app.errorString()));
         const lumikado::testing::XWindows x(display.name());
 
-        // The main window, then the help window by F1: the one not seen before.
-        const auto shown = [&](qsizetype count) {
-            QList<lumikado::testing::TopWindow> windows;
-            QElapsedTimer waited;
-            waited.start();
-            while (waited.elapsed() < 15000) {
-                windows.clear();
-                for (const auto &w : x.withTitle("ルミカド"))
-                    if (w.viewable)
-                        windows << w;
-                if (windows.size() == count)
-                    break;
-                QTest::qWait(50);
-            }
-            return windows;
-        };
-        const auto main = shown(1);
+        // The main window, then the help window by F1.
+        const auto main = shownWindows(x, 1, false);
         QCOMPARE(main.size(), 1);
         x.focus(main[0].id);
         QVERIFY(display.sendKeys(main[0].id, {"F1"}));
-        const auto both = shown(2);
+        const auto both = shownWindows(x, 2, false);
         QCOMPARE(both.size(), 2);
         for (const auto &w : both) {
             const QRect frame = w.geometry;
@@ -279,26 +284,11 @@ private slots:
         const lumikado::testing::XWindows x(display.name());
         QVERIFY(x.connected());
 
-        const auto shownWithIcons = [&x](qsizetype count) {
-            QList<lumikado::testing::TopWindow> windows;
-            QElapsedTimer waited;
-            waited.start();
-            while (waited.elapsed() < 15000) {
-                windows.clear();
-                for (const auto &w : x.withTitle("ルミカド"))
-                    if (w.viewable && !w.icons.isEmpty())
-                        windows << w;
-                if (windows.size() == count)
-                    break;
-                QTest::qWait(50);
-            }
-            return windows;
-        };
-        const auto main = shownWithIcons(1);
+        const auto main = shownWindows(x, 1, true);
         QCOMPARE(main.size(), 1);
         x.focus(main[0].id);
         QVERIFY(display.sendKeys(main[0].id, {"F1"}));
-        const auto both = shownWithIcons(2);
+        const auto both = shownWindows(x, 2, true);
         QCOMPARE(both.size(), 2);
 
         const auto entry = lumikado::testing::desktopKeys(LUMIKADO_DESKTOP_ENTRY);
