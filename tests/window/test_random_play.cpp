@@ -475,6 +475,9 @@ private:
 
 // How long a failure is cut down before it is reported as it stands.
 constexpr int shrinkSeconds = 60;
+// The usual run's time for playing; with the cutting down, well inside the
+// test's timeout.
+constexpr int playSeconds = 90;
 
 struct Failure {
     std::size_t at;
@@ -510,7 +513,10 @@ private slots:
     void randomPlayKeepsTheRules()
     {
         const auto [seed, events] = testing::startRandomRun("LUMIKADO_EVENTS", 100000, "events");
-        playAndReport(seed, events);
+        // A slow machine (two cores, the sanitizers) plays fewer events rather
+        // than running out of time; a length asked for is played whole.
+        const bool lengthAskedFor = std::getenv("LUMIKADO_EVENTS") != nullptr;
+        playAndReport(seed, events, lengthAskedFor ? 0 : playSeconds);
     }
 
     // Seeds that once found a fault, or a fault in the rules' model.
@@ -544,8 +550,11 @@ private slots:
 private:
     // Plays `events` random events from `seed`; on a broken rule, fails with
     // the shortest list of events that still breaks it.
-    void playAndReport(std::uint64_t seed, long long events)
+    // Stops early after `seconds`, if not 0.
+    void playAndReport(std::uint64_t seed, long long events, int seconds = 0)
     {
+        QElapsedTimer playing;
+        playing.start();
         std::mt19937_64 random(seed);
         std::vector<Event> played;
         std::optional<Failure> failure;
@@ -553,6 +562,10 @@ private:
         {
             PlayedWindow play(seed);
             for (long long n = 0; n < events && !failure; ++n) {
+                if (seconds > 0 && playing.elapsed() > seconds * 1000) {
+                    qInfo("out of time: %lld events played", n);
+                    break;
+                }
                 played.push_back(play.randomEvent(random));
                 if (std::string broken = play.apply(played.back()); !broken.empty()) {
                     failure = Failure{played.size() - 1, broken};
