@@ -22,6 +22,9 @@ NameChanges::NameChanges() : QObject(qApp)
     m_timer.setTimerType(Qt::PreciseTimer);
     m_timer.setInterval(pace);
     connect(&m_timer, &QTimer::timeout, this, &NameChanges::tellNext);
+    m_hold.setSingleShot(true);
+    m_hold.setInterval(longestHold);
+    connect(&m_hold, &QTimer::timeout, this, &NameChanges::release);
 }
 
 void NameChanges::changed(QObject *object)
@@ -36,18 +39,36 @@ void NameChanges::changed(QObject *object)
     }
     if (std::find(m_waiting.begin(), m_waiting.end(), object) == m_waiting.end())
         m_waiting.emplace_back(object);
-    if (!m_timer.isActive())
+    if (!m_holder && !m_timer.isActive())
         m_timer.start();
 }
 
-void NameChanges::waitForTheNextTurn()
+void NameChanges::holdUntilActive(QWidget &window)
 {
     m_timer.stop();
-    // Runs before any timer that was started meanwhile, and starts it over.
-    QTimer::singleShot(0, this, [this] {
-        if (!m_waiting.empty())
-            m_timer.start();
-    });
+    if (m_holder)
+        m_holder->removeEventFilter(this);
+    m_holder = &window;
+    window.installEventFilter(this);
+    m_hold.start();
+}
+
+bool NameChanges::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_holder && (event->type() == QEvent::WindowActivate || event->type() == QEvent::Hide))
+        // After the activation is handled, so that the focus it brings is told first.
+        QTimer::singleShot(0, this, &NameChanges::release);
+    return QObject::eventFilter(watched, event);
+}
+
+void NameChanges::release()
+{
+    if (m_holder)
+        m_holder->removeEventFilter(this);
+    m_holder = nullptr;
+    m_hold.stop();
+    if (!m_waiting.empty() && !m_timer.isActive())
+        m_timer.start();
 }
 
 void NameChanges::tellNow(QObject *object)
@@ -74,7 +95,7 @@ void NameChanges::tellNext()
             break;
         }
     }
-    if (!m_waiting.empty())
+    if (!m_waiting.empty() && !m_holder)
         m_timer.start();
 }
 

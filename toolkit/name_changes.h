@@ -13,6 +13,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QTimer>
+#include <QWidget>
 
 #include <deque>
 
@@ -31,19 +32,28 @@ public:
     // the keyboard, so that a reader reads its new name.
     void tellNow(QObject *object);
 
-    // Changes told later wait until the event loop runs again: what is
-    // being opened now, a message box, reaches a reader first.
-    void waitForTheNextTurn();
+    // Changes told later wait until `window`, being opened now (a message
+    // box), is the active window, so that a reader hears it first; on a
+    // slow machine that can take longer than one pace. Never longer than
+    // `longestHold`, in case the desktop does not activate it.
+    void holdUntilActive(QWidget &window);
 
     static constexpr int pace = 40;  // ms between two changes told later
+    static constexpr int longestHold = 1000;  // ms
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     NameChanges();
+    void release();
     void tell(QObject *object);
     void tellNext();
 
     std::deque<QPointer<QObject>> m_waiting;
     QTimer m_timer;
+    QPointer<QWidget> m_holder;  // the window the changes wait for
+    QTimer m_hold;
 };
 
 }  // namespace lumikado::toolkit

@@ -28,7 +28,7 @@ void runMessageBox(QMessageBox &box, QWidget *parent)
     // A box is a window of its own: it keeps the desktop's font size, in the gothic face.
     setGothicFace(box);
     // The board's changes wait until the box is open and heard.
-    toolkit::NameChanges::instance().waitForTheNextTurn();
+    toolkit::NameChanges::instance().holdUntilActive(box);
     box.exec();
     // The keyboard goes back to the window, also where no window manager
     // gives it; the window puts it back on the control that had it.

@@ -105,22 +105,41 @@ private slots:
         QCOMPARE(told().size(), 2);
     }
 
-    // What is opened meanwhile goes first, however long it takes.
-    void theNextTurnIsWaitedFor()
+    // A window being opened goes first, however long the desktop takes to
+    // activate it.
+    void theOpeningWindowIsWaitedFor()
     {
         QWidget a, b;
+        QWidget box;
         told().clear();
         toldAt().clear();
         NameChanges &changes = NameChanges::instance();
         changes.changed(&a);
-        changes.waitForTheNextTurn();
+        changes.holdUntilActive(box);
         changes.changed(&b);  // waits too
-        QTest::qSleep(3 * NameChanges::pace);  // a slow box, the event loop not running
+        QTest::qWait(4 * NameChanges::pace);  // the loop runs, the box not yet shown
         QCOMPARE(told().size(), 0);
-        // Its turn comes a whole pace after the loop runs again, not at once.
-        const qint64 resumed = sinceStart().elapsed();
+        box.show();
+        box.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&box));
+        const qint64 active = sinceStart().elapsed();
+        // Their turn comes a whole pace after the box is active, not at once.
         QTRY_COMPARE(told(), (QList<QObject *>{&a, &b}));
-        QVERIFY(toldAt()[0] - resumed >= NameChanges::pace - 1);
+        QVERIFY(toldAt()[0] - active >= NameChanges::pace - 2);
+    }
+
+    // A window the desktop never activates holds them a while only.
+    void aWindowNeverActiveHoldsThemAWhile()
+    {
+        QWidget a;
+        QWidget box;
+        told().clear();
+        NameChanges &changes = NameChanges::instance();
+        changes.changed(&a);
+        changes.holdUntilActive(box);
+        QTest::qWait(NameChanges::longestHold / 2);
+        QCOMPARE(told().size(), 0);
+        QTRY_COMPARE_WITH_TIMEOUT(told(), QList<QObject *>{&a}, 2 * NameChanges::longestHold);
     }
 
     // A widget gone before its turn is skipped.
