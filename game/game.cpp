@@ -309,6 +309,7 @@ Screen Game::screen() const
 
     for (int k = 0; k < sideRows; ++k) {
         s.symbolGlyph[k] = shownSymbol(symbolOfRow(k));
+        s.symbolButtonName[k] = symbolButtonName(symbolOfRow(k));
         if (const std::optional<Cell> &at = m_placed[k]) {
             s.placedColumnText[k] = plainText(at->x);
             s.placedRowText[k] = plainText(at->y);

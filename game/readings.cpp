@@ -214,9 +214,14 @@ std::string noticeAnnouncement(Notice notice, const Screen &screen)
     case Notice::alreadySolved: return translate("Readings", "もう正解しています。");
     case Notice::noPuzzleYet: return translate("Readings", "まだ問題がありません。");
     case Notice::notASquare: return translate("Readings", "のぞき窓には置けません。");
-    case Notice::squareTaken:
-        return fill(translate("Readings", "そこには%1があります。"),
-                    {spokenSymbol(screen.cells[static_cast<std::size_t>(screen.cursor.cell)].held)});
+    case Notice::squareTaken: {
+        const Code held = screen.cells[static_cast<std::size_t>(screen.cursor.cell)].held;
+        // Told apart so that a language can say "A is already there" of a
+        // person and "There is already a slash mirror there" of a mirror.
+        return fill(isPerson(held) ? translate("Readings", "そこには%1があります。", "person")
+                                   : translate("Readings", "そこには%1があります。", "mirror"),
+                    {spokenSymbol(held)});
+    }
     case Notice::nothingToTakeAway: return translate("Readings", "取り除ける鏡はありません。");
     case Notice::alreadySelected: return selectedReading(screen);
     case Notice::onlyWhileMaking: return translate("Readings", "鏡は問題を作るときに選べます。");

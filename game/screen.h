@@ -31,6 +31,7 @@ struct ShownCell {
 struct Screen {
     std::array<ShownCell, cellCount> cells;              // by cell index; corners stay empty
     std::array<std::string, sideRows> symbolGlyph;       // each button's text
+    std::array<std::string, sideRows> symbolButtonName;  // its accessible name: "Ａ", "Person A"
     std::array<std::string, sideRows> placedColumnText;  // column last placed, or ""
     std::array<std::string, sideRows> placedRowText;     // row last placed, or ""
     std::array<std::string, sideRows> placedColumnDescription;  // "Ａの横"

@@ -26,6 +26,23 @@ constexpr std::array<const char *, code::last + 1> spokenNames = {
     LUMIKADO_TEXT("Symbols", "終"),
 };
 
+// The side column's buttons, named as a reader says them.
+constexpr std::array<const char *, code::last + 1> buttonNames = {
+    "",
+    //: The button that selects person Ａ, as a screen reader names it; Ｂ to Ｅ likewise.
+    LUMIKADO_TEXT_AS("Symbols", "Ａ", "button"),
+    LUMIKADO_TEXT_AS("Symbols", "Ｂ", "button"),
+    LUMIKADO_TEXT_AS("Symbols", "Ｃ", "button"),
+    LUMIKADO_TEXT_AS("Symbols", "Ｄ", "button"),
+    LUMIKADO_TEXT_AS("Symbols", "Ｅ", "button"),
+    //: The button that selects the mirror ／.
+    LUMIKADO_TEXT_AS("Symbols", "／", "button"),
+    //: The button that selects the mirror ＼.
+    LUMIKADO_TEXT_AS("Symbols", "＼", "button"),
+    //: The button that finishes a made puzzle.
+    LUMIKADO_TEXT_AS("Symbols", "終", "button"),
+};
+
 }  // namespace
 
 std::string shownSymbol(Code symbol)
@@ -41,6 +58,11 @@ std::string shownSymbol(Code symbol)
 std::string spokenSymbol(Code symbol)
 {
     return symbol == code::empty ? std::string() : translate("Symbols", spokenNames[symbol]);
+}
+
+std::string symbolButtonName(Code symbol)
+{
+    return symbol == code::empty ? std::string() : translate("Symbols", buttonNames[symbol], "button");
 }
 
 }  // namespace lumikado

@@ -14,5 +14,8 @@ namespace lumikado {
 std::string shownSymbol(Code symbol);
 // What a reader says for it.
 std::string spokenSymbol(Code symbol);
+// The accessible name of its button in the side column: the glyph in
+// Japanese, a name a voice can say in other languages ("Person A").
+std::string symbolButtonName(Code symbol);
 
 }  // namespace lumikado

@@ -12,6 +12,8 @@
 // Marks a constant text for the catalogue where it is written; translate()
 // looks it up where it is used.
 #define LUMIKADO_TEXT(context, source) source
+// The same, for a source told apart from its twin by `disambiguation`.
+#define LUMIKADO_TEXT_AS(context, source, disambiguation) source
 
 namespace lumikado {
 

@@ -13,6 +13,14 @@ namespace lumikado::help {
 inline constexpr const char *context = "Help";
 
 inline constexpr std::string_view title = QT_TRANSLATE_NOOP("Help", "ルミカド");
+
+// A text told apart from its twin by a disambiguation.
+struct TextAs {
+    const char *source;
+    const char *disambiguation;
+};
+// The title bar's, which may say more than the title over the paragraphs.
+inline constexpr TextAs windowTitle = QT_TRANSLATE_NOOP3("Help", "ルミカド", "window title");
 inline constexpr std::string_view heading = QT_TRANSLATE_NOOP("Help", "ゲームの説明");
 inline constexpr std::string_view credit = QT_TRANSLATE_NOOP("Help", "制作　ルミカド工房");
 inline constexpr std::string_view back = QT_TRANSLATE_NOOP("Help", "戻る");

@@ -34,7 +34,8 @@ HelpWindow::HelpWindow(QWidget *parent) : QWidget(parent, Qt::Window)
 {
     using namespace toolkit;
     setObjectName(QStringLiteral("HelpWindow"));
-    setWindowTitle(translated(help::title));
+    setWindowTitle(QCoreApplication::translate(help::context, help::windowTitle.source,
+                                               help::windowTitle.disambiguation));
     setGothicFont(*this, windowFontSize);
     setBackground(*this, qColour(background));
     setFixedSize(static_cast<int>(std::ceil(startPosition.width)),

@@ -101,7 +101,7 @@
     </message>
     <message>
         <source>ゲームの説明</source>
-        <translation>How to play</translation>
+        <translation>Rules</translation>
     </message>
     <message>
         <source>制作&#x3000;ルミカド工房</source>
@@ -109,23 +109,49 @@
     </message>
     <message>
         <source>戻る</source>
-        <translation>Back</translation>
+        <translation>Close</translation>
     </message>
     <message>
         <source>  水色の８×８ますの鏡の国です。その中にＡさんからＥさんの５人と両面鏡が８枚置いてあります。紫色のところには，そこからのぞくと見える人が書いてあります。これをヒントに，どこにその人がいるか当てるパズルです。</source>
-        <translation>  Five persons, Ａ to Ｅ, and eight two-sided mirrors hide in these 8 × 8 light blue squares. Each purple cell shows who is seen from it. Find where each stands.</translation>
+        <translation>  Five people, A to E, and eight two-sided mirrors hide in these 8 × 8 light blue squares. Each purple lookout shows who is seen from it. Find where each of them stands.</translation>
     </message>
     <message>
         <source>&#x3000;メニューのゲームをクリックすると，「問題を解く」「作って解かせる」「終わり」が出ます。コンピュータの作った問題を解く場合は「問題を解く」を，自分で作って誰かに解かせる場合は「作って解かせる」を，終了する場合は「終わり」をクリックします。「作って解かせる」場合は，鏡の枚数の制限はありません。画面上部には，何問め（この問題を解いた回数）正答の回数，誤答の回数が表示されます。</source>
-        <translation>  The Game menu offers &quot;New puzzle&quot;, &quot;Make a puzzle&quot; and &quot;Quit&quot;: solve a puzzle the computer makes, make one for somebody else, or stop. A puzzle you make may have any number of mirrors. The top line shows the puzzle number, your tries at it, and your right and wrong answers.</translation>
+        <translation>  The Game menu offers &quot;New Puzzle&quot;, &quot;Make a Puzzle&quot; and &quot;Quit&quot;: solve a puzzle the computer makes, make one for somebody else, or stop. A puzzle you make may have any number of mirrors. The top line shows the puzzle number, your tries at it, and your right and wrong answers.</translation>
     </message>
     <message>
         <source>&#x3000;人の位置を決めるのは，横のアルファベットのボタンをクリックし，その横を緑にして，水色のます目をクリックします。間違えた場合は，正しいところをクリックすればいいです。５人とも位置を決めたら，メニューの「評価」をクリックし，出た「答え合わせ」をまたクリックします。周りの紫色から見える人が，問題と同じ場合は「正解」で，違う場合は「何ヶ所違うか」が表示されます。直してもう１度「答え合わせ」をしましょう。</source>
-        <translation>  To place a person, click its letter on the right (its row turns green), then a light blue square; to move it, click another. With all five placed, choose &quot;Check answer&quot; in the Check menu: it says you are right, or how many places are wrong. Fix them and check again.</translation>
+        <translation>  To place a person, click its button on the right (its row turns green), then a light blue square; to move it, click another. With all five placed, choose &quot;Check Answer&quot; in the Check menu: it says you are right, or how many lookouts differ. Fix your placement and check again.</translation>
     </message>
     <message>
         <source>&#x3000;作成の仕方は，５人の居場所を，上記の人の位置の決め方でセットします。鏡はクリックするとその場所に次々セットされます。鏡の取り消しは，その場所で右クリックです。人と鏡のセットが終わったら「終」をクリックしてください。紫色のところはコンピュータが調べて表示します。さあ誰かに解かせましょう。</source>
-        <translation>  To make a puzzle, place the five persons as above. A click on a square sets a mirror; a right-click takes it away. When all is set, click ✓: the computer fills in the purple cells. Now let somebody solve it.</translation>
+        <translation>  To make a puzzle, place the five people as above. A click on a square sets a mirror; a right-click takes it away. When all is set, click Done (✓): the computer fills in the lookouts. Now let somebody solve it.</translation>
+    </message>
+    <message>
+        <source>ルミカド</source>
+        <comment>window title</comment>
+        <translation>Rules — Lumikado</translation>
+    </message>
+</context>
+<context>
+    <name>How to play</name>
+    <message>
+        <source>ルミカドの遊び方</source>
+        <extracomment>The How to Play window&apos;s title bar.</extracomment>
+        <translation>How to Play — Lumikado</translation>
+    </message>
+    <message>
+        <source>遊び方</source>
+        <translation>How to Play</translation>
+    </message>
+    <message>
+        <source>水色の８×８ますは鏡の国です。そのうち５ますにＡさんからＥさんの５人が隠れています。周りの紫色ののぞき窓からは視線がまっすぐ伸び，鏡（／か＼，両面とも映ります）に当たるたびに直角に曲がって，最初に出会った人で止まります。のぞき窓にはその人が書かれ，誰にも出会わずに外へ出たときは何も書かれません。５人の居場所を当ててください。３２ののぞき窓がすべて問題と同じになる置き方なら，どれでも正解です。</source>
+        <extracomment>The one rule of the game, in a few sentences; the help window&apos;s paragraphs tell how to work the menus and buttons.</extracomment>
+        <translation>The light blue 8 × 8 squares are a land of mirrors. Five people, A to E, hide on five of them. From each purple lookout round the edge a line of sight runs straight in; at every mirror (slash or backslash, both sides reflect) it turns a right angle, and it stops at the first person it meets. The lookout shows that person, or nothing if the line leaves the land without meeting anybody. Find where the five stand: any placement that makes all 32 lookouts show what the puzzle shows is right.</translation>
+    </message>
+    <message>
+        <source>閉じる</source>
+        <translation>Close</translation>
     </message>
 </context>
 <context>
@@ -233,26 +259,229 @@
         <extracomment>The board&apos;s keys, then the window&apos;s.</extracomment>
         <translation>Board keys: %1. %2.</translation>
     </message>
+    <message>
+        <source>矢印キー</source>
+        <translation>Arrow keys</translation>
+    </message>
+    <message>
+        <source>カーソルをます目と周りののぞき窓の上で動かす</source>
+        <translation>move the cursor over the squares and the lookouts round them</translation>
+    </message>
+    <message>
+        <source>Home，End</source>
+        <translation>Home, End</translation>
+    </message>
+    <message>
+        <source>カーソルの行の最初か最後へ</source>
+        <translation>go to the first or last cell of the cursor&apos;s row</translation>
+    </message>
+    <message>
+        <source>PageUp，PageDown</source>
+        <translation>Page Up, Page Down</translation>
+    </message>
+    <message>
+        <source>カーソルの列の一番上か一番下へ</source>
+        <translation>go to the top or bottom cell of the cursor&apos;s column</translation>
+    </message>
+    <message>
+        <source>数字を2つ</source>
+        <translation>Two digits</translation>
+    </message>
+    <message>
+        <source>その場所へ：先に横，次に縦の数字（0と9はのぞき窓）</source>
+        <translation>go to that cell: the column first, then the row (0 and 9 are the lookouts)</translation>
+    </message>
+    <message>
+        <source>A～E</source>
+        <translation>A to E</translation>
+    </message>
+    <message>
+        <source>その人を選ぶ（ボタンと同じ）</source>
+        <translation>select that person, as its button does</translation>
+    </message>
+    <message>
+        <source>Shift+A～E</source>
+        <translation>Shift+A to Shift+E</translation>
+    </message>
+    <message>
+        <source>その人を選んでカーソルの場所に置く</source>
+        <translation>select that person and put it under the cursor</translation>
+    </message>
+    <message>
+        <source>鏡を選ぶ（問題を作るとき）</source>
+        <translation>select a mirror, while making a puzzle</translation>
+    </message>
+    <message>
+        <source>SpaceかEnter</source>
+        <translation>Space or Enter</translation>
+    </message>
+    <message>
+        <source>カーソルの場所を左クリックと同じに押す</source>
+        <translation>press the cell under the cursor, as a left click does</translation>
+    </message>
+    <message>
+        <source>DeleteかBackspace</source>
+        <translation>Delete or Backspace</translation>
+    </message>
+    <message>
+        <source>右クリックと同じ：解くときは選んだ人を置き，作るときは鏡を取り除く</source>
+        <translation>as a right click: while solving it places the selected person, while making it takes a mirror away</translation>
+    </message>
+    <message>
+        <source>L</source>
+        <translation>L</translation>
+    </message>
+    <message>
+        <source>のぞき窓で：視線がどこへ行くかを聞く</source>
+        <translation>on a lookout: hear where its line of sight goes</translation>
+    </message>
+    <message>
+        <source>Hか?</source>
+        <translation>H or ?</translation>
+    </message>
+    <message>
+        <source>盤のキーの一覧を聞く</source>
+        <translation>hear the list of the board&apos;s keys</translation>
+    </message>
+    <message>
+        <source>F2</source>
+        <translation>F2</translation>
+    </message>
+    <message>
+        <source>成績と選んでいるものを聞く</source>
+        <translation>hear the status line and what is selected</translation>
+    </message>
+    <message>
+        <source>F3</source>
+        <translation>F3</translation>
+    </message>
+    <message>
+        <source>人を置いた場所を聞く（作るときは鏡も）</source>
+        <translation>hear where each person was placed (while making, every mirror too)</translation>
+    </message>
+    <message>
+        <source>F4</source>
+        <translation>F4</translation>
+    </message>
+    <message>
+        <source>のぞき窓をまとめて聞く</source>
+        <translation>hear all the lookouts at a glance</translation>
+    </message>
+    <message>
+        <source>F5</source>
+        <translation>F5</translation>
+    </message>
+    <message>
+        <source>すべての鏡とその場所を聞く</source>
+        <translation>hear every mirror and its square</translation>
+    </message>
+    <message>
+        <source>F6</source>
+        <translation>F6</translation>
+    </message>
+    <message>
+        <source>カーソルの行と列を聞く</source>
+        <translation>hear the cursor&apos;s row and column</translation>
+    </message>
+    <message>
+        <source>Ctrl+N</source>
+        <translation>Ctrl+N</translation>
+    </message>
+    <message>
+        <source>ゲーム → 問題を解く</source>
+        <translation>Game → New Puzzle</translation>
+    </message>
+    <message>
+        <source>Ctrl+M</source>
+        <translation>Ctrl+M</translation>
+    </message>
+    <message>
+        <source>ゲーム → 作って解かせる</source>
+        <translation>Game → Make a Puzzle</translation>
+    </message>
+    <message>
+        <source>Ctrl+K</source>
+        <translation>Ctrl+K</translation>
+    </message>
+    <message>
+        <source>評価 → 答え合わせ</source>
+        <translation>Check → Check Answer</translation>
+    </message>
+    <message>
+        <source>F1</source>
+        <translation>F1</translation>
+    </message>
+    <message>
+        <source>ヘルプ → 説明</source>
+        <translation>Help → Rules</translation>
+    </message>
+    <message>
+        <source>Ctrl+?</source>
+        <translation>Ctrl+?</translation>
+    </message>
+    <message>
+        <source>ヘルプ → 遊び方（この窓）</source>
+        <translation>Help → How to Play (this window)</translation>
+    </message>
+    <message>
+        <source>Ctrl+?で遊び方とキーの表</source>
+        <translation>Ctrl+? how to play and the table of keys</translation>
+    </message>
+    <message>
+        <source>F10</source>
+        <translation>F10</translation>
+    </message>
+    <message>
+        <source>メニューバーを開く</source>
+        <translation>open the menu bar</translation>
+    </message>
+    <message>
+        <source>Ctrl+Q</source>
+        <translation>Ctrl+Q</translation>
+    </message>
+    <message>
+        <source>ゲーム → 終わり</source>
+        <translation>Game → Quit</translation>
+    </message>
+    <message>
+        <source>盤の上で</source>
+        <extracomment>The How to Play window&apos;s key table: the keys on the board&apos;s cursor.</extracomment>
+        <translation>On the board</translation>
+    </message>
+    <message>
+        <source>聞く</source>
+        <extracomment>The keys that read the board aloud.</extracomment>
+        <translation>Hearing the board</translation>
+    </message>
+    <message>
+        <source>メニュー</source>
+        <extracomment>The menu commands&apos; keys.</extracomment>
+        <translation>Menu commands</translation>
+    </message>
+    <message>
+        <source>/，＼（¥）</source>
+        <translation>Slash, backslash (or ¥)</translation>
+    </message>
 </context>
 <context>
     <name>Messages</name>
     <message>
         <source>アルファベットや鏡をセットしましょう。<byte value="xd"/>
 できたら「終」をクリックしてください。</source>
-        <translation>Place the letters and the mirrors.<byte value="xd"/>
-When you are done, click ✓.</translation>
+        <translation>Place the people and the mirrors.<byte value="xd"/>
+When you are done, click Done (✓).</translation>
     </message>
     <message>
         <source>作成</source>
-        <translation>Make a puzzle</translation>
+        <translation>Make a Puzzle</translation>
     </message>
     <message>
         <source>アルファベットをすべてセットしてください。</source>
-        <translation>Place all five letters, Ａ to Ｅ.</translation>
+        <translation>Place all five people, A to E.</translation>
     </message>
     <message>
         <source>[OK]をクリックして，誰かに解かせましょう。</source>
-        <translation>Click [OK], then let somebody solve it.</translation>
+        <translation>Click OK, then let somebody solve it.</translation>
     </message>
     <message>
         <source>おめでとう！&#x3000;正解です。</source>
@@ -265,8 +494,8 @@ When you are done, click ✓.</translation>
     <message numerus="yes">
         <source>残念です！%1ヵ所間違っています。</source>
         <translation>
-            <numerusform>Sorry! %n place is wrong.</numerusform>
-            <numerusform>Sorry! %n places are wrong.</numerusform>
+            <numerusform>Sorry! %n lookout does not match.</numerusform>
+            <numerusform>Sorry! %n lookouts do not match.</numerusform>
         </translation>
     </message>
     <message>
@@ -279,7 +508,7 @@ When you are done, click ✓.</translation>
     <message>
         <source>%1，%2</source>
         <extracomment>What was selected, then what else happened.</extracomment>
-        <translation>%1, %2</translation>
+        <translation>%1. %2</translation>
     </message>
     <message>
         <source>%1。%2</source>
@@ -308,7 +537,7 @@ When you are done, click ✓.</translation>
     </message>
     <message>
         <source>なし</source>
-        <translation>none</translation>
+        <translation>nobody</translation>
     </message>
     <message>
         <source>横%1 %2</source>
@@ -391,7 +620,7 @@ When you are done, click ✓.</translation>
     </message>
     <message>
         <source>問題を作っている途中です。できたら「終」を押してください。</source>
-        <translation>You are making a puzzle. When it is done, press the check mark.</translation>
+        <translation>You are making a puzzle. When it is done, press Done.</translation>
     </message>
     <message>
         <source>端です。</source>
@@ -422,10 +651,6 @@ When you are done, click ✓.</translation>
         <translation>Nothing can be placed on a lookout.</translation>
     </message>
     <message>
-        <source>そこには%1があります。</source>
-        <translation>Already taken by %1.</translation>
-    </message>
-    <message>
         <source>取り除ける鏡はありません。</source>
         <translation>No mirror to take away.</translation>
     </message>
@@ -441,6 +666,16 @@ When you are done, click ✓.</translation>
     <message>
         <source>のぞき窓は，問題ができあがると表示されます。</source>
         <translation>The lookouts are filled in once the puzzle is finished.</translation>
+    </message>
+    <message>
+        <source>そこには%1があります。</source>
+        <comment>person</comment>
+        <translation>%1 is already there.</translation>
+    </message>
+    <message>
+        <source>そこには%1があります。</source>
+        <comment>mirror</comment>
+        <translation>There is already a %1 mirror there.</translation>
     </message>
 </context>
 <context>
@@ -492,13 +727,57 @@ When you are done, click ✓.</translation>
     <message>
         <source>終</source>
         <extracomment>The finish mark, as a screen reader says it.</extracomment>
-        <translation>finish mark</translation>
+        <translation>Done</translation>
     </message>
     <message>
         <source>終</source>
         <comment>shown</comment>
         <extracomment>The finish mark: a button, and a mark a square can hold. One character.</extracomment>
         <translation>✓</translation>
+    </message>
+    <message>
+        <source>Ａ</source>
+        <comment>button</comment>
+        <extracomment>The button that selects person Ａ, as a screen reader names it; Ｂ to Ｅ likewise.</extracomment>
+        <translation>Person A</translation>
+    </message>
+    <message>
+        <source>Ｂ</source>
+        <comment>button</comment>
+        <translation>Person B</translation>
+    </message>
+    <message>
+        <source>Ｃ</source>
+        <comment>button</comment>
+        <translation>Person C</translation>
+    </message>
+    <message>
+        <source>Ｄ</source>
+        <comment>button</comment>
+        <translation>Person D</translation>
+    </message>
+    <message>
+        <source>Ｅ</source>
+        <comment>button</comment>
+        <translation>Person E</translation>
+    </message>
+    <message>
+        <source>／</source>
+        <comment>button</comment>
+        <extracomment>The button that selects the mirror ／.</extracomment>
+        <translation>Slash mirror</translation>
+    </message>
+    <message>
+        <source>＼</source>
+        <comment>button</comment>
+        <extracomment>The button that selects the mirror ＼.</extracomment>
+        <translation>Backslash mirror</translation>
+    </message>
+    <message>
+        <source>終</source>
+        <comment>button</comment>
+        <extracomment>The button that finishes a made puzzle.</extracomment>
+        <translation>Done</translation>
     </message>
 </context>
 <context>
@@ -519,39 +798,39 @@ When you are done, click ✓.</translation>
     </message>
     <message>
         <source>ゲーム</source>
-        <translation>Game</translation>
+        <translation>&amp;Game</translation>
     </message>
     <message>
         <source>問題を解く</source>
-        <translation>New puzzle</translation>
+        <translation>&amp;New Puzzle</translation>
     </message>
     <message>
         <source>作って解かせる</source>
-        <translation>Make a puzzle</translation>
+        <translation>&amp;Make a Puzzle</translation>
     </message>
     <message>
         <source>終わり</source>
-        <translation>Quit</translation>
+        <translation>&amp;Quit</translation>
     </message>
     <message>
         <source>評価</source>
-        <translation>Check</translation>
+        <translation>&amp;Check</translation>
     </message>
     <message>
         <source>答え合わせ</source>
-        <translation>Check answer</translation>
+        <translation>Check &amp;Answer</translation>
     </message>
     <message>
         <source>ヘルプ</source>
-        <translation>Help</translation>
+        <translation>&amp;Help</translation>
     </message>
     <message>
         <source>説明</source>
-        <translation>Rules</translation>
+        <translation>&amp;Rules</translation>
     </message>
     <message>
         <source>ルミカドについて</source>
-        <translation>About Lumikado</translation>
+        <translation>&amp;About Lumikado</translation>
     </message>
     <message>
         <source>ルミカド %1
@@ -565,12 +844,22 @@ Qt %2 で動いています。
         <extracomment>The about box: the game&apos;s name and version, what it is, its licence, the Qt it runs on, and its languages with their translators.</extracomment>
         <translation>Lumikado %1
 
-A logic puzzle: five persons hide in a land of mirrors; find them from what the lookouts see.
+A logic puzzle: five people hide in a land of mirrors; find them from what the lookouts see.
 
 MIT licence, © 2026 Lumikado Workshop
 Running on Qt %2.
 
 Languages: Japanese (the original), English (translated by Lumikado Workshop)</translation>
+    </message>
+    <message>
+        <source>遊び方</source>
+        <extracomment>The Help menu&apos;s window of the rules in short and the keys.</extracomment>
+        <translation>How to &amp;Play</translation>
+    </message>
+    <message>
+        <source>ルミカドについて</source>
+        <comment>box title</comment>
+        <translation>About Lumikado</translation>
     </message>
 </context>
 </TS>

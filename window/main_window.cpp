@@ -18,6 +18,7 @@
 #include "game/keys.h"
 #include "game/number_text.h"
 #include "help/help_window.h"
+#include "window/how_to_play_window.h"
 #include "toolkit/fonts.h"
 #include "toolkit/look.h"
 #include "toolkit/on_screen.h"
@@ -224,6 +225,8 @@ void MainWindow::buildMenus()
     m_checkAction = checkMenu->addAction(tr("答え合わせ"));
     QMenu *helpMenu = menuBar()->addMenu(tr("ヘルプ"));
     m_helpAction = helpMenu->addAction(tr("説明"));
+    //: The Help menu's window of the rules in short and the keys.
+    m_howToPlayAction = helpMenu->addAction(tr("遊び方"));
     helpMenu->addSeparator();
     m_aboutAction = helpMenu->addAction(tr("ルミカドについて"));
     // Menus open as windows of their own and do not take the window's font.
@@ -232,6 +235,10 @@ void MainWindow::buildMenus()
 
     // Shown in the menus beside the texts.
     const auto keysOfUse = [](KeyUse use) { return QKeySequence(qText(keysOf(use))); };
+    // Ctrl+? comes as Ctrl+Shift+? where the platform does not drop the Shift
+    // that typing ? takes.
+    m_howToPlayAction->setShortcuts({keysOfUse(KeyUse::howToPlay),
+                                     QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Question)});
     m_newPuzzleAction->setShortcut(keysOfUse(KeyUse::newPuzzle));
     m_makePuzzleAction->setShortcut(keysOfUse(KeyUse::makePuzzle));
     m_quitAction->setShortcut(keysOfUse(KeyUse::quit));
@@ -268,6 +275,7 @@ void MainWindow::buildMenus()
             [this] { present(m_play.check(keyboardOnBoard())); });
     connect(m_quitAction, &QAction::triggered, this, &MainWindow::quit);
     connect(m_helpAction, &QAction::triggered, this, [this] { showHelp(); });
+    connect(m_howToPlayAction, &QAction::triggered, this, [this] { showHowToPlay(); });
     connect(m_aboutAction, &QAction::triggered, this, [this] { showAbout(); });
 }
 
@@ -324,6 +332,8 @@ void MainWindow::render(const Screen &s, bool keyboardOnBoard)
     };
     for (int k = 0; k < sideRows; ++k) {
         m_symbolButtons[k]->setText(qText(s.symbolGlyph[k]));
+        if (const QString name = qText(s.symbolButtonName[k]); name != m_symbolButtons[k]->accessibleName())
+            m_symbolButtons[k]->setAccessibleName(name);
         m_symbolButtons[k]->setVisible(s.symbolButtonVisible[k]);
         const Colour colour = k == s.highlightedRow ? Colour::lightGreen : Colour::yellow;
         for (QLabel *label : {m_placedColumns[k], m_placedRows[k]}) {
@@ -352,19 +362,33 @@ void MainWindow::showHelp()
         // The keyboard comes back to where it was.
         m_helpWindow->onHidden([this] { activateWindow(); });
     }
-    m_helpWindow->show();
+    // Each time on "戻る", where it starts.
+    showBeside(*m_helpWindow, *m_helpWindow->backButton());
+}
+
+void MainWindow::showHowToPlay()
+{
+    if (!m_howToPlayWindow) {
+        m_howToPlayWindow = std::make_unique<HowToPlayWindow>(howToPlay());
+        m_howToPlayWindow->onHidden([this] { activateWindow(); });
+    }
+    showBeside(*m_howToPlayWindow, *m_howToPlayWindow->rules());
+}
+
+void MainWindow::showBeside(QWidget &window, QWidget &keyboard)
+{
+    window.show();
     // It belongs to the game: a compositor places it beside the main window,
     // and a desktop keeps the two together.
-    if (QWindow *main = windowHandle(); main && m_helpWindow->windowHandle())
-        m_helpWindow->windowHandle()->setTransientParent(main);
-    m_helpWindow->raise();
-    // The keyboard goes with it, so that Tab reads it and Esc closes it;
-    // each time on "戻る", where it starts. Qt activates a window that has a
-    // transient parent only where a window manager does it, so it is also
-    // made the active window here.
-    m_helpWindow->activateWindow();
-    QApplication::setActiveWindow(m_helpWindow.get());
-    m_helpWindow->backButton()->setFocus(Qt::OtherFocusReason);
+    if (QWindow *main = windowHandle(); main && window.windowHandle())
+        window.windowHandle()->setTransientParent(main);
+    window.raise();
+    // The keyboard goes with it, so that Tab reads it and Esc closes it.
+    // Qt activates a window that has a transient parent only where a window
+    // manager does it, so it is also made the active window here.
+    window.activateWindow();
+    QApplication::setActiveWindow(&window);
+    keyboard.setFocus(Qt::OtherFocusReason);
 }
 
 void MainWindow::showAbout()
@@ -375,7 +399,7 @@ void MainWindow::showAbout()
                             "MITライセンス　© 2026 ルミカド工房\nQt %2 で動いています。\n\n"
                             "言語：日本語（原文），英語（訳：ルミカド工房）")
                              .arg(QCoreApplication::applicationVersion(), QString::fromLatin1(qVersion()));
-    QMessageBox box(QMessageBox::Information, tr("ルミカドについて"), text, QMessageBox::Ok, this);
+    QMessageBox box(QMessageBox::Information, tr("ルミカドについて", "box title"), text, QMessageBox::Ok, this);
     runMessageBox(box, this);
 }
 
@@ -386,6 +410,8 @@ void MainWindow::closeEvent(QCloseEvent *event)
     // Closing the main window ends the run, whatever else is open.
     if (m_helpWindow)
         m_helpWindow->close();
+    if (m_howToPlayWindow)
+        m_howToPlayWindow->close();
     event->accept();
     QCoreApplication::quit();
 }

@@ -22,6 +22,7 @@ class QPushButton;
 namespace lumikado {
 
 class HelpWindow;
+class HowToPlayWindow;
 
 class MainWindow final : public QMainWindow {
     Q_OBJECT
@@ -54,10 +55,13 @@ public:
     QAction *quitAction() const { return m_quitAction; }
     QAction *checkAction() const { return m_checkAction; }
     QAction *helpAction() const { return m_helpAction; }
+    QAction *howToPlayAction() const { return m_howToPlayAction; }
     QAction *aboutAction() const { return m_aboutAction; }
 
     // nullptr until "説明" is first chosen.
     HelpWindow *helpWindow() const { return m_helpWindow.get(); }
+    // nullptr until "遊び方" is first chosen.
+    HowToPlayWindow *howToPlayWindow() const { return m_howToPlayWindow.get(); }
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -70,7 +74,10 @@ private:
     void buildMenus();
     void sizeToContent();
     void showHelp();   // "説明"
+    void showHowToPlay();  // "遊び方"
     void showAbout();  // "ルミカドについて"
+    // Shows a window of the game's own beside the main window, with the keyboard.
+    void showBeside(QWidget &window, QWidget &keyboard);
     void quit();      // "終わり"
     // Does what the game composed for one event: its box over the screen
     // behind it, then its screen, then its sentence.
@@ -103,8 +110,10 @@ private:
     QAction *m_quitAction = nullptr;
     QAction *m_checkAction = nullptr;
     QAction *m_helpAction = nullptr;
+    QAction *m_howToPlayAction = nullptr;
     QAction *m_aboutAction = nullptr;
     std::unique_ptr<HelpWindow> m_helpWindow;
+    std::unique_ptr<HowToPlayWindow> m_howToPlayWindow;
 };
 
 }  // namespace lumikado

@@ -89,18 +89,18 @@ private slots:
         QTest::addColumn<QString>("readingEn");
         QTest::newRow("a square: its row, then its column")
             << QPoint(5, 6) << "縦6：左 Ｄ，横8 ＼，右 なし。横5：下 なし，縦2 ＼，上 Ｃ。"
-            << "Row 6: left D; column 8 backslash; right none. "
-               "Column 5: bottom none; row 2 backslash; top C.";
+            << "Row 6: left D; column 8 backslash; right nobody. "
+               "Column 5: bottom nobody; row 2 backslash; top C.";
         QTest::newRow("a left lookout: its row only")
             << QPoint(0, 6) << "縦6：左 Ｄ，横8 ＼，右 なし。"
-            << "Row 6: left D; column 8 backslash; right none.";
+            << "Row 6: left D; column 8 backslash; right nobody.";
         QTest::newRow("a top lookout: its column only")
             << QPoint(8, 9) << "横8：下 Ｃ，縦6 ＼，上 なし。"
-            << "Column 8: bottom C; row 6 backslash; top none.";
+            << "Column 8: bottom C; row 6 backslash; top nobody.";
         QTest::newRow("empty lines")
             << QPoint(3, 3) << "縦3：左 なし，ます目は空き，右 なし。横3：下 なし，ます目は空き，上 なし。"
-            << "Row 3: left none; squares empty; right none. "
-               "Column 3: bottom none; squares empty; top none.";
+            << "Row 3: left nobody; squares empty; right nobody. "
+               "Column 3: bottom nobody; squares empty; top nobody.";
     }
     void theCursorsRowAndColumn()
     {
@@ -185,8 +185,8 @@ private slots:
         QTest::newRow("nobody placed") << int(Notice::nobodyPlaced)
                                        << "Ａを置いてから答え合わせをしてください。"
                                        << "Place A before checking the answer.";
-        QTest::newRow("taken") << int(Notice::squareTaken) << "そこには＼があります。"
-                               << "Already taken by backslash.";
+        QTest::newRow("taken by a mirror") << int(Notice::squareTaken) << "そこには＼があります。"
+                                           << "There is already a backslash mirror there.";
         QTest::newRow("selected") << int(Notice::alreadySelected) << "Ａを選んでいます。"
                                   << "A is selected.";
         QTest::newRow("a column typed") << int(Notice::columnTyped) << "横5，次は縦の数字"

@@ -113,7 +113,7 @@ private slots:
                                         << QPoint(2, 6) << "＼を取り除きました（横2，縦6）"
                                         << "backslash taken away from column 2, row 6";
         QTest::newRow("finish mark") << int(Kind::placed) << int(code::finish) << QPoint(3, 3)
-                                     << "終を置きました（横3，縦3）" << "finish mark placed at column 3, row 3";
+                                     << "終を置きました（横3，縦3）" << "Done placed at column 3, row 3";
     }
     void placementAnnouncements()
     {

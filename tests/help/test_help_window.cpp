@@ -21,10 +21,10 @@ const QStringList japaneseParagraphs = {
 };
 
 const QStringList englishParagraphs = {
-    "  Five persons, Ａ to Ｅ, and eight two-sided mirrors hide in these 8 × 8 light blue squares. Each purple cell shows who is seen from it. Find where each stands.",
-    "  The Game menu offers \"New puzzle\", \"Make a puzzle\" and \"Quit\": solve a puzzle the computer makes, make one for somebody else, or stop. A puzzle you make may have any number of mirrors. The top line shows the puzzle number, your tries at it, and your right and wrong answers.",
-    "  To place a person, click its letter on the right (its row turns green), then a light blue square; to move it, click another. With all five placed, choose \"Check answer\" in the Check menu: it says you are right, or how many places are wrong. Fix them and check again.",
-    "  To make a puzzle, place the five persons as above. A click on a square sets a mirror; a right-click takes it away. When all is set, click ✓: the computer fills in the purple cells. Now let somebody solve it.",
+    "  Five people, A to E, and eight two-sided mirrors hide in these 8 × 8 light blue squares. Each purple lookout shows who is seen from it. Find where each of them stands.",
+    "  The Game menu offers \"New Puzzle\", \"Make a Puzzle\" and \"Quit\": solve a puzzle the computer makes, make one for somebody else, or stop. A puzzle you make may have any number of mirrors. The top line shows the puzzle number, your tries at it, and your right and wrong answers.",
+    "  To place a person, click its button on the right (its row turns green), then a light blue square; to move it, click another. With all five placed, choose \"Check Answer\" in the Check menu: it says you are right, or how many lookouts differ. Fix your placement and check again.",
+    "  To make a puzzle, place the five people as above. A click on a square sets a mirror; a right-click takes it away. When all is set, click Done (✓): the computer fills in the lookouts. Now let somebody solve it.",
 };
 
 using testing::inLanguage;
@@ -60,16 +60,16 @@ private slots:
         HelpWindow help;
         help.show();
         QVERIFY(QTest::qWaitForWindowExposed(&help));
-        QCOMPARE(help.windowTitle(), inLanguage("ルミカド", "Lumikado"));
+        QCOMPARE(help.windowTitle(), inLanguage("ルミカド", "Rules — Lumikado"));
         QCOMPARE(help.size(), QSize(388, 441));
         QCOMPARE(help.palette().color(QPalette::Window), QColor(0, 0, 128));
         QCOMPARE(help.title()->text(), inLanguage("ルミカド", "Lumikado"));
         QCOMPARE(help.title()->font().pointSizeF(), 20.0);
-        QCOMPARE(help.heading()->text(), inLanguage("ゲームの説明", "How to play"));
+        QCOMPARE(help.heading()->text(), inLanguage("ゲームの説明", "Rules"));
         QCOMPARE(help.heading()->font().pointSizeF(), 15.0);
         QCOMPARE(help.credit()->font().pointSizeF(), 12.0);
         QCOMPARE(help.credit()->text(), inLanguage("制作　ルミカド工房", "By Lumikado Workshop"));
-        QCOMPARE(help.backButton()->text(), inLanguage("戻る", "Back"));
+        QCOMPARE(help.backButton()->text(), inLanguage("戻る", "Close"));
         const QList<int> lengths = {104, 187, 200, 144};
         for (int p = 0; p < 4; ++p) {
             QCOMPARE(help.paragraph(p)->text(),

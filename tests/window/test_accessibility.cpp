@@ -132,15 +132,20 @@ private slots:
     void sideColumnSaysSymbolAndAxis()
     {
         MainWindow window;
+        // The buttons show the board's glyphs and are named as a voice says them.
         const QStringList symbols = {"Ａ", "Ｂ", "Ｃ", "Ｄ", "Ｅ", "／", "＼", inLanguage("終", "✓")};
-        const QStringList spoken = inLanguage("Ａ|Ｂ|Ｃ|Ｄ|Ｅ|／|＼|終",
-                                              "A|B|C|D|E|slash|backslash|finish mark")
-                                       .split('|');
+        const QStringList names =
+            inLanguage("Ａ|Ｂ|Ｃ|Ｄ|Ｅ|／|＼|終", "Person A|Person B|Person C|Person D|Person E|"
+                                            "Slash mirror|Backslash mirror|Done")
+                .split('|');
+        const QStringList spoken =
+            inLanguage("Ａ|Ｂ|Ｃ|Ｄ|Ｅ|／|＼|終", "A|B|C|D|E|slash|backslash|Done").split('|');
         for (int k = 0; k < 8; ++k) {
             QAccessibleInterface *button =
                 QAccessible::queryAccessibleInterface(window.symbolButton(k));
             QCOMPARE(button->role(), QAccessible::Button);
-            QCOMPARE(button->text(QAccessible::Name), symbols[k]);
+            QCOMPARE(window.symbolButton(k)->text(), symbols[k]);
+            QCOMPARE(button->text(QAccessible::Name), names[k]);
             QCOMPARE(description(window.placedColumn(k)),
                      inLanguage("%1の横", "column of %1").arg(spoken[k]));
             QCOMPARE(description(window.placedRow(k)), inLanguage("%1の縦", "row of %1").arg(spoken[k]));
@@ -172,9 +177,9 @@ private slots:
         window.makePuzzleAction()->trigger();
         QVERIFY2(read.contains(inLanguage(
                      "アルファベットや鏡をセットしましょう。\nできたら「終」をクリックしてください。",
-                     "Place the letters and the mirrors.\nWhen you are done, click ✓.")),
+                     "Place the people and the mirrors.\nWhen you are done, click Done (✓).")),
                  qPrintable(read.join(" | ")));
-        QVERIFY(read.contains(inLanguage("作成", "Make a puzzle")));
+        QVERIFY(read.contains(inLanguage("作成", "Make a Puzzle")));
         QVERIFY(read.contains("OK") || read.contains("&OK"));
     }
 
@@ -190,7 +195,7 @@ private slots:
             QVERIFY2(read.contains(label->text()), qPrintable(label->text()));
         }
         QCOMPARE(help->findChildren<QLabel *>().size(), 4 + HelpWindow::paragraphCount - 1);
-        QVERIFY(read.contains(inLanguage("戻る", "Back")));
+        QVERIFY(read.contains(inLanguage("戻る", "Close")));
         QVERIFY(read.contains(inLanguage("ルミカド", "Lumikado")));
     }
 

@@ -12,6 +12,7 @@
 
 #include "game/keys.h"
 #include "window/board_keys.h"
+#include "window/language.h"
 #include "window/main_window.h"
 
 using namespace lumikado;
@@ -57,24 +58,29 @@ bool decodesAs(KeyUse use, const QKeyEvent &e)
 
 bool ofTheWindow(KeyUse use) { return use >= KeyUse::status; }
 
-// The rows of the README's key table, its first column.
-QStringList readmeKeys()
+// The README's key tables, each under its bold heading: the heading, then
+// the first column of its rows.
+QList<QStringList> readmeKeyTables()
 {
     QFile file(LUMIKADO_SOURCE_DIR "/README.md");
     file.open(QIODevice::ReadOnly);
-    QStringList out;
+    QList<QStringList> tables;
+    QString heading;
     bool inTable = false;
     for (const QString &line : QString::fromUtf8(file.readAll()).split('\n')) {
+        if (line.startsWith(QLatin1String("**")) && line.endsWith(QLatin1String("**")))
+            heading = line.mid(2, line.size() - 4);
         if (line == QLatin1String("| key | what it does |")) {
             inTable = true;
+            tables.append({heading});
             continue;
         }
         if (inTable && !line.startsWith('|'))
-            break;
-        if (inTable && !line.startsWith(QLatin1String("|---")))
-            out << line.section('|', 1, 1).trimmed();
+            inTable = false;
+        else if (inTable && !line.startsWith(QLatin1String("|---")))
+            tables.last() << line.section('|', 1, 1).trimmed();
     }
-    return out;
+    return tables;
 }
 
 // The manual page's KEYS: the .B line of each entry, in plain text.
@@ -139,8 +145,18 @@ private slots:
         QStringList expected;
         for (const Key &k : keys)
             expected << named(k);
-        QCOMPARE(readmeKeys(), expected);
         QCOMPARE(manualKeys(), expected);
+
+        // The README groups them as the How to Play window does, under its
+        // English headings.
+        speak(QStringLiteral("en"));
+        QList<QStringList> groups;
+        for (const KeyTableGroup &group : keyTable())
+            groups.append({QString::fromStdString(group.heading)});
+        for (const Key &k : keys)
+            groups[int(k.group)] << named(k);
+        speak(sourceLanguage);
+        QCOMPARE(readmeKeyTables(), groups);
     }
 };
 

@@ -10,6 +10,7 @@
 #include <QPushButton>
 
 #include "help/help_window.h"
+#include "window/how_to_play_window.h"
 #include "support/board_fixture.h"
 #include "support/language.h"
 #include "support/message_box_watcher.h"
@@ -135,7 +136,7 @@ private slots:
         QTest::newRow("an arrow held down moves on")
             << false << QStringList{"Right*", "Right*", "Right*"} << QPoint(4, 8) << 1 << mirrors;
         QTest::newRow("Ctrl or Alt with a letter is not the board's")
-            << false << QStringList{"Ctrl+B", "Alt+C", "Return"} << QPoint(1, 8) << 1
+            << false << QStringList{"Ctrl+B", "Alt+D", "Return"} << QPoint(1, 8) << 1
             << with(mirrors, 1, 8, "Ａ");
         QTest::newRow("Home, End, Page Up and Page Down")
             << false << QStringList{"Down", "End", "PgUp", "Home"} << QPoint(0, 8) << 1 << mirrors;
@@ -243,7 +244,8 @@ private slots:
                             "DeleteかBackspaceで右クリック（解くときは置く，作るときは鏡を取り除く），"
                             "のぞき窓でLを押すと視線，Hか?でこの一覧，F2で成績，F3で置いた場所，"
                             "F4でのぞき窓，F5で鏡，F6でカーソルの行と列。Ctrl+Nで問題を解く，"
-                            "Ctrl+Mで作って解かせる，Ctrl+Kで答え合わせ，F1で説明，F10でメニュー，"
+                            "Ctrl+Mで作って解かせる，Ctrl+Kで答え合わせ，F1で説明，Ctrl+?で遊び方とキーの表，"
+                            "F10でメニュー，"
                             "Ctrl+Qで終わり。",
                             "Board keys: arrows move; Home and End go to the ends of a row; Page Up and "
                             "Page Down to the ends of a column; two digits go to a column and a row; A to "
@@ -252,8 +254,8 @@ private slots:
                             "(it places while solving, and takes a mirror away while making); L on a "
                             "lookout follows its line of sight; H or ? this list; F2 score; F3 where each "
                             "person stands; F4 lookouts; F5 mirrors; F6 the cursor's row and column. "
-                            "Ctrl+N new puzzle, Ctrl+M make a puzzle, Ctrl+K check answer, F1 rules, F10 "
-                            "the menus, Ctrl+Q quit."));
+                            "Ctrl+N new puzzle, Ctrl+M make a puzzle, Ctrl+K check answer, F1 rules, Ctrl+? "
+                            "how to play and the table of keys, F10 the menus, Ctrl+Q quit."));
     }
 
     // A click on the board while the help window has the keyboard: when
@@ -320,7 +322,7 @@ private slots:
         QTRY_VERIFY(QApplication::activePopupWidget());
         auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
         QVERIFY(menu);
-        QCOMPARE(menu->title(), inLanguage("ゲーム", "Game"));
+        QCOMPARE(menu->title(), inLanguage("ゲーム", "&Game"));
         QTest::keyClick(menu, Qt::Key_Escape);
     }
 
@@ -333,7 +335,7 @@ private slots:
         QTest::keyClick(s.cell(1, 8), Qt::Key_Alt);
         QMenuBar *bar = s.window.menuBar();
         QTRY_VERIFY(bar->activeAction());
-        QCOMPARE(bar->activeAction()->text(), inLanguage("ゲーム", "Game"));
+        QCOMPARE(bar->activeAction()->text(), inLanguage("ゲーム", "&Game"));
         QTest::keyClick(bar, Qt::Key_Down);
         QTRY_VERIFY(qobject_cast<QMenu *>(QApplication::activePopupWidget()));
         QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Escape);
@@ -421,6 +423,45 @@ private slots:
         QVERIFY(QTest::qWaitForWindowActive(help));
         QCOMPARE(QApplication::focusWidget(), help->backButton());
         s.type({"Escape"});
+    }
+
+    void howToPlayOpensWithCtrlQuestionMark_data()
+    {
+        QTest::addColumn<QString>("key");
+        QTest::newRow("Ctrl+?") << "Ctrl+?";
+        // Where the platform keeps the Shift that typing ? takes.
+        QTest::newRow("Ctrl+Shift+?") << "Ctrl+Shift+?";
+    }
+    void howToPlayOpensWithCtrlQuestionMark()
+    {
+        QFETCH(QString, key);
+        OpenWindow s;
+        QVERIFY(s.ok);
+        s.cell(1, 8)->setFocus();
+        s.type({key});
+        HowToPlayWindow *how = s.window.howToPlayWindow();
+        QVERIFY(how && how->isVisible());
+        QVERIFY(QTest::qWaitForWindowActive(how));
+        // The rules first, then each group of keys, then the button.
+        QCOMPARE(QApplication::focusWidget(), how->rules());
+        for (QLabel *group : how->keyGroups()) {
+            s.type({"Tab"});
+            QCOMPARE(QApplication::focusWidget(), group);
+        }
+        s.type({"Tab"});
+        QCOMPARE(QApplication::focusWidget(), how->closeButton());
+        s.type({"Escape"});
+        QVERIFY(how->isHidden());
+        QTRY_VERIFY(s.window.isActiveWindow());
+        QCOMPARE(QApplication::focusWidget(), s.cell(1, 8));
+
+        // Its button closes it too, and it opens on the rules again.
+        s.type({key});
+        QVERIFY(QTest::qWaitForWindowActive(how));
+        QCOMPARE(QApplication::focusWidget(), how->rules());
+        how->closeButton()->click();
+        QVERIFY(how->isHidden());
+        QTRY_VERIFY(s.window.isActiveWindow());
     }
 };
 

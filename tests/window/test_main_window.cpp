@@ -78,14 +78,19 @@ private slots:
         QStringList menus;
         for (QAction *a : s.window.menuBar()->actions())
             menus << a->text();
-        QCOMPARE(menus, inLanguage("ゲーム 評価 ヘルプ", "Game Check Help").split(' '));
+        QCOMPARE(menus, inLanguage("ゲーム 評価 ヘルプ", "&Game &Check &Help").split(' '));
         QStringList game;
         for (QAction *a : s.window.menuBar()->actions()[0]->menu()->actions())
             game << (a->isSeparator() ? "-" : a->text());
-        QCOMPARE(game, inLanguage("問題を解く|作って解かせる|-|終わり", "New puzzle|Make a puzzle|-|Quit")
+        QCOMPARE(game, inLanguage("問題を解く|作って解かせる|-|終わり", "&New Puzzle|&Make a Puzzle|-|&Quit")
                            .split('|'));
-        QCOMPARE(s.window.checkAction()->text(), inLanguage("答え合わせ", "Check answer"));
-        QCOMPARE(s.window.helpAction()->text(), inLanguage("説明", "Rules"));
+        QCOMPARE(s.window.checkAction()->text(), inLanguage("答え合わせ", "Check &Answer"));
+        QCOMPARE(s.window.helpAction()->text(), inLanguage("説明", "&Rules"));
+        QStringList help;
+        for (QAction *a : s.window.menuBar()->actions()[2]->menu()->actions())
+            help << (a->isSeparator() ? "-" : a->text());
+        QCOMPARE(help, inLanguage("説明|遊び方|-|ルミカドについて", "&Rules|How to &Play|-|&About Lumikado")
+                           .split('|'));
         // Keys beside the texts, which stay as they are.
         QCOMPARE(s.window.newPuzzleAction()->shortcut(), QKeySequence(QKeySequence::New));
         QCOMPARE(s.window.makePuzzleAction()->shortcut(), QKeySequence("Ctrl+M"));
@@ -335,8 +340,8 @@ private slots:
         QCOMPARE(boxes.seen().size(), 1);
         QCOMPARE(boxes.last().text,
                  inLanguage("アルファベットや鏡をセットしましょう。\nできたら「終」をクリックしてください。",
-                            "Place the letters and the mirrors.\nWhen you are done, click ✓."));
-        const QString making = inLanguage("作成", "Make a puzzle");
+                            "Place the people and the mirrors.\nWhen you are done, click Done (✓)."));
+        const QString making = inLanguage("作成", "Make a Puzzle");
         QCOMPARE(boxes.last().title, making);
         QCOMPARE(boxes.last().icon, QMessageBox::Question);
         QVERIFY(mirrorsShownWhileAsked);
@@ -347,7 +352,7 @@ private slots:
         QTest::mouseClick(s.window.cell(cellIndex(2, 2)), Qt::LeftButton);
         QTest::mouseClick(s.window.symbolButton(7), Qt::LeftButton);
         QCOMPARE(boxes.last().text,
-                 inLanguage("アルファベットをすべてセットしてください。", "Place all five letters, Ａ to Ｅ."));
+                 inLanguage("アルファベットをすべてセットしてください。", "Place all five people, A to E."));
         QCOMPARE(boxes.last().title, making);
 
         const std::vector<Cell> at = {{2, 2}, {3, 4}, {5, 6}, {7, 8}, {8, 1}};
@@ -357,7 +362,7 @@ private slots:
         }
         QTest::mouseClick(s.window.symbolButton(7), Qt::LeftButton);
         QCOMPARE(boxes.last().text, inLanguage("[OK]をクリックして，誰かに解かせましょう。",
-                                               "Click [OK], then let somebody solve it."));
+                                               "Click OK, then let somebody solve it."));
         QCOMPARE(boxes.last().title, making);
         QCOMPARE(s.window.statusLine()->text(),
                  inLanguage(" 1問目( 1) 0回正答 0回誤答", "No. 1 (try 1) 0 right, 0 wrong"));
@@ -373,7 +378,7 @@ private slots:
         // Ａ on (1, 1) instead of (2, 2): both ends of row 2 and column 2 see
         // nobody, both ends of column 1 and the left of row 1 see Ａ.
         QCOMPARE(boxes.last().text,
-                 inLanguage("残念です！ 7ヵ所間違っています。", "Sorry! 7 places are wrong."));
+                 inLanguage("残念です！ 7ヵ所間違っています。", "Sorry! 7 lookouts do not match."));
         QCOMPARE(statusWhileOpen,
                  inLanguage(" 1問目(2) 0回正答 1回誤答", "No. 1 (try 2) 0 right, 1 wrong"));
 
@@ -403,7 +408,7 @@ private slots:
         QCoreApplication::setApplicationVersion(QStringLiteral("1.2.3"));
         QMenu *help = s.window.menuBar()->actions().last()->menu();
         QCOMPARE(help->actions().last(), s.window.aboutAction());
-        QCOMPARE(s.window.aboutAction()->text(), inLanguage("ルミカドについて", "About Lumikado"));
+        QCOMPARE(s.window.aboutAction()->text(), inLanguage("ルミカドについて", "&About Lumikado"));
         testing::MessageBoxWatcher boxes;
         s.window.aboutAction()->trigger();
         QCOMPARE(boxes.seen().size(), 1);
@@ -412,7 +417,7 @@ private slots:
             inLanguage("ルミカド 1.2.3\n\n鏡の国に隠れた５人を，のぞき窓から見える人を手がかりに探す論理パズルです。"
                        "\n\nMITライセンス　© 2026 ルミカド工房\nQt %1 で動いています。\n\n"
                        "言語：日本語（原文），英語（訳：ルミカド工房）",
-                       "Lumikado 1.2.3\n\nA logic puzzle: five persons hide in a land of mirrors; find "
+                       "Lumikado 1.2.3\n\nA logic puzzle: five people hide in a land of mirrors; find "
                        "them from what the lookouts see.\n\nMIT licence, © 2026 Lumikado Workshop\n"
                        "Running on Qt %1.\n\nLanguages: Japanese (the original), English (translated "
                        "by Lumikado Workshop)")

@@ -110,7 +110,7 @@ private slots:
             "Column 1, row 8: empty. New puzzle. 8 mirrors.");
         row("a new puzzle while making", Start::making, {}, "Ctrl+N",
             "問題を作っている途中です。できたら「終」を押してください。",
-            "You are making a puzzle. When it is done, press the check mark.");
+            "You are making a puzzle. When it is done, press Done.");
         row("an arrow off the board", Start::solving, {"Left"}, "Left", "端です。", "Edge.");
         row("an arrow onto a corner", Start::solving, {"Up"}, "Left", "角です。", "Corner.");
         row("two digits onto a corner", Start::solving, {"9"}, "0", "角です。", "Corner.");
@@ -131,11 +131,13 @@ private slots:
         row("a click on a lookout", Start::solving, {}, "click 0,5", "のぞき窓には置けません。",
             "Nothing can be placed on a lookout.");
         row("a press on a mirror", Start::solving, {"Right"}, "Return", "そこには＼があります。",
-            "Already taken by backslash.");
+            "There is already a backslash mirror there.");
         row("a click on a mirror", Start::solving, {}, "click 7,7", "そこには／があります。",
-            "Already taken by slash.");
+            "There is already a slash mirror there.");
         row("a person's letter and Shift on a taken square", Start::solving, {"Right"}, "Shift+B",
-            "Ｂを選びました，そこには＼があります。", "B selected, Already taken by backslash.");
+            "Ｂを選びました，そこには＼があります。", "B selected. There is already a backslash mirror there.");
+        row("a press on a placed person", Start::solving, {"Down", "Right", "Shift+A", "B"}, "Space",
+            "そこにはＡがあります。", "A is already there.");
         row("Delete on an empty square while making", Start::making, {"/"}, "Delete",
             "取り除ける鏡はありません。", "No mirror to take away.");
         row("a right-click with a person selected", Start::making, {"/", "Return", "A"}, "right 1,8",
@@ -176,25 +178,25 @@ private slots:
         QTest::addColumn<QStringList>("english");
         const QStringList samplePersons = {"2", "2", "Shift+A", "4", "4", "Shift+B", "6", "6",
                                            "Shift+C", "8", "8", "Shift+D", "1", "8", "Shift+E"};
-        const QStringList making = {"作成", "Make a puzzle"};
+        const QStringList making = {"作成", "Make a Puzzle"};
         QTest::newRow("making starts")
             << int(Start::solving) << QStringList{"Ctrl+M"}
             << QStringList{"アルファベットや鏡をセットしましょう。\nできたら「終」をクリックしてください。", "作成"}
-            << QStringList{"Place the letters and the mirrors.\nWhen you are done, click ✓.", "Make a puzzle"};
+            << QStringList{"Place the people and the mirrors.\nWhen you are done, click Done (✓).", "Make a Puzzle"};
         QTest::newRow("finished with a person missing")
             << int(Start::making) << QStringList{"2", "2", "Shift+A", "button 7"}
             << QStringList{"アルファベットをすべてセットしてください。", "作成"}
-            << QStringList{"Place all five letters, Ａ to Ｅ.", "Make a puzzle"};
+            << QStringList{"Place all five people, A to E.", "Make a Puzzle"};
         QTest::newRow("finished") << int(Start::making) << samplePersons + QStringList{"button 7"}
                                   << QStringList{"[OK]をクリックして，誰かに解かせましょう。", "作成"}
-                                  << QStringList{"Click [OK], then let somebody solve it.", "Make a puzzle"};
+                                  << QStringList{"Click OK, then let somebody solve it.", "Make a Puzzle"};
         QTest::newRow("right") << int(Start::solving) << samplePersons + QStringList{"Ctrl+K"}
                                << QStringList{"おめでとう！　正解です。", "いい"}
                                << QStringList{"Congratulations! That is right.", "Right"};
         // Ｅ unplaced: three lookouts saw Ｅ.
         QTest::newRow("wrong") << int(Start::solving) << samplePersons.first(12) + QStringList{"Ctrl+K"}
                                << QStringList{"残念です！ 3ヵ所間違っています。", "わるい"}
-                               << QStringList{"Sorry! 3 places are wrong.", "Wrong"};
+                               << QStringList{"Sorry! 3 lookouts do not match.", "Wrong"};
         // The sample puzzle made again with one mirror more, checked while
         // making against the computer's: one lookout differs.
         QTest::newRow("one wrong")
@@ -204,7 +206,7 @@ private slots:
                                "7",  "7", "Return", "2", "4", "Return", "\\", "2", "8", "Return",
                                "4",  "6", "Return", "6", "4", "Return", "8", "2", "Return", "Ctrl+K"}
             << QStringList{"残念です！ 1ヵ所間違っています。", "わるい"}
-            << QStringList{"Sorry! 1 place is wrong.", "Wrong"};
+            << QStringList{"Sorry! 1 lookout does not match.", "Wrong"};
     }
     void everyBoxSaysItsText()
     {

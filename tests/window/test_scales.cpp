@@ -176,7 +176,7 @@ private slots:
             const QString fault = wrongFace(window.menuBar()->font(), menu->text());
             QVERIFY2(fault.isEmpty(), qPrintable(menu->text() + ": " + fault));
             QVERIFY(window.menuBar()->actionGeometry(menu).width() >=
-                    QFontMetrics(window.menuBar()->font()).horizontalAdvance(menu->text()));
+                    QFontMetrics(window.menuBar()->font()).horizontalAdvance(QString(menu->text()).remove('&')));
             for (QAction *item : menu->menu()->actions()) {
                 const QString itemFault = wrongFace(menu->menu()->font(), item->text());
                 QVERIFY2(item->isSeparator() || itemFault.isEmpty(),

@@ -48,6 +48,7 @@ struct Speech {
     QString language;  // as LANGUAGE gives it to the program
     QString title;
     QStringList persons;
+    QString firstButton;  // its accessible name: a voice says "Ａ" in Japanese, not in English
     QString squareName;  // "横%1，縦%2：", before what the square holds
     QString empty;
     QString squareKind;
@@ -72,7 +73,7 @@ struct Speech {
 };
 
 const Speech speeches[] = {
-    {"ja", "ルミカド", {"Ａ", "Ｂ", "Ｃ", "Ｄ", "Ｅ"}, "横%1，縦%2：", "空き", "ます目", "のぞき窓",
+    {"ja", "ルミカド", {"Ａ", "Ｂ", "Ｃ", "Ｄ", "Ｅ"}, "Ａ", "横%1，縦%2：", "空き", "ます目", "のぞき窓",
      "上ののぞき窓（横1）：なし", "ます目　新しい問題です。鏡は8枚です。",
      "上：", {"左", "右", "下", "上"}, "。", "：", "，", "なし", "^[横縦](\\d) (.)$",
      "鏡は8枚：", "([／＼])（横(\\d)，縦(\\d)）", "／",
@@ -82,17 +83,17 @@ const Speech speeches[] = {
      "おめでとう！　正解です。", "残念です！ 4ヵ所間違っています。",
      "成績， 2問目(2) 2回正答 1回誤答。Ｃを選んでいます。",
      "戻る", "  水色の８×８ますの鏡の国です。", "　作成の仕方は"},
-    {"en", "Lumikado", {"A", "B", "C", "D", "E"}, "Column %1, row %2: ", "empty", "square", "lookout",
+    {"en", "Lumikado", {"A", "B", "C", "D", "E"}, "Person A", "Column %1, row %2: ", "empty", "square", "lookout",
      "top lookout, column 1: nobody", "square. New puzzle. 8 mirrors.",
-     "Top: ", {"Left", "Right", "Bottom", "Top"}, ". ", ": ", "; ", "none",
+     "Top: ", {"Left", "Right", "Bottom", "Top"}, ". ", ": ", "; ", "nobody",
      "^(?:column|row) (\\d) ([A-E])$",
      "8 mirrors: ", "(backslash|slash) at column (\\d), row (\\d)", "slash",
      "Column %1, now the row digit", "%1 placed at column %2, row %3", "%1 moved to column %2, row %3",
-     "%1 selected", "%1 is selected.", "backslash", "✓",
-     "Place the letters and the mirrors.", "Click [OK], then let somebody solve it.",
-     "Congratulations! That is right.", "Sorry! 4 places are wrong.",
+     "%1 selected", "%1 is selected.", "backslash", "Done",
+     "Place the people and the mirrors.", "Click OK, then let somebody solve it.",
+     "Congratulations! That is right.", "Sorry! 4 lookouts do not match.",
      "score: No. 2 (try 2) 2 right, 1 wrong. C is selected.",
-     "Back", "  Five persons, Ａ to Ｅ,", "  To make a puzzle"},
+     "Close", "  Five people, A to E,", "  To make a puzzle"},
 };
 
 const Speech &speech()
@@ -221,7 +222,7 @@ private slots:
         }
         QVERIFY2(m_window != 0, "no window");
         x.focus(m_window);
-        QVERIFY2(heard(Heard::focus, "Ａ"), "the first button never took focus");
+        QVERIFY2(heard(Heard::focus, speech().firstButton), "the first button never took focus");
     }
 
     // A computer puzzle solved by someone who knows the board only from what
@@ -310,7 +311,7 @@ private slots:
         QVERIFY(focusOnBoard());
         // The board is the stop before the first button.
         press({"Tab"});
-        QVERIFY(heard(Heard::focus, "Ａ"));  // a button shows the letter as the board does
+        QVERIFY(heard(Heard::focus, speech().firstButton));
         press({"shift+Tab"});
         QVERIFY(focusOnBoard());
         press({"1", "8"});

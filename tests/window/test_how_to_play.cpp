@@ -1,0 +1,109 @@
+// SPDX-License-Identifier: MIT
+// The How to Play window: the rules in short and every key of the table,
+// grouped, in the player's language, for the eye and for a screen reader;
+// whole, and small enough for a small screen at a large scale.
+#include <QtTest>
+
+#include <QLabel>
+#include <QPushButton>
+#include <QTextDocument>
+
+#include "game/how_to_play.h"
+#include "support/language.h"
+#include "window/how_to_play_window.h"
+
+using namespace lumikado;
+using testing::inLanguage;
+
+namespace {
+
+QString q(const std::string &text) { return QString::fromStdString(text); }
+
+// What a label shows, as plain text.
+QString shown(const QLabel *label)
+{
+    QTextDocument document;
+    document.setHtml(label->text());
+    return document.toPlainText();
+}
+
+}  // namespace
+
+class TestHowToPlay : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase_data() { testing::addLanguageColumn(); }
+    void init() { testing::speakRowLanguage(); }
+
+    void theRulesAndTheTitle()
+    {
+        HowToPlayWindow window(howToPlay());
+        QCOMPARE(window.windowTitle(), inLanguage("ルミカドの遊び方", "How to Play — Lumikado"));
+        QCOMPARE(window.closeButton()->text(), inLanguage("閉じる", "Close"));
+        const QString rules = window.rules()->text();
+        // The one rule of the game: the line turns at every mirror and stops
+        // at the first person; any placement with the same lookouts is right.
+        for (const QString &part :
+             inLanguage("直角に曲がって|最初に出会った人で止まります|何も書かれません|どれでも正解です",
+                        "turns a right angle|stops at the first person it meets|or nothing if|"
+                        "any placement that makes all 32 lookouts show what the puzzle shows is right")
+                 .split('|'))
+            QVERIFY2(rules.contains(part), qPrintable(part));
+        // An English voice reads neither the full-width letters nor the mirrors' glyphs.
+        if (testing::englishSpoken())
+            QCOMPARE(testing::japaneseCharacter(rules), char32_t(0));
+    }
+
+    void everyKeyOfTheTableInItsGroup()
+    {
+        HowToPlayWindow window(howToPlay());
+        const std::vector<KeyTableGroup> table = keyTable();
+        QCOMPARE(window.keyGroups().size(), std::size_t(3));
+        QCOMPARE(q(table[0].heading), inLanguage("盤の上で", "On the board"));
+        QCOMPARE(q(table[2].heading), inLanguage("メニュー", "Menu commands"));
+        std::size_t rows = 0;
+        for (std::size_t g = 0; g < table.size(); ++g) {
+            const QLabel *label = window.keyGroups()[g];
+            const QString eye = shown(label);
+            const QStringList ear = label->accessibleName().split('\n');
+            QCOMPARE(ear.first(), q(table[g].heading));
+            QVERIFY(eye.startsWith(q(table[g].heading)));
+            QCOMPARE(ear.size(), qsizetype(table[g].rows.size()) + 1);
+            for (std::size_t r = 0; r < table[g].rows.size(); ++r) {
+                const KeyTableRow &row = table[g].rows[r];
+                QCOMPARE(ear[qsizetype(r) + 1], q(row.keys) + ": " + q(row.what));
+                QVERIFY2(eye.contains(q(row.keys)) && eye.contains(q(row.what)), qPrintable(q(row.what)));
+            }
+            rows += table[g].rows.size();
+        }
+        QCOMPARE(rows, keys.size());
+        // A few rows word for word, so that a wrong catalogue entry shows.
+        QCOMPARE(q(table[0].rows[0].keys), inLanguage("矢印キー", "Arrow keys"));
+        QCOMPARE(q(table[1].rows[1].what), inLanguage("盤のキーの一覧を聞く", "hear the list of the board's keys"));
+        QCOMPARE(q(table[2].rows[4].keys + " " + table[2].rows[4].what),
+                 inLanguage("Ctrl+? ヘルプ → 遊び方（この窓）", "Ctrl+? Help → How to Play (this window)"));
+    }
+
+    void fixedWholeAndSmall()
+    {
+        HowToPlayWindow window(howToPlay());
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QCOMPARE(window.minimumSize(), window.maximumSize());
+        // 1280 × 800 at scale 1.5 leaves 853 × 533, less a title bar and a panel.
+        QVERIFY2(window.width() <= 840 && window.height() <= 480,
+                 qPrintable(QString("%1 × %2").arg(window.width()).arg(window.height())));
+        QList<QLabel *> labels = {window.rules()};
+        for (QLabel *group : window.keyGroups())
+            labels << group;
+        for (const QLabel *label : labels) {
+            QVERIFY(label->heightForWidth(label->width()) <= label->height());
+            QVERIFY(window.rect().contains(label->geometry()));
+        }
+        QVERIFY(window.rect().contains(window.closeButton()->geometry()));
+    }
+};
+
+QTEST_MAIN(TestHowToPlay)
+#include "test_how_to_play.moc"

@@ -1,0 +1,139 @@
+// SPDX-License-Identifier: MIT
+#include "window/how_to_play_window.h"
+
+#include <QGridLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "help/design.h"
+#include "toolkit/fonts.h"
+#include "toolkit/look.h"
+#include "toolkit/on_screen.h"
+
+namespace lumikado {
+
+namespace {
+
+using toolkit::qText;
+
+// Wide enough for a key and its use side by side; two columns of them fit
+// a 1280 × 800 screen at scale 1.5.
+constexpr int columnWidth = 390;
+constexpr int columnSpacing = 24;
+constexpr double fontSize = 9;
+constexpr double headingSize = 14;
+
+// The group as the eye reads it: its heading over a table of two columns.
+QString groupHtml(const KeyTableGroup &group)
+{
+    QString html = QStringLiteral("<p style='margin-bottom:4px'><b>%1</b></p><table cellspacing='0'>")
+                       .arg(qText(group.heading).toHtmlEscaped());
+    for (const KeyTableRow &row : group.rows)
+        html += QStringLiteral("<tr><td style='white-space:pre; padding:1px 12px 1px 0'>%1</td>"
+                               "<td style='padding:1px 0'>%2</td></tr>")
+                    .arg(qText(row.keys).toHtmlEscaped(), qText(row.what).toHtmlEscaped());
+    return html + QStringLiteral("</table>");
+}
+
+// The group as a screen reader says it: the heading, then each key and its use.
+QString groupSpoken(const KeyTableGroup &group)
+{
+    QStringList lines{qText(group.heading)};
+    for (const KeyTableRow &row : group.rows)
+        lines << QStringLiteral("%1: %2").arg(qText(row.keys), qText(row.what));
+    return lines.join(QStringLiteral("\n"));
+}
+
+}  // namespace
+
+HowToPlayWindow::HowToPlayWindow(const HowToPlay &content, QWidget *parent)
+    : QWidget(parent, Qt::Window)
+{
+    using namespace toolkit;
+    setObjectName(QStringLiteral("HowToPlayWindow"));
+    setWindowTitle(qText(content.windowTitle));
+    setGothicFont(*this, fontSize);
+    setBackground(*this, qColour(help_design::background));
+    setForeground(*this, qColour(help_design::textColour));
+
+    const auto addLabel = [this](const QString &text) {
+        auto *label = new QLabel(text, this);
+        label->setWordWrap(true);
+        label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        label->setFixedWidth(columnWidth);
+        setForeground(*label, qColour(help_design::textColour));
+        setGothicFace(*label);
+        return label;
+    };
+
+    QLabel *heading = addLabel(qText(content.heading));
+    setGothicFont(*heading, headingSize);
+    m_rules = addLabel(qText(content.rules));
+    for (const KeyTableGroup &group : content.keys) {
+        QLabel *label = addLabel(groupHtml(group));
+        label->setTextFormat(Qt::RichText);
+        label->setAccessibleName(groupSpoken(group));
+        m_keyGroups.push_back(label);
+    }
+    m_close = new QPushButton(qText(content.close), this);
+    setGothicFace(*m_close);
+    connect(m_close, &QPushButton::clicked, this, &QWidget::hide);
+
+    // The rules across the top; under them the board's keys on the left,
+    // the others on the right, the button under them.
+    m_rules->setFixedWidth(2 * columnWidth + columnSpacing);
+    auto *left = new QVBoxLayout;
+    if (!m_keyGroups.empty())
+        left->addWidget(m_keyGroups.front());
+    left->addStretch();
+    auto *right = new QVBoxLayout;
+    for (std::size_t i = 1; i < m_keyGroups.size(); ++i) {
+        if (i > 1)
+            right->addSpacing(8);
+        right->addWidget(m_keyGroups[i]);
+    }
+    right->addStretch();
+    right->addWidget(m_close, 0, Qt::AlignRight);
+    auto *grid = new QGridLayout(this);
+    grid->setContentsMargins(16, 12, 16, 12);
+    grid->setHorizontalSpacing(columnSpacing);
+    grid->setVerticalSpacing(8);
+    grid->addWidget(heading, 0, 0, 1, 2);
+    grid->addWidget(m_rules, 1, 0, 1, 2);
+    grid->addLayout(left, 2, 0);
+    grid->addLayout(right, 2, 1);
+    // Fixed: its texts are laid out for this size.
+    grid->setSizeConstraint(QLayout::SetFixedSize);
+
+    // Tab reads the rules, then each group, then reaches the button.
+    m_rules->setFocusPolicy(Qt::TabFocus);
+    QWidget *previous = m_rules;
+    for (QLabel *label : m_keyGroups) {
+        label->setFocusPolicy(Qt::TabFocus);
+        setTabOrder(previous, label);
+        previous = label;
+    }
+    setTabOrder(previous, m_close);
+
+    adjustSize();
+    keepOnScreen(*this);
+}
+
+void HowToPlayWindow::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier)
+        hide();
+    else
+        QWidget::keyPressEvent(event);
+}
+
+void HowToPlayWindow::hideEvent(QHideEvent *event)
+{
+    QWidget::hideEvent(event);
+    if (m_hidden)
+        m_hidden();
+}
+
+}  // namespace lumikado

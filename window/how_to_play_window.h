@@ -1,0 +1,45 @@
+// SPDX-License-Identifier: MIT
+// The How to Play window: the rules in short and the table of keys, as the
+// game words them in the player's language.
+#pragma once
+
+#include <QWidget>
+
+#include <functional>
+#include <vector>
+
+#include "game/how_to_play.h"
+
+class QLabel;
+class QPushButton;
+
+namespace lumikado {
+
+class HowToPlayWindow final : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit HowToPlayWindow(const HowToPlay &content, QWidget *parent = nullptr);
+
+    // Where the keyboard goes each time the window is shown, so that a
+    // screen reader reads the rules first.
+    QLabel *rules() const { return m_rules; }
+    // One label per group of keys: its heading and its rows.
+    const std::vector<QLabel *> &keyGroups() const { return m_keyGroups; }
+    QPushButton *closeButton() const { return m_close; }
+
+    // Called each time the window is hidden, by its button, Esc or its frame.
+    void onHidden(std::function<void()> handler) { m_hidden = std::move(handler); }
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+    void hideEvent(QHideEvent *event) override;
+
+private:
+    QLabel *m_rules;
+    std::vector<QLabel *> m_keyGroups;
+    QPushButton *m_close;
+    std::function<void()> m_hidden;
+};
+
+}  // namespace lumikado
