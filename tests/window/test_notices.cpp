@@ -85,6 +85,42 @@ struct Played {
     bool ok = false;
 };
 
+// What Qt tells the accessibility bridge, where accessibility is active: each
+// event with its object, the role and the name it had then. Recorded in
+// place of the bridge, which nobody listens to here.
+struct Told {
+    QAccessible::Event type;
+    QObject *object;
+    QAccessible::Role role;
+    QString name;
+};
+QList<Told> &told()
+{
+    static QList<Told> list;
+    return list;
+}
+bool recording = false;
+void record(QAccessibleEvent *event)
+{
+    QAccessibleInterface *i = event->accessibleInterface();
+    told() << Told{event->type(), event->object(), i ? i->role() : QAccessible::NoRole,
+                   i ? i->text(QAccessible::Name) : QString()};
+}
+
+// How many times a reader would say `sentence`: Orca speaks a notification
+// or an alert as it is shown, and the object that takes the keyboard.
+int timesSpoken(const QString &sentence)
+{
+    int n = 0;
+    for (const Told &t : told()) {
+        const bool shown = t.type == QAccessible::ObjectShow &&
+                           (t.role == QAccessible::Notification || t.role == QAccessible::AlertMessage);
+        if ((shown || t.type == QAccessible::Focus) && t.name.contains(sentence))
+            ++n;
+    }
+    return n;
+}
+
 }  // namespace
 
 class TestNotices : public QObject {
@@ -93,6 +129,16 @@ class TestNotices : public QObject {
 private slots:
     void initTestCase_data() { testing::addLanguageColumn(); }
     void init() { testing::speakRowLanguage(); }
+
+    // Run once more where a screen reader's bus is up (window_notices_heard_once).
+    void initTestCase()
+    {
+        if (qEnvironmentVariableIsSet("LUMIKADO_ON_THE_BUS")) {
+            QTRY_VERIFY_WITH_TIMEOUT(QAccessible::isActive(), 10000);
+            QAccessible::installUpdateHandler(record);
+            recording = true;
+        }
+    }
 
     void everyNoticeIsHeard_data()
     {
@@ -157,6 +203,7 @@ private slots:
         QVERIFY(p.ok);
         p.play(before);
         p.window.announcer()->setAccessibleName(QString());
+        told().clear();
         p.play({action});
         QCOMPARE(p.said(), inLanguage(japanese, english));
         // A sighted player sees why, near where it happened, until the next key.
@@ -165,6 +212,9 @@ private slots:
         QVERIFY(!note->text().isEmpty());
         QVERIFY2(p.said().endsWith(note->text()), qPrintable(note->text()));
         QVERIFY(p.window.client()->rect().contains(note->geometry()));
+        // Heard once: the note is a plain label, which a reader leaves alone.
+        if (recording)
+            QCOMPARE(timesSpoken(note->text()), 1);
         p.play({"F2"});
         QVERIFY(!note->isVisible());
         QVERIFY(p.ok);
