@@ -47,12 +47,16 @@ SPEECH = {
     "ja": dict(title="ルミカド", sentence="。", colon="：", separator="，", sides=["左", "右", "下", "上"],
                item=r"[横縦](\d) ([ＡＢＣＤＥ])", letters=PERSONS,
                mirror=r"([／＼])（横(\d)，縦(\d)）", slash="／", right="おめでとう",
-               make="アルファベットや鏡をセットしましょう", later="のぞき窓は", finished="誰かに解かせましょう"),
+               make="アルファベットや鏡をセットしましょう", later="のぞき窓は", finished="誰かに解かせましょう",
+               person_a="Ａ", slash_button="／", done="終", how_to_play="ルミカドの遊び方",
+               rules_start="水色の８×８ますは鏡の国です", menus="メニュー", about="論理パズルです"),
     "en": dict(title="Lumikado", sentence=". ", colon=": ", separator="; ", sides=["Left", "Right", "Bottom", "Top"],
                item=r"(?:column|row) (\d) ([A-E])", letters="ABCDE",
                mirror=r"(backslash|slash) at column (\d), row (\d)", slash="slash", right="Congratulations",
-               make="Place the letters and the mirrors", later="lookouts are filled in once",
-               finished="let somebody solve it"),
+               make="Place the people and the mirrors", later="lookouts are filled in once",
+               finished="let somebody solve it", person_a="Person A", slash_button="Slash mirror",
+               done="Done", how_to_play="How to Play", rules_start="The light blue 8 × 8 squares",
+               menus="Menu commands", about="A logic puzzle"),
 }
 SAY = SPEECH[os.environ.get("LUMIKADO_LANGUAGE", "ja")]
 
@@ -237,8 +241,8 @@ def main(app):
             # Orca first echoes the key itself (a name ending in a blank); the program's answer follows.
             return [(t, s) for t, s in after if not s.endswith(" ")]
 
-        # A computer puzzle, its lookouts asked for at once.
-        press("ctrl+n", wait=0.15)
+        # A computer puzzle, its lookouts asked for as soon as it is heard.
+        press("ctrl+n", wait=0.6)
         lookouts = heard_lookouts(press("F4"))
         mirrors = {(int(x), int(y)): "／" if m == SAY["slash"] else "＼"
                    for m, x, y in re.findall(SAY["mirror"], press("F5"))}
@@ -263,17 +267,42 @@ def main(app):
             press(str(x))
             press(str(y))
             press("shift+" + "abcde"[k])
+        # The side buttons by the names a voice says.
+        buttons = SAY["person_a"] in press("Tab")
+        for _ in range(4):
+            press("Tab")
+        buttons = SAY["slash_button"] in press("Tab") and buttons
         press("shift+Tab")
+        for _ in range(5):
+            press("shift+Tab")
+        buttons = SAY["done"] in press("shift+Tab") and buttons
         finished = SAY["finished"] in press("space")
         press("Return")
         press("F4")
+
+        # How to Play, read whole by Tab; then About, from the Help menu's last item.
+        opened = press("ctrl+question")
+        how_to_play = SAY["how_to_play"] in opened and SAY["rules_start"] in opened
+        press("Tab")
+        press("Tab")
+        how_to_play = SAY["menus"] in press("Tab") and how_to_play
+        press("Escape")
+        press("F10", wait=0.6)
+        press("Left", wait=0.6)
+        press("Up", wait=0.6)
+        about = SAY["about"] in press("Return")
+        press("Return")
+        print("side buttons %s; How to Play %s; About %s" % (
+            "named" if buttons else "NOT named", "read" if how_to_play else "NOT read",
+            "read" if about else "NOT read"))
 
         slow = [(k, d) for k, d in delays if d is None or d > 300]
         print("%d keys; %s; slowest first word %.0f ms%s" % (
             len(keys), "solved" if solved else "NOT solved",
             max(d for _, d in delays if d is not None),
             "; over 300 ms or silent: " + ", ".join(k for k, _ in slow) if slow else ""))
-        return 0 if solved and box_heard and later and finished and not slow else 1
+        return 0 if solved and box_heard and later and finished and buttons and how_to_play and about \
+            and not slow else 1
     finally:
         for p in reversed(started):
             p.terminate()

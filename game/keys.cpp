@@ -99,6 +99,17 @@ std::vector<KeyTableGroup> keyTable()
     for (const Key &k : keys)
         groups[static_cast<std::size_t>(k.group)].rows.push_back(
             {translate("Keys", k.shownKeys), translate("Keys", k.what)});
+    //: Ends the heading and each row of the key table, as a screen reader reads it.
+    const std::string end = translate("Keys", "。", "table");
+    for (KeyTableGroup &group : groups) {
+        group.spoken = group.heading + end;
+        for (const KeyTableRow &row : group.rows)
+            //: A key and what it does, as a screen reader reads the table.
+            group.spoken += fill(translate("Keys", "%1：%2"), {row.keys, row.what}) + end;
+        // A language whose full stop is followed by a space ends with one.
+        while (!group.spoken.empty() && group.spoken.back() == ' ')
+            group.spoken.pop_back();
+    }
     return groups;
 }
 

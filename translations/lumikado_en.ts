@@ -462,6 +462,17 @@
         <source>/，＼（¥）</source>
         <translation>Slash, backslash (or ¥)</translation>
     </message>
+    <message>
+        <source>。</source>
+        <comment>table</comment>
+        <extracomment>Ends the heading and each row of the key table, as a screen reader reads it.</extracomment>
+        <translation>. </translation>
+    </message>
+    <message>
+        <source>%1：%2</source>
+        <extracomment>A key and what it does, as a screen reader reads the table.</extracomment>
+        <translation>%1: %2</translation>
+    </message>
 </context>
 <context>
     <name>Messages</name>

@@ -37,15 +37,6 @@ QString groupHtml(const KeyTableGroup &group)
     return html + QStringLiteral("</table>");
 }
 
-// The group as a screen reader says it: the heading, then each key and its use.
-QString groupSpoken(const KeyTableGroup &group)
-{
-    QStringList lines{qText(group.heading)};
-    for (const KeyTableRow &row : group.rows)
-        lines << QStringLiteral("%1: %2").arg(qText(row.keys), qText(row.what));
-    return lines.join(QStringLiteral("\n"));
-}
-
 }  // namespace
 
 HowToPlayWindow::HowToPlayWindow(const HowToPlay &content, QWidget *parent)
@@ -74,7 +65,7 @@ HowToPlayWindow::HowToPlayWindow(const HowToPlay &content, QWidget *parent)
     for (const KeyTableGroup &group : content.keys) {
         QLabel *label = addLabel(groupHtml(group));
         label->setTextFormat(Qt::RichText);
-        label->setAccessibleName(groupSpoken(group));
+        label->setAccessibleName(qText(group.spoken));
         m_keyGroups.push_back(label);
     }
     m_close = new QPushButton(qText(content.close), this);

@@ -66,18 +66,25 @@ private slots:
         for (std::size_t g = 0; g < table.size(); ++g) {
             const QLabel *label = window.keyGroups()[g];
             const QString eye = shown(label);
-            const QStringList ear = label->accessibleName().split('\n');
-            QCOMPARE(ear.first(), q(table[g].heading));
+            const QString ear = label->accessibleName();
+            QCOMPARE(ear, q(table[g].spoken));
             QVERIFY(eye.startsWith(q(table[g].heading)));
-            QCOMPARE(ear.size(), qsizetype(table[g].rows.size()) + 1);
+            const QString rowEnd = inLanguage("。", ".");
+            QVERIFY(ear.startsWith(q(table[g].heading) + rowEnd));
             for (std::size_t r = 0; r < table[g].rows.size(); ++r) {
                 const KeyTableRow &row = table[g].rows[r];
-                QCOMPARE(ear[qsizetype(r) + 1], q(row.keys) + ": " + q(row.what));
+                QVERIFY2(ear.contains(q(row.keys) + inLanguage("：", ": ") + q(row.what) + rowEnd),
+                         qPrintable(q(row.what)));
                 QVERIFY2(eye.contains(q(row.keys)) && eye.contains(q(row.what)), qPrintable(q(row.what)));
             }
             rows += table[g].rows.size();
         }
         QCOMPARE(rows, keys.size());
+        QVERIFY(q(table[1].spoken).startsWith(inLanguage(
+            "聞く。L：のぞき窓で：視線がどこへ行くかを聞く。Hか?：盤のキーの一覧を聞く。",
+            "Hearing the board. L: on a lookout: hear where its line of sight goes. H or ?: hear the list "
+            "of the board's keys. F2: ")));
+        QVERIFY(q(table[1].spoken).endsWith(inLanguage("カーソルの行と列を聞く。", "hear the cursor's row and column.")));
         // A few rows word for word, so that a wrong catalogue entry shows.
         QCOMPARE(q(table[0].rows[0].keys), inLanguage("矢印キー", "Arrow keys"));
         QCOMPARE(q(table[1].rows[1].what), inLanguage("盤のキーの一覧を聞く", "hear the list of the board's keys"));
