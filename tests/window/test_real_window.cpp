@@ -94,9 +94,11 @@ QList<lumikado::testing::TopWindow> shownWindows(const lumikado::testing::XWindo
     waited.start();
     while (waited.elapsed() < 15000) {
         windows.clear();
-        for (const auto &w : x.withTitle("ルミカド"))
-            if (w.viewable && (!withIcons || !w.icons.isEmpty()))
-                windows << w;
+        // The main window and the help window, then How to Play.
+        for (const QString &title : {QStringLiteral("ルミカド"), QStringLiteral("ルミカドの遊び方")})
+            for (const auto &w : x.withTitle(title))
+                if (w.viewable && (!withIcons || !w.icons.isEmpty()))
+                    windows << w;
         if (windows.size() == count)
             break;
         QTest::qWait(50);
@@ -247,14 +249,17 @@ private slots:
         QVERIFY2(app.waitForStarted(5000), qPrintable(app.errorString()));
         const lumikado::testing::XWindows x(display.name());
 
-        // The main window, then the help window by F1.
+        // The main window, then the help window by F1 and How to Play by Ctrl+?.
         const auto main = shownWindows(x, 1, false);
         QCOMPARE(main.size(), 1);
         x.focus(main[0].id);
         QVERIFY(display.sendKeys(main[0].id, {"F1"}));
-        const auto both = shownWindows(x, 2, false);
-        QCOMPARE(both.size(), 2);
-        for (const auto &w : both) {
+        QCOMPARE(shownWindows(x, 2, false).size(), 2);
+        x.focus(main[0].id);
+        QVERIFY(display.sendKeys(main[0].id, {"ctrl+shift+question"}));
+        const auto all = shownWindows(x, 3, false);
+        QCOMPARE(all.size(), 3);
+        for (const auto &w : all) {
             const QRect frame = w.geometry;
             const bool fits = frame.width() <= area.width() && frame.height() <= area.height();
             if (fits)
@@ -264,7 +269,7 @@ private slots:
             else
                 QVERIFY2(area.contains(frame.topLeft()) && frame.top() == area.top(),
                          qPrintable(QString("%1,%2").arg(frame.x()).arg(frame.y())));
-            // On the larger screen both fit, at every scale up to 2.
+            // On the larger screen all fit, at every scale up to 2.
             if (area.width() >= 1920)
                 QVERIFY(fits);
         }
