@@ -124,6 +124,25 @@ private slots:
         }
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join('\n')));
     }
+
+    // What an English voice reads and a native writes: the board's
+    // full-width glyphs only where they are shown, one word for each thing,
+    // no Japanese conventions.
+    void theEnglishSaysEachThingOneWay()
+    {
+        const QList<Entry> entries = readCatalogue(LUMIKADO_SOURCE_DIR "/translations/lumikado_en.ts");
+        QVERIFY(entries.size() > 90);
+        static const QRegularExpression retired(
+            "\\[OK\\]|\\bpersons\\b|\\bletters?\\b|finish mark|check mark|Already taken|"
+            "places are wrong|\\bBack\\b|[\\x{FF21}-\\x{FF3A}\\x{FF0F}\\x{FF3C}]",
+            QRegularExpression::CaseInsensitiveOption);
+        QStringList faults;
+        for (const Entry &e : entries)
+            for (const QString &t : e.translations)
+                if (const QRegularExpressionMatch m = retired.match(t); m.hasMatch())
+                    faults << e.context + " \"" + e.source + "\": " + m.captured();
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join('\n')));
+    }
 };
 
 QTEST_GUILESS_MAIN(TestCatalogues)
