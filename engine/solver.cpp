@@ -1,0 +1,199 @@
+// SPDX-License-Identifier: MIT
+#include "engine/solver.h"
+
+#include <bit>
+#include <cstdint>
+#include <vector>
+
+namespace lumikado {
+
+namespace {
+
+constexpr int squareCount = squaresPerSide * squaresPerSide;
+using SquareSet = std::uint64_t;
+
+// Squares numbered 0 to 63.
+constexpr int squareNumber(Cell c) { return (c.x - 1) * squaresPerSide + (c.y - 1); }
+constexpr Cell squareCell(int n) { return {n / squaresPerSide + 1, n % squaresPerSide + 1}; }
+constexpr SquareSet bit(int n) { return SquareSet{1} << n; }
+
+// The mirrors stay where they are, so each lookout's line runs the same
+// squares whoever stands where: it sees the first person on them.
+struct Line {
+    std::vector<int> squares;              // in the order the line meets them
+    std::array<int, squareCount> order{};  // where each square first comes on it, or -1
+    SquareSet all = 0;
+};
+
+Line lineOf(const Grid &squares, const Lookout &lookout)
+{
+    Line line;
+    line.order.fill(-1);
+    Cell at = lookout.firstSquare;
+    Heading h = lookout.heading;
+    while (isInterior(at.x, at.y)) {
+        const int n = squareNumber(at);
+        if (line.order[n] < 0)
+            line.order[n] = static_cast<int>(line.squares.size());
+        line.squares.push_back(n);
+        line.all |= bit(n);
+        if (const Code c = squares[at]; isMirror(c))
+            h = c == code::slash ? Heading{h.dy, h.dx} : Heading{-h.dy, -h.dx};
+        at = {at.x + h.dx, at.y + h.dy};
+    }
+    return line;
+}
+
+class Search {
+public:
+    Search(const Grid &squares, const LookoutsSeen &seen, int limit,
+           const std::function<void(const Placement &)> &each)
+        : m_seen(seen), m_limit(limit), m_each(each)
+    {
+        for (int n = 0; n < squareCount; ++n)
+            if (!isOccupied(squares[squareCell(n)]))
+                m_free |= bit(n);
+        SquareSet watched = 0;  // squares a lookout that sees nobody looks over
+        for (int e = 0; e < lookoutCount; ++e) {
+            m_lines[e] = lineOf(squares, lookouts[e]);
+            if (seen[e] == code::empty)
+                watched |= m_lines[e].all;
+        }
+        // A person on a line that sees nobody would be seen; a person seen
+        // by a lookout stands on its line.
+        m_free &= ~watched;
+        for (int p = 0; p < 5; ++p) {
+            m_candidates[p] = m_free;
+            for (int e = 0; e < lookoutCount; ++e)
+                if (seen[e] == code::personA + p) {
+                    m_candidates[p] &= m_lines[e].all;
+                    m_shown[p] = true;
+                }
+        }
+        // Those seen first: their few squares narrow down where the others may be.
+        for (int p = 0; p < 5; ++p)
+            if (m_shown[p])
+                m_order.push_back(p);
+        for (int p = 0; p < 5; ++p)
+            if (!m_shown[p])
+                m_order.push_back(p);
+    }
+
+    Answers run()
+    {
+        place(0, 0);
+        return m_answers;
+    }
+
+private:
+    // Whether person p may stand on square s with those placed so far: no
+    // lookout sees another person than the one it shows.
+    bool fits(int p, int s) const
+    {
+        for (int e = 0; e < lookoutCount; ++e) {
+            const Line &line = m_lines[e];
+            const int at = line.order[s];
+            if (at < 0)
+                continue;
+            const Code shown = m_seen[e];
+            if (shown == code::empty)
+                return false;
+            if (shown == code::personA + p) {
+                // Nobody placed stands before it on this line.
+                for (int q : m_order)
+                    if (m_at[q] >= 0 && line.order[m_at[q]] >= 0 && line.order[m_at[q]] < at)
+                        return false;
+                continue;
+            }
+            const int q = shown - code::personA;
+            if (m_at[q] >= 0) {
+                if (line.order[m_at[q]] < 0 || line.order[m_at[q]] > at)
+                    return false;
+            } else if (!m_shown[p]) {
+                // The ones seen are placed before any unseen one: q will not come.
+                return false;
+            }
+        }
+        return true;
+    }
+
+    void place(std::size_t k, SquareSet taken)
+    {
+        if (m_answers.moreThanLimit)
+            return;
+        if (k == m_order.size()) {
+            found();
+            return;
+        }
+        const int p = m_order[k];
+        for (SquareSet left = m_candidates[p] & ~taken; left; left &= left - 1) {
+            const int s = std::countr_zero(left);
+            if (!fits(p, s))
+                continue;
+            m_at[p] = s;
+            place(k + 1, taken | bit(s));
+            m_at[p] = -1;
+            if (m_answers.moreThanLimit)
+                return;
+        }
+    }
+
+    void found()
+    {
+        // Every line again, whole: the checks on the way see only the
+        // persons placed before each.
+        for (int e = 0; e < lookoutCount; ++e) {
+            Code first = code::empty;
+            for (int s : m_lines[e].squares)
+                if (const int q = personOn(s); q >= 0) {
+                    first = static_cast<Code>(code::personA + q);
+                    break;
+                }
+            if (first != m_seen[e])
+                return;
+        }
+        if (m_answers.count == m_limit) {
+            m_answers.moreThanLimit = true;
+            return;
+        }
+        Placement placement{};
+        for (int p = 0; p < 5; ++p)
+            placement[p] = squareCell(m_at[p]);
+        if (++m_answers.count == 1)
+            m_answers.first = placement;
+        if (m_each)
+            m_each(placement);
+    }
+
+    int personOn(int s) const
+    {
+        for (int p = 0; p < 5; ++p)
+            if (m_at[p] == s)
+                return p;
+        return -1;
+    }
+
+    const LookoutsSeen &m_seen;
+    const int m_limit;
+    const std::function<void(const Placement &)> &m_each;
+    std::array<Line, lookoutCount> m_lines;
+    SquareSet m_free = 0;
+    std::array<SquareSet, 5> m_candidates{};
+    std::array<bool, 5> m_shown{};
+    std::vector<int> m_order;
+    std::array<int, 5> m_at{-1, -1, -1, -1, -1};
+    Answers m_answers;
+};
+
+}  // namespace
+
+Answers solve(const Grid &squares, const LookoutsSeen &seen, int limit,
+              const std::function<void(const Placement &)> &each)
+{
+    for (const Code c : seen)
+        if (c != code::empty && !isPerson(c))
+            return {};
+    return Search(squares, seen, limit < 0 ? 0 : limit, each).run();
+}
+
+}  // namespace lumikado

@@ -1,0 +1,30 @@
+// SPDX-License-Identifier: MIT
+// The placements of the five persons that make the lookouts show exactly
+// what a puzzle shows: how many there are, up to a limit, and the first.
+#pragma once
+
+#include <array>
+#include <functional>
+#include <optional>
+
+#include "engine/board.h"
+#include "engine/trace.h"
+
+namespace lumikado {
+
+// Where Ａ to Ｅ stand, in that order.
+using Placement = std::array<Cell, 5>;
+
+struct Answers {
+    int count = 0;              // 0 <= count <= limit
+    bool moreThanLimit = false;  // and there are more than `limit`
+    std::optional<Placement> first;
+};
+
+// `squares` holds the puzzle's mirrors and finish marks, no persons; the
+// persons may stand on its empty squares only. `each`, where given, is
+// called with every answer counted.
+Answers solve(const Grid &squares, const LookoutsSeen &seen, int limit,
+              const std::function<void(const Placement &)> &each = {});
+
+}  // namespace lumikado

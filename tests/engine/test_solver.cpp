@@ -1,0 +1,166 @@
+// SPDX-License-Identifier: MIT
+// The solver against brute force on boards with few free squares, and
+// against the generator: every puzzle has its own placement among the answers.
+#include <QtTest>
+
+#include <random>
+
+#include "engine/generator.h"
+#include "engine/puzzle.h"
+#include "engine/solver.h"
+#include "support/test_seed.h"
+
+using namespace lumikado;
+
+namespace {
+
+// Mirrors and finish marks on all squares but `free`, drawn from `random`.
+Grid crowdedBoard(std::mt19937_64 &random, int free)
+{
+    std::vector<Cell> all;
+    for (int x = 1; x <= squaresPerSide; ++x)
+        for (int y = 1; y <= squaresPerSide; ++y)
+            all.push_back({x, y});
+    std::shuffle(all.begin(), all.end(), random);
+    Grid squares;
+    const Code kinds[] = {code::slash, code::backslash, code::finish};
+    for (std::size_t i = static_cast<std::size_t>(free); i < all.size(); ++i)
+        squares[all[i]] = kinds[random() % 3];
+    return squares;
+}
+
+// Every placement of Ａ–Ｅ on the free squares whose lookouts are `seen`.
+int bruteForce(Grid squares, const LookoutsSeen &seen)
+{
+    std::vector<Cell> free;
+    for (int x = 1; x <= squaresPerSide; ++x)
+        for (int y = 1; y <= squaresPerSide; ++y)
+            if (!isOccupied(squares(x, y)))
+                free.push_back({x, y});
+    int count = 0;
+    const auto place = [&](auto &self, Code person) -> void {
+        if (person > code::personE) {
+            count += lookoutsSeen(squares) == seen;
+            return;
+        }
+        for (const Cell c : free)
+            if (!isOccupied(squares[c])) {
+                squares[c] = person;
+                self(self, static_cast<Code>(person + 1));
+                squares[c] = code::empty;
+            }
+    };
+    place(place, code::personA);
+    return count;
+}
+
+Grid withPlacement(Grid squares, const Placement &at)
+{
+    for (int p = 0; p < 5; ++p)
+        squares[at[static_cast<std::size_t>(p)]] = static_cast<Code>(code::personA + p);
+    return squares;
+}
+
+}  // namespace
+
+class TestSolver : public QObject {
+    Q_OBJECT
+
+private slots:
+    void countsWhatBruteForceCounts()
+    {
+        std::mt19937_64 random(testing::printedSeed());
+        int withMany = 0;
+        for (int round = 0; round < 120; ++round) {
+            const int free = 5 + round % 4;  // 5 to 8 free squares
+            Grid board = crowdedBoard(random, free);
+            // The lookouts of a real placement, or of none at all.
+            LookoutsSeen seen{};
+            if (round % 5 == 4) {
+                for (Code &s : seen)
+                    s = static_cast<Code>(random() % 6);
+            } else {
+                std::vector<Cell> open;
+                for (int x = 1; x <= squaresPerSide; ++x)
+                    for (int y = 1; y <= squaresPerSide; ++y)
+                        if (!isOccupied(board(x, y)))
+                            open.push_back({x, y});
+                std::shuffle(open.begin(), open.end(), random);
+                Grid placed = board;
+                for (int p = 0; p < 5; ++p)
+                    placed[open[static_cast<std::size_t>(p)]] = static_cast<Code>(code::personA + p);
+                seen = lookoutsSeen(placed);
+            }
+            const int expected = bruteForce(board, seen);
+            const Answers answers = solve(board, seen, 100000);
+            QCOMPARE(answers.count, expected);
+            QVERIFY(!answers.moreThanLimit);
+            QCOMPARE(answers.first.has_value(), expected > 0);
+            if (answers.first)
+                QCOMPARE(lookoutsSeen(withPlacement(board, *answers.first)), seen);
+            withMany += expected > 1;
+        }
+        QVERIFY(withMany > 0);  // the cases include puzzles with several answers
+    }
+
+    void countsUpToTheLimit()
+    {
+        // Nothing on the board, and nobody seen anywhere: no placement; all
+        // five hidden in a row of mirrors that shows only Ａ has several.
+        Grid empty;
+        QCOMPARE(solve(empty, LookoutsSeen{}, 10).count, 0);
+        std::mt19937_64 random(7);
+        Grid board = crowdedBoard(random, 8);
+        LookoutsSeen seen{};
+        int all = 0;
+        for (int round = 0; round < 200 && all < 3; ++round) {
+            for (Code &s : seen)
+                s = static_cast<Code>(random() % 6);
+            all = bruteForce(board, seen);
+        }
+        if (all < 3)
+            QSKIP("no board with three answers drawn");
+        const Answers two = solve(board, seen, 2);
+        QCOMPARE(two.count, 2);
+        QVERIFY(two.moreThanLimit);
+        const Answers exact = solve(board, seen, all);
+        QCOMPARE(exact.count, all);
+        QVERIFY(!exact.moreThanLimit);
+    }
+
+    void everyGeneratedPuzzleHasItsOwnPlacement()
+    {
+        RandomSource random = seededRandom(testing::printedSeed());
+        for (int round = 0; round < 300; ++round) {
+            const Puzzle puzzle = makePuzzle(random);
+            const Grid face = withoutPersons(puzzle.squares);
+            Placement own{};
+            for (int x = 1; x <= squaresPerSide; ++x)
+                for (int y = 1; y <= squaresPerSide; ++y)
+                    if (isPerson(puzzle.squares(x, y)))
+                        own[static_cast<std::size_t>(puzzle.squares(x, y) - code::personA)] = {x, y};
+            bool ownFound = false;
+            int wrong = 0;
+            const Answers answers = solve(face, puzzle.seen, 100000, [&](const Placement &at) {
+                ownFound = ownFound || at == own;
+                wrong += lookoutsSeen(withPlacement(face, at)) != puzzle.seen;
+            });
+            QVERIFY(!answers.moreThanLimit);
+            QVERIFY(answers.count >= 1);
+            QVERIFY(ownFound);
+            QCOMPARE(wrong, 0);
+        }
+    }
+
+    void impossibleLookoutsHaveNoAnswer()
+    {
+        LookoutsSeen seen{};
+        seen[0] = code::personA;  // seen by one lookout, by none across the same line
+        QCOMPARE(solve(Grid{}, seen, 10).count, 0);
+        seen[0] = 9;  // not a person
+        QCOMPARE(solve(Grid{}, seen, 10).count, 0);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestSolver)
+#include "test_solver.moc"
