@@ -54,7 +54,8 @@ package:
 	cd $(PACKAGE_DIR) && cpack -G DEB
 	lintian --fail-on warning --pedantic -I $(PACKAGE_DIR)/lumikado_*.deb
 
-# The libFuzzer target over raw boards, with clang, for FUZZ_SECONDS.
+# The libFuzzer targets, over raw boards and over typed puzzle codes, with
+# clang, for FUZZ_SECONDS each.
 FUZZ_DIR ?= build-fuzz
 FUZZ_SECONDS ?= 60
 fuzz:
@@ -62,6 +63,7 @@ fuzz:
 	CXX=clang++ cmake -S . -B $(FUZZ_DIR) -DLUMIKADO_FUZZ=ON
 	cmake --build $(FUZZ_DIR) --parallel $(JOBS)
 	$(FUZZ_DIR)/tests/fuzz/fuzz_trace -max_total_time=$(FUZZ_SECONDS)
+	$(FUZZ_DIR)/tests/fuzz/fuzz_puzzle_code -max_total_time=$(FUZZ_SECONDS)
 
 # Speed and memory; not part of the tests. See the README for the figures.
 BENCH_DIR ?= build-bench

@@ -47,7 +47,7 @@ Line lineOf(const Grid &squares, const Lookout &lookout)
 class Search {
 public:
     Search(const Grid &squares, const LookoutsSeen &seen, int limit,
-           const std::function<void(const Placement &)> &each)
+           const std::function<void(const PersonSquares &)> &each)
         : m_seen(seen), m_limit(limit), m_each(each)
     {
         for (int n = 0; n < squareCount; ++n)
@@ -156,7 +156,7 @@ private:
             m_answers.moreThanLimit = true;
             return;
         }
-        Placement placement{};
+        PersonSquares placement{};
         for (int p = 0; p < 5; ++p)
             placement[p] = squareCell(m_at[p]);
         if (++m_answers.count == 1)
@@ -175,7 +175,7 @@ private:
 
     const LookoutsSeen &m_seen;
     const int m_limit;
-    const std::function<void(const Placement &)> &m_each;
+    const std::function<void(const PersonSquares &)> &m_each;
     std::array<Line, lookoutCount> m_lines;
     SquareSet m_free = 0;
     std::array<SquareSet, 5> m_candidates{};
@@ -188,7 +188,7 @@ private:
 }  // namespace
 
 Answers solve(const Grid &squares, const LookoutsSeen &seen, int limit,
-              const std::function<void(const Placement &)> &each)
+              const std::function<void(const PersonSquares &)> &each)
 {
     for (const Code c : seen)
         if (c != code::empty && !isPerson(c))

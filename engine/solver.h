@@ -13,18 +13,18 @@
 namespace lumikado {
 
 // Where Ａ to Ｅ stand, in that order.
-using Placement = std::array<Cell, 5>;
+using PersonSquares = std::array<Cell, 5>;
 
 struct Answers {
     int count = 0;              // 0 <= count <= limit
     bool moreThanLimit = false;  // and there are more than `limit`
-    std::optional<Placement> first;
+    std::optional<PersonSquares> first;
 };
 
 // `squares` holds the puzzle's mirrors and finish marks, no persons; the
 // persons may stand on its empty squares only. `each`, where given, is
 // called with every answer counted.
 Answers solve(const Grid &squares, const LookoutsSeen &seen, int limit,
-              const std::function<void(const Placement &)> &each = {});
+              const std::function<void(const PersonSquares &)> &each = {});
 
 }  // namespace lumikado

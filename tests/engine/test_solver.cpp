@@ -54,7 +54,7 @@ int bruteForce(Grid squares, const LookoutsSeen &seen)
     return count;
 }
 
-Grid withPlacement(Grid squares, const Placement &at)
+Grid withPlacement(Grid squares, const PersonSquares &at)
 {
     for (int p = 0; p < 5; ++p)
         squares[at[static_cast<std::size_t>(p)]] = static_cast<Code>(code::personA + p);
@@ -134,14 +134,14 @@ private slots:
         for (int round = 0; round < 300; ++round) {
             const Puzzle puzzle = makePuzzle(random);
             const Grid face = withoutPersons(puzzle.squares);
-            Placement own{};
+            PersonSquares own{};
             for (int x = 1; x <= squaresPerSide; ++x)
                 for (int y = 1; y <= squaresPerSide; ++y)
                     if (isPerson(puzzle.squares(x, y)))
                         own[static_cast<std::size_t>(puzzle.squares(x, y) - code::personA)] = {x, y};
             bool ownFound = false;
             int wrong = 0;
-            const Answers answers = solve(face, puzzle.seen, 100000, [&](const Placement &at) {
+            const Answers answers = solve(face, puzzle.seen, 100000, [&](const PersonSquares &at) {
                 ownFound = ownFound || at == own;
                 wrong += lookoutsSeen(withPlacement(face, at)) != puzzle.seen;
             });
