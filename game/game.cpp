@@ -9,6 +9,7 @@
 #include "engine/trace.h"
 #include "game/accessible_texts.h"
 #include "game/number_text.h"
+#include "game/readings.h"
 #include "game/symbol_texts.h"
 #include "game/translation.h"
 
@@ -65,20 +66,73 @@ Outcome Game::newPuzzle()
 {
     if (m_making)
         return noticing(Notice::stillMaking);
+    startSolving(makePuzzle(m_random));
+    return noticing(Notice::newPuzzle);
+}
+
+void Game::startSolving(Puzzle puzzle)
+{
     clearPlacements();
-    m_answer = makePuzzle(m_random);
+    m_answer = std::move(puzzle);
     m_board = withoutPersons(m_answer.squares);
+    m_answers = solve(m_board, m_answer.seen, answerLimit);
     countUp(m_puzzles);
     m_solved = false;
+    m_solutionShown = false;
     m_attemptNumber = 1;
     m_statusForm = StatusForm::count;
     selectPersonA();
+}
+
+Outcome Game::openPuzzle(const PuzzleFace &face)
+{
+    if (m_making)
+        return noticing(Notice::stillMaking);
+    const Answers answers = solve(face.squares, face.seen, 1);
+    if (!answers.first)
+        return {};
+    // Any placement with the same lookouts is right: the solver's first
+    // stands for the answer.
+    Grid squares = withoutPersons(face.squares);
+    for (int p = 0; p < 5; ++p)
+        squares[(*answers.first)[static_cast<std::size_t>(p)]] = static_cast<Code>(code::personA + p);
+    startSolving(puzzleOf(squares));
     return noticing(Notice::newPuzzle);
+}
+
+Outcome Game::copyCode()
+{
+    if (m_making)
+        return noticing(Notice::codeWhenFinished);
+    if (m_puzzles == 0)
+        return noticing(Notice::noPuzzleYet);
+    return noticing(Notice::codeCopied);
+}
+
+Outcome Game::showSolution()
+{
+    if (m_making)
+        return noticing(Notice::stillMaking);
+    if (m_puzzles == 0)
+        return noticing(Notice::noPuzzleYet);
+    if (m_solved)
+        return noticing(Notice::alreadySolved);
+    if (m_solutionShown)
+        return noticing(Notice::puzzleOver);
+    clearPlacements();
+    m_board = m_answer.squares;
+    for (int x = 1; x <= squaresPerSide; ++x)
+        for (int y = 1; y <= squaresPerSide; ++y)
+            if (isPerson(m_board(x, y)))
+                m_placed[sideRowOf(m_board(x, y))] = Cell{x, y};
+    m_solutionShown = true;
+    return noticing(Notice::solutionShown);
 }
 
 Outcome Game::startMaking()
 {
     m_solved = false;
+    m_solutionShown = false;
     m_board.clear();
     clearPlacements();
     selectPersonA();
@@ -93,6 +147,8 @@ Outcome Game::check()
 {
     if (m_solved)
         return noticing(Notice::alreadySolved);
+    if (m_solutionShown)
+        return noticing(Notice::puzzleOver);
     if (!m_placed[sideRowOf(code::personA)])
         return noticing(Notice::nobodyPlaced);
     const LookoutsSeen seen = lookoutsSeen(m_board);
@@ -230,6 +286,8 @@ Outcome Game::pressAt(int index, Press press)
     // Solving: every press places, but only on a free square of a live puzzle.
     if (m_solved)
         return noticing(Notice::alreadySolved);
+    if (m_solutionShown)
+        return noticing(Notice::puzzleOver);
     if (m_puzzles == 0)
         return noticing(Notice::noPuzzleYet);
     if (m_board[square] != code::empty)
@@ -266,6 +324,7 @@ Outcome Game::finishMaking()
     clearPlacements();
     m_answer = puzzleOf(m_board);
     m_board = withoutPersons(m_board);
+    m_answers = solve(m_board, m_answer.seen, answerLimit);
     selectPersonA();
     m_making = false;
     countUp(m_puzzles);
@@ -327,6 +386,10 @@ Screen Game::screen() const
     s.making = m_making;
     s.status = statusLine(m_statusForm, m_puzzles, m_attemptNumber, m_correctAnswers,
                           m_wrongAnswers);
+    if (m_puzzles > 0 && !m_making) {
+        s.code = puzzleCode({withoutPersons(m_answer.squares), m_answer.seen});
+        s.answers = answersSentence(m_answers);
+    }
     s.statusDescription = statusLineDescription();
     s.rowRulerDescription = rowRulerDescription();
     s.columnRulerDescription = columnRulerDescription();

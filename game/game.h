@@ -8,6 +8,8 @@
 #include <optional>
 
 #include "engine/board.h"
+#include "engine/puzzle_code.h"
+#include "engine/solver.h"
 #include "engine/puzzle.h"
 #include "engine/random_source.h"
 #include "game/cursor.h"
@@ -30,6 +32,14 @@ public:
     Outcome newPuzzle();     // "問題を解く"
     Outcome startMaking();   // "作って解かせる"
     Outcome check();         // "答え合わせ"
+    // A puzzle from a code, as a computer puzzle would be, its answer the
+    // solver's first; `face` must have one.
+    Outcome openPuzzle(const PuzzleFace &face);
+    // Its code, for the clipboard: the puzzle to solve, not one being made.
+    Outcome copyCode();
+    // "答えを見る": the answer's persons on the board; the puzzle ends,
+    // counted neither right nor wrong.
+    Outcome showSolution();
     // The side button of row 0 <= index <= 6 selects its symbol; the
     // finish button (row 7) finishes instead.
     Outcome selectSymbol(int index);
@@ -54,6 +64,11 @@ public:
     const Puzzle &answer() const { return m_answer; }
     bool making() const { return m_making; }
     bool solved() const { return m_solved; }
+    bool solutionShown() const { return m_solutionShown; }
+    // How many placements give the lookouts of the puzzle to solve.
+    const Answers &answers() const { return m_answers; }
+    // Counted up to this many.
+    static constexpr int answerLimit = 100;
     Code selected() const { return m_selected; }
     const Cursor &cursor() const { return m_cursor; }
     Counter puzzles() const { return m_puzzles; }
@@ -67,12 +82,16 @@ private:
     Placement placeSymbol(Cell square);
     void selectPersonA();
     bool symbolOffered(Code symbol) const;
+    // A puzzle to solve is on the board, ready for the first try.
+    void startSolving(Puzzle puzzle);
 
     RandomSource m_random;
     // What stands on the squares now: the player's persons beside the
     // puzzle's mirrors, or what is being made.
     Grid m_board;
     Puzzle m_answer;  // the current puzzle; all empty before the first one
+    Answers m_answers;
+    bool m_solutionShown = false;
 
     bool m_making = false;
     bool m_solved = false;

@@ -5,7 +5,7 @@
 
 namespace lumikado {
 
-const std::array<Key, 23> keys = {{
+const std::array<Key, 25> keys = {{
     {KeyUse::move, KeyGroup::board, "Left, Right, Up, Down", "arrow keys", LUMIKADO_TEXT("Keys", "矢印キー"),
      LUMIKADO_TEXT("Keys", "カーソルをます目と周りののぞき窓の上で動かす"), LUMIKADO_TEXT("Keys", "矢印で移動"), true},
     {KeyUse::rowEnds, KeyGroup::board, "Home, End", "Home, End", LUMIKADO_TEXT("Keys", "Home，End"),
@@ -48,6 +48,12 @@ const std::array<Key, 23> keys = {{
      LUMIKADO_TEXT("Keys", "ゲーム → 問題を解く"), LUMIKADO_TEXT("Keys", "Ctrl+Nで問題を解く"), false},
     {KeyUse::makePuzzle, KeyGroup::commands, "Ctrl+M", "Ctrl+M", LUMIKADO_TEXT("Keys", "Ctrl+M"),
      LUMIKADO_TEXT("Keys", "ゲーム → 作って解かせる"), LUMIKADO_TEXT("Keys", "Ctrl+Mで作って解かせる"), false},
+    {KeyUse::copyCode, KeyGroup::commands, "Ctrl+C", "Ctrl+C", LUMIKADO_TEXT("Keys", "Ctrl+C"),
+     LUMIKADO_TEXT("Keys", "ゲーム → 問題のコードをコピー"), LUMIKADO_TEXT("Keys", "Ctrl+Cで問題のコードをコピー"),
+     false},
+    {KeyUse::openCode, KeyGroup::commands, "Ctrl+O", "Ctrl+O", LUMIKADO_TEXT("Keys", "Ctrl+O"),
+     LUMIKADO_TEXT("Keys", "ゲーム → 問題のコードを開く"), LUMIKADO_TEXT("Keys", "Ctrl+Oで問題のコードを開く"),
+     false},
     {KeyUse::check, KeyGroup::commands, "Ctrl+K", "Ctrl+K", LUMIKADO_TEXT("Keys", "Ctrl+K"),
      LUMIKADO_TEXT("Keys", "評価 → 答え合わせ"), LUMIKADO_TEXT("Keys", "Ctrl+Kで答え合わせ"), false},
     {KeyUse::help, KeyGroup::commands, "F1", "F1", LUMIKADO_TEXT("Keys", "F1"), LUMIKADO_TEXT("Keys", "ヘルプ → 説明"),

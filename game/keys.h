@@ -19,8 +19,8 @@ enum class KeyUse {
     move, rowEnds, columnEnds, twoDigits, selectPerson, selectAndPlacePerson, selectMirror,
     press, secondaryPress, lineOfSight, keyList,
     // Anywhere in the main window.
-    status, placements, lookouts, mirrors, cross, newPuzzle, makePuzzle, check, help, howToPlay,
-    menus, quit,
+    status, placements, lookouts, mirrors, cross, newPuzzle, makePuzzle, copyCode, openCode, check,
+    help, howToPlay, menus, quit,
 };
 
 // The groups of the tables, in their order.
@@ -37,7 +37,7 @@ struct Key {
     bool onTheBoard;          // said in the list's first sentence, the board's keys
 };
 
-extern const std::array<Key, 23> keys;
+extern const std::array<Key, 25> keys;
 
 // The keys of `use`, as Qt's portable names write them.
 std::string_view keysOf(KeyUse use);

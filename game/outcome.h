@@ -40,6 +40,10 @@ enum class Notice {
     nothingToTakeAway,   // a secondary press that takes no mirror away
     alreadySelected,     // a symbol's key for the symbol selected
     onlyWhileMaking,     // a mirror's key while solving
+    codeCopied,          // the puzzle's code is on the clipboard
+    codeWhenFinished,    // a code asked for while a puzzle is made
+    solutionShown,       // the answer's persons stand on the board
+    puzzleOver,          // the board and "答え合わせ" once the solution was shown
 };
 
 struct Outcome {

@@ -79,6 +79,30 @@ Presentation Play::check(bool keyboardOnBoard)
     return presented(m_game.check(), keyboardOnBoard, false, Presentation::Where::menuBar);
 }
 
+Presentation Play::showSolution(bool keyboardOnBoard)
+{
+    return presented(m_game.showSolution(), keyboardOnBoard, false, Presentation::Where::menuBar);
+}
+
+Presentation Play::copyCode(bool keyboardOnBoard)
+{
+    const Outcome outcome = m_game.copyCode();
+    Presentation p = presented(outcome, keyboardOnBoard, false, Presentation::Where::menuBar);
+    if (outcome.notice == Notice::codeCopied)
+        p.clipboard = p.screen.code;
+    return p;
+}
+
+CodeVerdict Play::readCode(std::string_view typed) const { return codeVerdict(typed, Game::answerLimit); }
+
+Presentation Play::openCode(std::string_view typed)
+{
+    const CodeVerdict verdict = readCode(typed);
+    if (!verdict.face)
+        return now();
+    return startOnTheBoard(m_game.openPuzzle(*verdict.face), true);
+}
+
 Presentation Play::symbolButton(int row, bool keyboardOnBoard)
 {
     return presented(m_game.selectSymbol(row), keyboardOnBoard, false,

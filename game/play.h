@@ -8,6 +8,7 @@
 #include "engine/random_source.h"
 #include "game/game.h"
 #include "game/presentation.h"
+#include "game/readings.h"
 
 namespace lumikado {
 
@@ -27,6 +28,13 @@ public:
     Presentation newPuzzle(bool keyboardOnBoard);
     Presentation startMaking(bool keyboardOnBoard);
     Presentation check(bool keyboardOnBoard);
+    Presentation showSolution(bool keyboardOnBoard);
+    Presentation copyCode(bool keyboardOnBoard);
+    // Why `typed` cannot be opened, or how many answers its puzzle has.
+    CodeVerdict readCode(std::string_view typed) const;
+    // The puzzle of a code that readCode() accepts, on the board as a new
+    // puzzle would be; the keyboard goes to the board. Any other changes nothing.
+    Presentation openCode(std::string_view typed);
     Presentation symbolButton(int row, bool keyboardOnBoard);  // 0 <= row <= 6
     Presentation finishButton(bool keyboardOnBoard);
     Presentation pressCell(int index, Press press, bool keyboardOnBoard);

@@ -31,6 +31,9 @@ struct Presentation {
     std::string note;
     Where noteWhere = Where::menuBar;
     int noteRow = 0;  // the side button's row, for Where::sideButton
+
+    // Put on the clipboard (and the selection), where not "".
+    std::string clipboard;
 };
 
 }  // namespace lumikado

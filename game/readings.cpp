@@ -98,8 +98,10 @@ std::string lineOfSquares(const std::string &item, At at)
 std::string statusReading(const Screen &screen)
 {
     //: The status line's name, the line itself, then which symbol is selected.
-    return fill(translate("Readings", "%1，%2。%3"),
-                {statusLineDescription(), screen.status, selectedReading(screen)});
+    const std::string said = fill(translate("Readings", "%1，%2。%3"),
+                                  {statusLineDescription(), screen.status, selectedReading(screen)});
+    // And, for a puzzle to solve, how many answers it has.
+    return screen.answers.empty() ? said : thenSaid(said, screen.answers);
 }
 
 std::string placementsReading(const Screen &screen)
@@ -225,8 +227,72 @@ std::string noticeAnnouncement(Notice notice, const Screen &screen)
     case Notice::nothingToTakeAway: return translate("Readings", "取り除ける鏡はありません。");
     case Notice::alreadySelected: return selectedReading(screen);
     case Notice::onlyWhileMaking: return translate("Readings", "鏡は問題を作るときに選べます。");
+    case Notice::codeCopied:
+        //: The puzzle's code was put on the clipboard; then how many answers it has.
+        return fill(translate("Readings", "問題のコードをコピーしました：%1。%2"), {screen.code, screen.answers});
+    case Notice::codeWhenFinished:
+        return translate("Readings", "作っている問題は，できあがるとコードにできます。");
+    case Notice::solutionShown: {
+        //: The solution on the board: where each person stands.
+        std::string said;
+        for (Code p = code::personA; p <= code::personE; ++p) {
+            const int k = sideRowOf(p);
+            addItem(said, fill(translate("Readings", "%1（横%2，縦%3）"),
+                               {spokenSymbol(p), screen.placedColumnText[k], screen.placedRowText[k]}));
+        }
+        return fill(translate("Readings", "答えです：%1。"), {said});
+    }
+    case Notice::puzzleOver: return translate("Readings", "答えを見たので，この問題は終わりです。");
     }
     return {};
+}
+
+}  // namespace lumikado
+
+namespace lumikado {
+
+std::string answersSentence(const Answers &answers)
+{
+    if (answers.moreThanLimit)
+        return fill(translate("Readings", "答えは%1通りより多くあります。"), {plainText(answers.count)});
+    if (answers.count == 1)
+        return translate("Readings", "答えはちょうど１つです。");
+    return fill(translate("Readings", "答えは%1通りです。", nullptr, answers.count), {plainText(answers.count)});
+}
+
+CodeVerdict codeVerdict(std::string_view typed, int answerLimit)
+{
+    const ReadCode read = readPuzzleCode(typed);
+    if (!read.face) {
+        switch (read.error) {
+        case CodeError::notACode: return {{}, translate("Readings", "ルミカドの問題のコードではありません。")};
+        case CodeError::badCharacter:
+            //: A character that is never part of a puzzle code, as it was typed.
+            return {{}, fill(translate("Readings", "「%1」はコードに使わない文字です。"), {read.character})};
+        case CodeError::unknownVersion:
+            return {{}, translate("Readings", "新しい版のルミカドのコードなので，開けません。")};
+        case CodeError::tooShort: return {{}, translate("Readings", "コードが短すぎます。")};
+        case CodeError::tooLong: return {{}, translate("Readings", "コードが長すぎます。")};
+        case CodeError::mistyped:
+            return {{}, translate("Readings", "打ち間違いがあるようです。確かめてください。")};
+        }
+    }
+    const Answers answers = solve(read.face->squares, read.face->seen, answerLimit);
+    if (answers.count == 0)
+        return {{}, translate("Readings", "このコードののぞき窓になる５人の置き方はありません。")};
+    return {read.face, answersSentence(answers)};
+}
+
+CodeDialogTexts codeDialogTexts()
+{
+    return {
+        //: The title of the dialog that opens a puzzle code.
+        .title = translate("Readings", "問題のコードを開く"),
+        //: Above the line where the code is typed.
+        .prompt = translate("Readings", "問題のコード："),
+        .open = translate("Readings", "開く"),
+        .cancel = translate("Readings", "やめる"),
+    };
 }
 
 }  // namespace lumikado

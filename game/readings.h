@@ -4,7 +4,12 @@
 // so that it tells nothing a sighted player cannot see.
 #pragma once
 
+#include <optional>
 #include <string>
+#include <string_view>
+
+#include "engine/puzzle_code.h"
+#include "engine/solver.h"
 
 #include "game/outcome.h"
 #include "game/screen.h"
@@ -30,5 +35,21 @@ std::string cursorReading(const Screen &screen);
 
 // Why nothing, or what else, happened: "端です。", "新しい問題です。鏡は8枚です。".
 std::string noticeAnnouncement(Notice notice, const Screen &screen);
+
+// How many answers a puzzle has: "exactly one", a number, or more than the limit.
+std::string answersSentence(const Answers &answers);
+
+// Why a typed code cannot be opened, or how many answers its puzzle has.
+struct CodeVerdict {
+    std::optional<PuzzleFace> face;  // where it can be opened
+    std::string sentence;
+};
+CodeVerdict codeVerdict(std::string_view typed, int answerLimit);
+
+// The dialog that opens a code.
+struct CodeDialogTexts {
+    std::string title, prompt, open, cancel;
+};
+CodeDialogTexts codeDialogTexts();
 
 }  // namespace lumikado

@@ -42,6 +42,10 @@ struct Screen {
     std::array<bool, sideRows> symbolButtonVisible{};
     std::array<bool, sideRows> coordinatesVisible{};
     std::string status;
+    // The puzzle to solve: its code, and how many answers it has ("" before
+    // the first puzzle and while one is made).
+    std::string code;
+    std::string answers;
     std::string statusDescription;                       // "成績"
     std::string rowRulerDescription;                     // "縦の番号"
     std::string columnRulerDescription;                  // "横の番号"

@@ -94,6 +94,17 @@
     </message>
 </context>
 <context>
+    <name>Command line</name>
+    <message>
+        <source>鏡とのぞき窓の論理パズルです。</source>
+        <translation>A logic puzzle of mirrors and lookouts.</translation>
+    </message>
+    <message>
+        <source>始めに開く問題のコード（スペースやハイフンは省けます）</source>
+        <translation>A puzzle code to start with; spaces and hyphens may be left out.</translation>
+    </message>
+</context>
+<context>
     <name>Help</name>
     <message>
         <source>ルミカド</source>
@@ -473,6 +484,30 @@
         <extracomment>A key and what it does, as a screen reader reads the table.</extracomment>
         <translation>%1: %2</translation>
     </message>
+    <message>
+        <source>Ctrl+C</source>
+        <translation>Ctrl+C</translation>
+    </message>
+    <message>
+        <source>ゲーム → 問題のコードをコピー</source>
+        <translation>Game → Copy Puzzle Code</translation>
+    </message>
+    <message>
+        <source>Ctrl+Cで問題のコードをコピー</source>
+        <translation>Ctrl+C copy the puzzle code</translation>
+    </message>
+    <message>
+        <source>Ctrl+O</source>
+        <translation>Ctrl+O</translation>
+    </message>
+    <message>
+        <source>ゲーム → 問題のコードを開く</source>
+        <translation>Game → Open Puzzle Code</translation>
+    </message>
+    <message>
+        <source>Ctrl+Oで問題のコードを開く</source>
+        <translation>Ctrl+O open a puzzle code</translation>
+    </message>
 </context>
 <context>
     <name>Messages</name>
@@ -688,6 +723,84 @@ When you are done, click Done (✓).</translation>
         <comment>mirror</comment>
         <translation>There is already a %1 mirror there.</translation>
     </message>
+    <message>
+        <source>問題のコードをコピーしました：%1。%2</source>
+        <extracomment>The puzzle&apos;s code was put on the clipboard; then how many answers it has.</extracomment>
+        <translation>Puzzle code copied: %1. %2</translation>
+    </message>
+    <message>
+        <source>作っている問題は，できあがるとコードにできます。</source>
+        <translation>The puzzle you are making gets its code once it is finished.</translation>
+    </message>
+    <message>
+        <source>答えです：%1。</source>
+        <translation>The solution: %1.</translation>
+    </message>
+    <message>
+        <source>答えを見たので，この問題は終わりです。</source>
+        <translation>The solution was shown; this puzzle is over.</translation>
+    </message>
+    <message>
+        <source>答えは%1通りより多くあります。</source>
+        <translation>It has more than %1 answers.</translation>
+    </message>
+    <message>
+        <source>答えはちょうど１つです。</source>
+        <translation>It has exactly one answer.</translation>
+    </message>
+    <message numerus="yes">
+        <source>答えは%1通りです。</source>
+        <translation>
+            <numerusform>It has %n answer.</numerusform>
+            <numerusform>It has %n answers.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>ルミカドの問題のコードではありません。</source>
+        <translation>This is not a Lumikado puzzle code.</translation>
+    </message>
+    <message>
+        <source>「%1」はコードに使わない文字です。</source>
+        <translation>“%1” is never part of a puzzle code.</translation>
+    </message>
+    <message>
+        <source>新しい版のルミカドのコードなので，開けません。</source>
+        <translation>This code is from a newer Lumikado, which this one cannot open.</translation>
+    </message>
+    <message>
+        <source>コードが短すぎます。</source>
+        <translation>The code is too short.</translation>
+    </message>
+    <message>
+        <source>コードが長すぎます。</source>
+        <translation>The code is too long.</translation>
+    </message>
+    <message>
+        <source>打ち間違いがあるようです。確かめてください。</source>
+        <translation>Something seems mistyped; please check the code.</translation>
+    </message>
+    <message>
+        <source>このコードののぞき窓になる５人の置き方はありません。</source>
+        <translation>No placement of the five people gives these lookouts.</translation>
+    </message>
+    <message>
+        <source>問題のコードを開く</source>
+        <extracomment>The title of the dialog that opens a puzzle code.</extracomment>
+        <translation>Open Puzzle Code</translation>
+    </message>
+    <message>
+        <source>問題のコード：</source>
+        <extracomment>Above the line where the code is typed.</extracomment>
+        <translation>Puzzle &amp;code:</translation>
+    </message>
+    <message>
+        <source>開く</source>
+        <translation>&amp;Open</translation>
+    </message>
+    <message>
+        <source>やめる</source>
+        <translation>Cancel</translation>
+    </message>
 </context>
 <context>
     <name>Status line</name>
@@ -871,6 +984,21 @@ Languages: Japanese (the original), English (translated by Lumikado Workshop)</t
         <source>ルミカドについて</source>
         <comment>box title</comment>
         <translation>About Lumikado</translation>
+    </message>
+    <message>
+        <source>問題のコードをコピー</source>
+        <extracomment>Puts the code of the puzzle on the board on the clipboard.</extracomment>
+        <translation>&amp;Copy Puzzle Code</translation>
+    </message>
+    <message>
+        <source>問題のコードを開く…</source>
+        <extracomment>Opens a dialog where a puzzle code is typed or pasted.</extracomment>
+        <translation>&amp;Open Puzzle Code…</translation>
+    </message>
+    <message>
+        <source>答えを見る</source>
+        <extracomment>Puts the answer&apos;s persons on the board; the puzzle then ends.</extracomment>
+        <translation>&amp;Show the Solution</translation>
     </message>
 </context>
 </TS>

@@ -13,13 +13,13 @@ const QString appId = QStringLiteral(LUMIKADO_APP_ID);
 
 }  // namespace
 
-void presentToDesktop(QApplication &app)
+void presentToDesktop()
 {
-    app.setApplicationName(QStringLiteral(LUMIKADO_APP_NAME));
-    app.setApplicationVersion(QStringLiteral(LUMIKADO_VERSION));
+    QCoreApplication::setApplicationName(QStringLiteral(LUMIKADO_APP_NAME));
+    QCoreApplication::setApplicationVersion(QStringLiteral(LUMIKADO_VERSION));
     // Ties the window to its desktop entry: the Wayland app id, and the
     // launcher a dock shows it under.
-    app.setDesktopFileName(appId);
+    QGuiApplication::setDesktopFileName(appId);
 }
 
 void setIconOnceShown(QApplication &app)

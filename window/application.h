@@ -7,8 +7,8 @@ class QApplication;
 
 namespace lumikado {
 
-// Before the first window is created.
-void presentToDesktop(QApplication &app);
+// Before the application is created, or the first window.
+void presentToDesktop();
 
 // Drawing the icon costs more than a tenth of the start-up, so it is given
 // once the first window is on screen; windows made later take it at once.

@@ -1,7 +1,13 @@
 // SPDX-License-Identifier: MIT
-// Starts one of the two builds: the main window and nothing else.
+// Starts one of the two builds: the main window and nothing else, or with
+// the puzzle of a code given on the command line.
 #include <QApplication>
+#include <QCommandLineParser>
 
+#include <cstdio>
+#include <optional>
+
+#include "game/readings.h"
 #include "window/application.h"
 #include "window/language.h"
 #include "window/main_window.h"
@@ -10,20 +16,84 @@
 #error "LUMIKADO_SECOND_BUILD must be 0 or 1"
 #endif
 
-int main(int, char **)
+namespace {
+
+// Said once on standard error, as a command-line program does.
+int refused(const QString &reason)
 {
-    // The program takes no command line. Qt would act on options such as
-    // -stylesheet or -platformpluginpath, so it sees the program name only.
+    std::fprintf(stderr, "lumikado: %s\n", reason.toLocal8Bit().constData());
+    return 2;
+}
+
+// What the command line asks for: a code to start with (or none), or an
+// exit status where the program has already answered.
+struct Asked {
+    QString code;
+    std::optional<int> exitStatus;
+};
+
+// Read without a display, so that --help, --version and a bad code are
+// answered in a terminal too.
+Asked readCommandLine(const QStringList &arguments)
+{
+    QCommandLineParser parser;
+    // "-platform" is one option, as Qt's own are written, not eight letters.
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+    parser.setApplicationDescription(
+        QCoreApplication::translate("Command line", "鏡とのぞき窓の論理パズルです。"));
+    const QCommandLineOption help = parser.addHelpOption();
+    const QCommandLineOption version = parser.addVersionOption();
+    parser.addPositionalArgument(
+        QStringLiteral("CODE"),
+        QCoreApplication::translate("Command line", "始めに開く問題のコード（スペースやハイフンは省けます）"),
+        QStringLiteral("[CODE]"));
+    if (!parser.parse(arguments))
+        return {{}, refused(parser.errorText())};
+    if (parser.isSet(help)) {
+        std::fputs(parser.helpText().toLocal8Bit().constData(), stdout);
+        return {{}, 0};
+    }
+    if (parser.isSet(version)) {
+        std::printf("lumikado %s\n", QCoreApplication::applicationVersion().toLocal8Bit().constData());
+        return {{}, 0};
+    }
+    // A code read aloud may come in several words.
+    const QString code = parser.positionalArguments().join(QLatin1Char(' '));
+    if (!code.isEmpty())
+        if (const lumikado::CodeVerdict verdict = lumikado::codeVerdict(code.toStdString(), 1); !verdict.face)
+            return {{}, refused(QString::fromStdString(verdict.sentence))};
+    return {code, std::nullopt};
+}
+
+}  // namespace
+
+int main(int argc, char **argv)
+{
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    // Qt would act on options such as -stylesheet or -platformpluginpath,
+    // so it sees the program name only; the program reads its own.
     static char programName[] = "lumikado";
     static char *qtArgv[] = {programName, nullptr};
     static int qtArgc = 1;
-    QApplication app(qtArgc, qtArgv);
-    lumikado::presentToDesktop(app);
-    lumikado::speak(lumikado::desktopLanguage());
+    lumikado::presentToDesktop();
+    Asked asked;
+    {
+        QCoreApplication reading(qtArgc, qtArgv);
+        lumikado::speak(lumikado::desktopLanguage());
+        asked = readCommandLine(arguments);
+    }
+    if (asked.exitStatus)
+        return *asked.exitStatus;
 
+    QApplication app(qtArgc, qtArgv);
+    lumikado::speak(lumikado::desktopLanguage());
     lumikado::MainWindow window(LUMIKADO_SECOND_BUILD ? lumikado::secondBuild
                                                       : lumikado::firstBuild);
     window.show();
+    if (!asked.code.isEmpty())
+        window.openCode(asked.code);
     lumikado::setIconOnceShown(app);
     return QApplication::exec();
 }

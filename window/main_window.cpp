@@ -3,6 +3,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
 #include <QCloseEvent>
 #include <QLabel>
 #include <QLayout>
@@ -18,9 +19,11 @@
 #include "game/keys.h"
 #include "game/number_text.h"
 #include "help/help_window.h"
+#include "window/code_dialog.h"
 #include "window/how_to_play_window.h"
 #include "toolkit/fonts.h"
 #include "toolkit/look.h"
+#include "toolkit/name_changes.h"
 #include "toolkit/on_screen.h"
 #include "window/board_keys.h"
 #include "window/design.h"
@@ -202,6 +205,12 @@ void MainWindow::present(const Presentation &p)
         showMessageBox(this, *p.box);
     }
     render(p.screen, p.keyboardOnBoard);
+    if (!p.clipboard.empty()) {
+        QClipboard *clipboard = QGuiApplication::clipboard();
+        clipboard->setText(toolkit::qText(p.clipboard));
+        if (clipboard->supportsSelection())
+            clipboard->setText(toolkit::qText(p.clipboard), QClipboard::Selection);
+    }
     m_announcer->announce(toolkit::qText(p.sentence));
     if (!p.note.empty()) {
         const QWidget *near = nullptr;
@@ -219,10 +228,16 @@ void MainWindow::buildMenus()
     QMenu *gameMenu = menuBar()->addMenu(tr("ゲーム"));
     m_newPuzzleAction = gameMenu->addAction(tr("問題を解く"));
     m_makePuzzleAction = gameMenu->addAction(tr("作って解かせる"));
+    //: Puts the code of the puzzle on the board on the clipboard.
+    m_copyCodeAction = gameMenu->addAction(tr("問題のコードをコピー"));
+    //: Opens a dialog where a puzzle code is typed or pasted.
+    m_openCodeAction = gameMenu->addAction(tr("問題のコードを開く…"));
     gameMenu->addSeparator();
     m_quitAction = gameMenu->addAction(tr("終わり"));
     QMenu *checkMenu = menuBar()->addMenu(tr("評価"));
     m_checkAction = checkMenu->addAction(tr("答え合わせ"));
+    //: Puts the answer's persons on the board; the puzzle then ends.
+    m_showSolutionAction = checkMenu->addAction(tr("答えを見る"));
     QMenu *helpMenu = menuBar()->addMenu(tr("ヘルプ"));
     m_helpAction = helpMenu->addAction(tr("説明"));
     //: The Help menu's window of the rules in short and the keys.
@@ -243,6 +258,8 @@ void MainWindow::buildMenus()
     m_makePuzzleAction->setShortcut(keysOfUse(KeyUse::makePuzzle));
     m_quitAction->setShortcut(keysOfUse(KeyUse::quit));
     m_checkAction->setShortcut(keysOfUse(KeyUse::check));
+    m_copyCodeAction->setShortcut(keysOfUse(KeyUse::copyCode));
+    m_openCodeAction->setShortcut(keysOfUse(KeyUse::openCode));
     m_helpAction->setShortcut(keysOfUse(KeyUse::help));
 
     // Heard wherever the keyboard is in the main window: the status line
@@ -273,6 +290,11 @@ void MainWindow::buildMenus()
             [this] { present(m_play.startMaking(keyboardOnBoard())); });
     connect(m_checkAction, &QAction::triggered, this,
             [this] { present(m_play.check(keyboardOnBoard())); });
+    connect(m_showSolutionAction, &QAction::triggered, this,
+            [this] { present(m_play.showSolution(keyboardOnBoard())); });
+    connect(m_copyCodeAction, &QAction::triggered, this,
+            [this] { present(m_play.copyCode(keyboardOnBoard())); });
+    connect(m_openCodeAction, &QAction::triggered, this, [this] { askForCode(); });
     connect(m_quitAction, &QAction::triggered, this, &MainWindow::quit);
     connect(m_helpAction, &QAction::triggered, this, [this] { showHelp(); });
     connect(m_howToPlayAction, &QAction::triggered, this, [this] { showHowToPlay(); });
@@ -373,6 +395,27 @@ void MainWindow::showHowToPlay()
         m_howToPlayWindow->onHidden([this] { activateWindow(); });
     }
     showBeside(*m_howToPlayWindow, *m_howToPlayWindow->rules());
+}
+
+void MainWindow::askForCode()
+{
+    // Filled in with what the clipboard holds, where that is a code.
+    QString typed = QGuiApplication::clipboard()->text();
+    if (!m_play.readCode(typed.toStdString()).face)
+        typed.clear();
+    CodeDialog dialog(codeDialogTexts(), [this](std::string_view text) { return m_play.readCode(text); },
+                      typed, this);
+    toolkit::NameChanges::instance().holdUntilActive(dialog);
+    if (dialog.exec() == QDialog::Accepted)
+        openCode(dialog.typed());
+    else
+        activateWindow();
+}
+
+void MainWindow::openCode(const QString &typed)
+{
+    activateWindow();
+    present(m_play.openCode(typed.toStdString()));
 }
 
 void MainWindow::showBeside(QWidget &window, QWidget &keyboard)

@@ -54,6 +54,13 @@ public:
     QAction *makePuzzleAction() const { return m_makePuzzleAction; }
     QAction *quitAction() const { return m_quitAction; }
     QAction *checkAction() const { return m_checkAction; }
+    QAction *copyCodeAction() const { return m_copyCodeAction; }
+    QAction *openCodeAction() const { return m_openCodeAction; }
+    QAction *showSolutionAction() const { return m_showSolutionAction; }
+
+    // Opens the puzzle of a code, as "問題のコードを開く…" does once its
+    // dialog is answered; a code that cannot be opened changes nothing.
+    void openCode(const QString &typed);
     QAction *helpAction() const { return m_helpAction; }
     QAction *howToPlayAction() const { return m_howToPlayAction; }
     QAction *aboutAction() const { return m_aboutAction; }
@@ -75,6 +82,7 @@ private:
     void sizeToContent();
     void showHelp();   // "説明"
     void showHowToPlay();  // "遊び方"
+    void askForCode();     // "問題のコードを開く…"
     void showAbout();  // "ルミカドについて"
     // Shows a window of the game's own beside the main window, with the keyboard.
     void showBeside(QWidget &window, QWidget &keyboard);
@@ -111,6 +119,9 @@ private:
     QAction *m_checkAction = nullptr;
     QAction *m_helpAction = nullptr;
     QAction *m_howToPlayAction = nullptr;
+    QAction *m_copyCodeAction = nullptr;
+    QAction *m_openCodeAction = nullptr;
+    QAction *m_showSolutionAction = nullptr;
     QAction *m_aboutAction = nullptr;
     std::unique_ptr<HelpWindow> m_helpWindow;
     std::unique_ptr<HowToPlayWindow> m_howToPlayWindow;

@@ -87,9 +87,10 @@ private slots:
             for (qsizetype g = 1; g + 1 < groups.size(); ++g)
                 QCOMPARE(groups[g].size(), 5);
         }
-        // Every square taken is the longest a code gets.
+        // The longest a code gets: about half the squares taken, a finish mark among them.
         std::mt19937_64 random(1);
-        QVERIFY(puzzleCode(randomFace(random, 64, true)).size() <= 52);
+        for (int taken = 0; taken <= 64; ++taken)
+            QVERIFY(puzzleCode(randomFace(random, taken, true)).size() <= 57);
     }
 
     void anyWayOfTypingItReadsTheSame()

@@ -165,8 +165,8 @@ private slots:
                             "column 8, row 6; backslash at column 5, row 2. E is selected."));
         e.finish();
         QCOMPARE(said(statusReading(e.game.screen())),
-                 inLanguage("成績， 1問目( 1) 0回正答 0回誤答。Ａを選んでいます。",
-                            "score: No. 1 (try 1) 0 right, 0 wrong. A is selected."));
+                 inLanguage("成績， 1問目( 1) 0回正答 0回誤答。Ａを選んでいます。答えは2通りです。",
+                            "score: No. 1 (try 1) 0 right, 0 wrong. A is selected. It has 2 answers."));
         QCOMPARE(said(placementsReading(e.game.screen())),
                  inLanguage("Ａ（なし），Ｂ（なし），Ｃ（なし），Ｄ（なし），Ｅ（なし）。Ａを選んでいます。",
                             "A not placed; B not placed; C not placed; D not placed; E not placed. "

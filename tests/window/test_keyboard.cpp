@@ -244,7 +244,8 @@ private slots:
                             "DeleteかBackspaceで右クリック（解くときは置く，作るときは鏡を取り除く），"
                             "のぞき窓でLを押すと視線，Hか?でこの一覧，F2で成績，F3で置いた場所，"
                             "F4でのぞき窓，F5で鏡，F6でカーソルの行と列。Ctrl+Nで問題を解く，"
-                            "Ctrl+Mで作って解かせる，Ctrl+Kで答え合わせ，F1で説明，Ctrl+?で遊び方とキーの表，"
+                            "Ctrl+Mで作って解かせる，Ctrl+Cで問題のコードをコピー，Ctrl+Oで問題のコードを開く，"
+                            "Ctrl+Kで答え合わせ，F1で説明，Ctrl+?で遊び方とキーの表，"
                             "F10でメニュー，"
                             "Ctrl+Qで終わり。",
                             "Board keys: arrows move; Home and End go to the ends of a row; Page Up and "
@@ -254,7 +255,8 @@ private slots:
                             "(it places while solving, and takes a mirror away while making); L on a "
                             "lookout follows its line of sight; H or ? this list; F2 score; F3 where each "
                             "person stands; F4 lookouts; F5 mirrors; F6 the cursor's row and column. "
-                            "Ctrl+N new puzzle, Ctrl+M make a puzzle, Ctrl+K check answer, F1 rules, Ctrl+? "
+                            "Ctrl+N new puzzle, Ctrl+M make a puzzle, Ctrl+C copy the puzzle code, Ctrl+O open a "
+                            "puzzle code, Ctrl+K check answer, F1 rules, Ctrl+? "
                             "how to play and the table of keys, F10 the menus, Ctrl+Q quit."));
     }
 

@@ -82,7 +82,8 @@ private slots:
         QStringList game;
         for (QAction *a : s.window.menuBar()->actions()[0]->menu()->actions())
             game << (a->isSeparator() ? "-" : a->text());
-        QCOMPARE(game, inLanguage("問題を解く|作って解かせる|-|終わり", "&New Puzzle|&Make a Puzzle|-|&Quit")
+        QCOMPARE(game, inLanguage("問題を解く|作って解かせる|問題のコードをコピー|問題のコードを開く…|-|終わり",
+                                      "&New Puzzle|&Make a Puzzle|&Copy Puzzle Code|&Open Puzzle Code…|-|&Quit")
                            .split('|'));
         QCOMPARE(s.window.checkAction()->text(), inLanguage("答え合わせ", "Check &Answer"));
         QCOMPARE(s.window.helpAction()->text(), inLanguage("説明", "&Rules"));

@@ -22,10 +22,9 @@ private slots:
         const QString japanese = "ルミカド";
         const QString english = "Lumikado";
         QTest::newRow("lumikado") << first << QStringList{} << QStringList{} << japanese;
-        // Qt would act on these if it saw them; the window must still appear.
-        QTest::newRow("lumikado with arguments")
-            << first << QStringList{"-platform", "offscreen", "-stylesheet", "/nonexistent.qss"}
-            << QStringList{} << japanese;
+        // A puzzle code to start with, in two words as it may be read aloud.
+        QTest::newRow("lumikado CODE")
+            << first << QStringList{"lk1-20344-KS4CM-02BE3", "71Y7W-5MBZ6-8CG"} << QStringList{} << japanese;
         QTest::newRow("lumikado2") << QString(LUMIKADO2_BINARY) << QStringList{}
                                    << QStringList{"LANGUAGE=en"} << english;
         QTest::newRow("LANGUAGE=en") << first << QStringList{} << QStringList{"LANGUAGE=en"}
@@ -85,6 +84,55 @@ private slots:
         QCOMPARE(window.width(), 507);
         qInfo("window %dx%d shown after %lld ms", window.width(), window.height(), startUp);
         QVERIFY(startUp < 10000);
+    }
+
+    // Answered in a terminal, without a display: the window never opens.
+    void commandLineAnswersWithoutAWindow_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QString>("out");  // the start of standard output
+        QTest::addColumn<QString>("error");  // all of standard error
+        QTest::newRow("--version") << QStringList{"--version"} << "ja" << 0 << "lumikado 1.0.0\n" << "";
+        QTest::newRow("--help") << QStringList{"--help"} << "en" << 0 << "Usage: lumikado [options] [CODE]"
+                                << "";
+        // Qt would act on these if it saw them.
+        QTest::newRow("Qt's options")
+            << QStringList{"-platform", "offscreen", "-stylesheet", "/nonexistent.qss"} << "en" << 2 << ""
+            << "lumikado: Unknown options: platform, stylesheet.\n";
+        QTest::newRow("an unknown option") << QStringList{"--solve"} << "en" << 2 << ""
+                                           << "lumikado: Unknown option 'solve'.\n";
+        QTest::newRow("not a code") << QStringList{"hello"} << "ja" << 2 << ""
+                                    << "lumikado: ルミカドの問題のコードではありません。\n";
+        QTest::newRow("a mistyped code") << QStringList{"LK1-20344-KS4CM-02BE3-71Y7W-5MBZ6-8CH"} << "en" << 2
+                                         << "" << "lumikado: Something seems mistyped; please check the code.\n";
+        QTest::newRow("a short code") << QStringList{"LK1-20344"} << "ja" << 2 << ""
+                                      << "lumikado: コードが短すぎます。\n";
+    }
+    void commandLineAnswersWithoutAWindow()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(QString, language);
+        QFETCH(int, status);
+        QFETCH(QString, out);
+        QFETCH(QString, error);
+        QProcess app;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.remove("DISPLAY");
+        env.remove("WAYLAND_DISPLAY");
+        // A window would need a display, and there is none.
+        env.insert("QT_QPA_PLATFORM", "xcb");
+        env.insert("LANGUAGE", language);
+        env.insert("LC_ALL", "C.UTF-8");
+        app.setProcessEnvironment(env);
+        app.start(LUMIKADO_BINARY, arguments);
+        QVERIFY(app.waitForFinished(10000));
+        QCOMPARE(app.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(app.exitCode(), status);
+        const QString printed = QString::fromUtf8(app.readAllStandardOutput());
+        QVERIFY2(out.isEmpty() ? printed.isEmpty() : printed.startsWith(out), qPrintable(printed));
+        QCOMPARE(QString::fromUtf8(app.readAllStandardError()), error);
     }
 };
 

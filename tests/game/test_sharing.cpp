@@ -1,0 +1,235 @@
+// SPDX-License-Identifier: MIT
+// A puzzle travels: its code copied from one run and opened in another
+// gives the same puzzle there, with its count of answers; a code that
+// cannot be opened says why and changes nothing; the solution on request
+// ends a puzzle without counting it. In each language.
+#include <QtTest>
+
+#include "game/play.h"
+#include "support/board_fixture.h"
+#include "support/language.h"
+#include "support/scripted_random.h"
+
+using namespace lumikado;
+using testing::inLanguage;
+
+namespace {
+
+QString q(const std::string &s) { return QString::fromStdString(s); }
+
+// Enough draws for `puzzles` computer puzzles, each the sample one.
+std::vector<double> drawsFor(int puzzles)
+{
+    std::vector<double> draws;
+    for (int i = 0; i < puzzles; ++i) {
+        const std::vector<double> one = testing::samplePuzzleDraws();
+        draws.insert(draws.end(), one.begin(), one.end());
+    }
+    return draws;
+}
+
+struct Run {
+    explicit Run(int puzzles = 1) : random(drawsFor(puzzles)), play(random.source()) {}
+    testing::ScriptedRandom random;
+    Play play;
+};
+
+// The worked example, made and finished in `play`.
+void makeTheExample(Play &play)
+{
+    play.startMaking(true);
+    play.symbolButton(sideRowOf(code::backslash), true);
+    for (const Cell &at : testing::exampleBackslashes)
+        play.pressCell(cellIndex(at), Press::primary, true);
+    for (Code p = code::personA; p <= code::personE; ++p) {
+        play.symbolButton(sideRowOf(p), true);
+        play.pressCell(cellIndex(testing::examplePersons[sideRowOf(p)]), Press::primary, true);
+    }
+    play.finishButton(true);
+}
+
+}  // namespace
+
+class TestSharing : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase_data() { testing::addLanguageColumn(); }
+    void init() { testing::speakRowLanguage(); }
+
+    // A computer puzzle, a made one and an opened one: copied from one run,
+    // opened in another, the same mirrors and lookouts.
+    void aCopiedCodeOpensTheSamePuzzle_data()
+    {
+        QTest::addColumn<QString>("from");
+        QTest::addColumn<QString>("answersJa");
+        QTest::addColumn<QString>("answersEn");
+        QTest::newRow("a computer puzzle") << "computer" << "答えはちょうど１つです。" << "It has exactly one answer.";
+        // C and D, side by side on row 6, may change places.
+        QTest::newRow("a made puzzle") << "made" << "答えは2通りです。" << "It has 2 answers.";
+        QTest::newRow("an opened code") << "opened" << "答えはちょうど１つです。" << "It has exactly one answer.";
+    }
+    void aCopiedCodeOpensTheSamePuzzle()
+    {
+        QFETCH(QString, from);
+        QFETCH(QString, answersJa);
+        QFETCH(QString, answersEn);
+        Run computer, reopened;
+        computer.play.newPuzzle(true);
+        if (from == "made")
+            makeTheExample(computer.play);
+        if (from == "opened")
+            reopened.play.openCode(computer.play.copyCode(true).clipboard);
+        Play &first = from == "opened" ? reopened.play : computer.play;
+        const Presentation copied = first.copyCode(true);
+        QVERIFY(copied.clipboard.starts_with("LK1-"));
+        QCOMPARE(copied.clipboard, copied.screen.code);
+        // Said, and shown under the menu bar.
+        QCOMPARE(q(copied.sentence), inLanguage("問題のコードをコピーしました：%1。", "Puzzle code copied: %1. ")
+                                             .arg(q(copied.clipboard)) +
+                                         inLanguage(answersJa, answersEn));
+        QCOMPARE(copied.note, copied.sentence);
+        QCOMPARE(copied.noteWhere, Presentation::Where::menuBar);
+
+        Run second;
+        QCOMPARE(q(second.play.readCode(copied.clipboard).sentence), inLanguage(answersJa, answersEn));
+        const Presentation opened = second.play.openCode(copied.clipboard);
+        const Game &there = second.play.game();
+        const Game &here = first.game();
+        QCOMPARE(there.answer().seen, here.answer().seen);
+        QCOMPARE(withoutPersons(there.answer().squares), withoutPersons(here.answer().squares));
+        QCOMPARE(there.board(), withoutPersons(here.answer().squares));
+        QCOMPARE(opened.screen.code, copied.clipboard);
+        // As a computer puzzle would be: a new puzzle, Ａ selected, the keyboard on the board.
+        QCOMPARE(there.puzzles(), 1);
+        QCOMPARE(there.attemptNumber(), 1);
+        QCOMPARE(there.selected(), code::personA);
+        QVERIFY(opened.keyboardOnBoard);
+        QVERIFY(q(opened.sentence + opened.screen.cells[opened.screen.cursor.cell].description)
+                    .contains(inLanguage("新しい問題です。", "New puzzle.")));
+    }
+
+    void aCodeIsOnlyForAPuzzleToSolve()
+    {
+        Run run;
+        Presentation p = run.play.copyCode(false);
+        QVERIFY(p.clipboard.empty());
+        QCOMPARE(q(p.sentence), inLanguage("まだ問題がありません。", "No puzzle yet."));
+        run.play.newPuzzle(true);
+        run.play.startMaking(true);
+        p = run.play.copyCode(true);
+        QVERIFY(p.clipboard.empty());
+        QCOMPARE(q(p.sentence), inLanguage("作っている問題は，できあがるとコードにできます。",
+                                           "The puzzle you are making gets its code once it is finished."));
+        QCOMPARE(q(p.note), q(p.sentence));
+    }
+
+    void aBadCodeSaysWhyAndChangesNothing_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("japanese");
+        QTest::addColumn<QString>("english");
+        Run run;
+        run.play.newPuzzle(true);
+        const QString code = q(run.play.copyCode(true).clipboard);
+        QString wrong = code;
+        wrong[7] = wrong[7] == 'A' ? 'B' : 'A';
+        // Mirrors on every square but four: no five persons fit.
+        PuzzleFace crowded;
+        for (int x = 1; x <= 8; ++x)
+            for (int y = 1; y <= 8; ++y)
+                crowded.squares(x, y) = x * 8 + y > 68 ? code::empty : code::slash;
+        const QString noPlacement = q(puzzleCode(crowded));
+        QTest::newRow("not a code") << "hello" << "ルミカドの問題のコードではありません。"
+                                    << "This is not a Lumikado puzzle code.";
+        QTest::newRow("a character never in a code") << QString(code).replace(9, 1, "?")
+                                                     << "「?」はコードに使わない文字です。"
+                                                     << "“?” is never part of a puzzle code.";
+        QTest::newRow("too short") << code.left(20) << "コードが短すぎます。" << "The code is too short.";
+        QTest::newRow("too long") << code + "-ABCDE-FGHJK" << "コードが長すぎます。" << "The code is too long.";
+        QTest::newRow("mistyped") << wrong << "打ち間違いがあるようです。確かめてください。"
+                                  << "Something seems mistyped; please check the code.";
+        QTest::newRow("a later version") << QString(code).replace(2, 1, "2")
+                                         << "新しい版のルミカドのコードなので，開けません。"
+                                         << "This code is from a newer Lumikado, which this one cannot open.";
+        QTest::newRow("no placement") << noPlacement << "このコードののぞき窓になる５人の置き方はありません。"
+                                      << "No placement of the five people gives these lookouts.";
+    }
+    void aBadCodeSaysWhyAndChangesNothing()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, japanese);
+        QFETCH(QString, english);
+        Run run;
+        run.play.newPuzzle(true);
+        const Grid board = run.play.game().board();
+        const std::string code = run.play.game().screen().code;
+        const CodeVerdict verdict = run.play.readCode(typed.toStdString());
+        QVERIFY(!verdict.face);
+        QCOMPARE(q(verdict.sentence), inLanguage(japanese, english));
+        const Presentation p = run.play.openCode(typed.toStdString());
+        QCOMPARE(run.play.game().board(), board);
+        QCOMPARE(p.screen.code, code);
+        QCOMPARE(run.play.game().puzzles(), 1);
+    }
+
+    void howManyAnswers()
+    {
+        Answers answers;
+        answers.count = 1;
+        QCOMPARE(q(answersSentence(answers)), inLanguage("答えはちょうど１つです。", "It has exactly one answer."));
+        answers.count = 7;
+        QCOMPARE(q(answersSentence(answers)), inLanguage("答えは7通りです。", "It has 7 answers."));
+        answers.count = 100;
+        answers.moreThanLimit = true;
+        QCOMPARE(q(answersSentence(answers)),
+                 inLanguage("答えは100通りより多くあります。", "It has more than 100 answers."));
+        // F2 says it too, for the puzzle to solve.
+        Run run;
+        run.play.newPuzzle(true);
+        QVERIFY(q(run.play.reading(Reading::status, true).sentence)
+                    .endsWith(inLanguage("答えはちょうど１つです。", "It has exactly one answer.")));
+    }
+
+    void theSolutionEndsThePuzzleUncounted()
+    {
+        Run run(2);
+        run.play.newPuzzle(true);
+        const Presentation shown = run.play.showSolution(true);
+        const Game &game = run.play.game();
+        QCOMPARE(game.board(), game.answer().squares);
+        QVERIFY(game.solutionShown());
+        // The sample puzzle's persons, where each stands.
+        QCOMPARE(q(shown.sentence), inLanguage("答えです：Ａ（横2，縦2），Ｂ（横4，縦4），Ｃ（横6，縦6），"
+                                               "Ｄ（横8，縦8），Ｅ（横1，縦8）。",
+                                               "The solution: A at column 2, row 2; B at column 4, row 4; "
+                                               "C at column 6, row 6; D at column 8, row 8; E at column 1, row 8."));
+        QCOMPARE(q(shown.screen.placedColumnText[0]), QString("2"));
+        // Neither right nor wrong, and nothing more to do on it.
+        QCOMPARE(game.correctAnswers(), 0);
+        QCOMPARE(game.wrongAnswers(), 0);
+        const QString over = inLanguage("答えを見たので，この問題は終わりです。",
+                                        "The solution was shown; this puzzle is over.");
+        QCOMPARE(q(run.play.check(true).sentence), over);
+        QCOMPARE(q(run.play.pressCell(cellIndex(3, 3), Press::primary, true).sentence), over);
+        QCOMPARE(q(run.play.showSolution(true).sentence), over);
+        QCOMPARE(game.correctAnswers() + game.wrongAnswers(), 0);
+        // The next puzzle goes on as always.
+        run.play.newPuzzle(true);
+        QVERIFY(!game.solutionShown());
+        QCOMPARE(game.board(), withoutPersons(game.answer().squares));
+    }
+
+    void theSolutionIsNotOfferedWhereThereIsNone()
+    {
+        Run run;
+        QCOMPARE(q(run.play.showSolution(false).sentence), inLanguage("まだ問題がありません。", "No puzzle yet."));
+        run.play.newPuzzle(true);
+        run.play.startMaking(true);
+        QVERIFY(q(run.play.showSolution(true).sentence).startsWith(inLanguage("問題を作っている途中です", "You are making")));
+        QVERIFY(!run.play.game().solutionShown());
+    }
+};
+
+QTEST_GUILESS_MAIN(TestSharing)
+#include "test_sharing.moc"

@@ -1,0 +1,75 @@
+// SPDX-License-Identifier: MIT
+#include "window/code_dialog.h"
+
+#include <QDialogButtonBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "toolkit/announcer.h"
+#include "toolkit/fonts.h"
+#include "toolkit/look.h"
+
+namespace lumikado {
+
+using toolkit::qText;
+
+CodeDialog::CodeDialog(const CodeDialogTexts &texts, Reader reader, const QString &typed, QWidget *parent)
+    : QDialog(parent), m_reader(std::move(reader))
+{
+    setObjectName(QStringLiteral("CodeDialog"));
+    setWindowTitle(qText(texts.title));
+    toolkit::setGothicFace(*this);
+    auto *prompt = new QLabel(qText(texts.prompt), this);
+    m_line = new QLineEdit(typed, this);
+    prompt->setBuddy(m_line);
+    // Wide enough for a whole code in groups.
+    m_line->setMinimumWidth(m_line->fontMetrics().horizontalAdvance(QLatin1Char('M')) * 40);
+    m_verdict = new QLabel(this);
+    m_verdict->setWordWrap(true);
+    m_verdict->setMinimumHeight(2 * m_verdict->fontMetrics().lineSpacing());
+    auto *buttons = new QDialogButtonBox(this);
+    m_open = buttons->addButton(qText(texts.open), QDialogButtonBox::AcceptRole);
+    buttons->addButton(qText(texts.cancel), QDialogButtonBox::RejectRole);
+    m_open->setDefault(true);
+    m_announcer = new toolkit::Announcer(this);
+
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(prompt);
+    layout->addWidget(m_line);
+    layout->addWidget(m_verdict);
+    layout->addWidget(buttons);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+
+    connect(m_line, &QLineEdit::textChanged, this, [this] { showVerdict(false); });
+    connect(buttons, &QDialogButtonBox::accepted, this, [this] {
+        if (m_reader(m_line->text().toStdString()).face)
+            accept();
+        else
+            showVerdict(true);
+    });
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    showVerdict(false);
+    m_line->setFocus();
+}
+
+QString CodeDialog::typed() const { return m_line->text(); }
+
+void CodeDialog::showVerdict(bool asked)
+{
+    const CodeVerdict verdict = m_reader(m_line->text().toStdString());
+    // While a code is typed, only a whole one is told; why one cannot be
+    // opened, once it is asked to be.
+    if (!verdict.face && !asked) {
+        m_verdict->clear();
+        return;
+    }
+    const QString sentence = qText(verdict.sentence);
+    m_verdict->setText(sentence);
+    m_announcer->announce(sentence);
+    if (asked)
+        m_line->setFocus();
+}
+
+}  // namespace lumikado

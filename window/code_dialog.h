@@ -1,0 +1,48 @@
+// SPDX-License-Identifier: MIT
+// "問題のコードを開く…": one line for a puzzle code. It says how many answers
+// the code's puzzle has once the code is whole, and on OK either closes or,
+// for a code that cannot be opened, stays open and says why.
+#pragma once
+
+#include <QDialog>
+
+#include <functional>
+
+#include "game/readings.h"
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+namespace lumikado {
+
+namespace toolkit {
+class Announcer;
+}
+
+class CodeDialog final : public QDialog {
+    Q_OBJECT
+
+public:
+    using Reader = std::function<CodeVerdict(std::string_view typed)>;
+    CodeDialog(const CodeDialogTexts &texts, Reader reader, const QString &typed, QWidget *parent);
+
+    QLineEdit *line() const { return m_line; }
+    QLabel *verdict() const { return m_verdict; }
+    QPushButton *openButton() const { return m_open; }
+    toolkit::Announcer *announcer() const { return m_announcer; }
+
+    // What was typed, once the dialog is accepted.
+    QString typed() const;
+
+private:
+    void showVerdict(bool asked);
+
+    Reader m_reader;
+    QLineEdit *m_line;
+    QLabel *m_verdict;
+    QPushButton *m_open;
+    toolkit::Announcer *m_announcer;
+};
+
+}  // namespace lumikado
