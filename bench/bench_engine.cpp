@@ -1,10 +1,17 @@
 // SPDX-License-Identifier: MIT
-// The engine alone: what the lookouts see on a generated puzzle, and generating one.
+// The engine alone: what the lookouts see on a generated puzzle, generating
+// one, solving one (how many answers it has), and its puzzle code.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
+#include <random>
 #include <vector>
 
 #include "engine/generator.h"
+#include "engine/puzzle.h"
+#include "engine/puzzle_code.h"
+#include "engine/solver.h"
 #include "engine/trace.h"
 
 using namespace lumikado;
@@ -44,6 +51,104 @@ void generatedPuzzle(benchmark::State &state)
     }
 }
 BENCHMARK(generatedPuzzle);
+
+// What a new puzzle, a finished one and an opened code ask of the solver:
+// its answers counted up to the game's limit.
+constexpr int answerLimit = 100;
+
+std::vector<PuzzleFace> generatedFaces(int count)
+{
+    RandomSource random = seededRandom(20261220);
+    std::vector<PuzzleFace> faces(static_cast<std::size_t>(count));
+    for (PuzzleFace &face : faces) {
+        const Puzzle p = makePuzzle(random);
+        face = {withoutPersons(p.squares), p.seen};
+    }
+    return faces;
+}
+
+void solveGenerated(benchmark::State &state)
+{
+    const std::vector<PuzzleFace> faces = generatedFaces(512);
+    std::size_t n = 0;
+    int most = 0;
+    for (auto _ : state) {
+        const PuzzleFace &face = faces[n++ % faces.size()];
+        const Answers answers = solve(face.squares, face.seen, answerLimit);
+        most = std::max(most, answers.count);
+        benchmark::DoNotOptimize(answers);
+    }
+    state.counters["most answers"] = most;
+}
+BENCHMARK(solveGenerated);
+
+// Faces a code can hold but a puzzle rarely gives: few or many mirrors, the
+// lookouts of a real placement with most of them blanked out (the persons
+// hide behind each other), or drawn at random.
+std::vector<PuzzleFace> awkwardFaces(int count)
+{
+    std::mt19937_64 random(20261220);
+    std::vector<PuzzleFace> faces;
+    for (int i = 0; i < count; ++i) {
+        PuzzleFace face;
+        const int mirrors = static_cast<int>(random() % 24);
+        for (int m = 0; m < mirrors; ++m)
+            face.squares(static_cast<int>(random() % 8) + 1, static_cast<int>(random() % 8) + 1) =
+                static_cast<Code>(code::slash + random() % 2);
+        Grid placed = face.squares;
+        for (Code p = code::personA; p <= code::personE;) {
+            const Cell at{static_cast<int>(random() % 8) + 1, static_cast<int>(random() % 8) + 1};
+            if (!isOccupied(placed[at]))
+                placed[at] = p++;
+        }
+        face.seen = lookoutsSeen(placed);
+        const int kind = i % 3;
+        for (Code &seen : face.seen)
+            if (kind == 1 && random() % 4 != 0)
+                seen = code::empty;
+            else if (kind == 2)
+                seen = static_cast<Code>(random() % 6);
+        faces.push_back(face);
+    }
+    return faces;
+}
+
+// Every one of many awkward faces in turn: the slowest of them, each time,
+// is the figure that matters (under 20 ms, so that no one waits).
+void solveEachOfManyAwkward(benchmark::State &state)
+{
+    const std::vector<PuzzleFace> faces = awkwardFaces(5000);
+    double slowest = 0;
+    std::size_t longestCode = 0;
+    for (auto _ : state) {
+        for (const PuzzleFace &face : faces) {
+            const auto start = std::chrono::steady_clock::now();
+            benchmark::DoNotOptimize(solve(face.squares, face.seen, answerLimit));
+            slowest = std::max(slowest, std::chrono::duration<double, std::milli>(
+                                            std::chrono::steady_clock::now() - start)
+                                            .count());
+        }
+    }
+    for (const PuzzleFace &face : faces)
+        longestCode = std::max(longestCode, puzzleCode(face).size());
+    state.counters["slowest ms"] = slowest;
+    state.counters["longest code"] = static_cast<double>(longestCode);
+}
+BENCHMARK(solveEachOfManyAwkward)->Unit(benchmark::kMillisecond);
+
+// Writing a code and reading it back, as copying and opening do.
+void puzzleCodeWrittenAndRead(benchmark::State &state)
+{
+    const std::vector<PuzzleFace> faces = generatedFaces(512);
+    std::size_t n = 0, longest = 0;
+    for (auto _ : state) {
+        const std::string code = puzzleCode(faces[n++ % faces.size()]);
+        longest = std::max(longest, code.size());
+        benchmark::DoNotOptimize(readPuzzleCode(code));
+    }
+    state.counters["code characters"] = static_cast<double>(longest);
+}
+BENCHMARK(puzzleCodeWrittenAndRead);
 
 }  // namespace
 
