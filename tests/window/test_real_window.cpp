@@ -6,6 +6,9 @@
 // "--grab-root FILE" as a small X client of the display.
 #include <QtTest>
 
+#include <cstdio>
+
+#include <QClipboard>
 #include <QGuiApplication>
 #include <QImage>
 #include <QPixmap>
@@ -39,6 +42,14 @@ int grabRoot(int argc, char **argv)
 {
     QGuiApplication app(argc, argv);
     return app.primaryScreen()->grabWindow(0).save(QString::fromLocal8Bit(argv[2])) ? 0 : 1;
+}
+
+// What the display's clipboard holds, as another program would paste it.
+int printClipboard(int argc, char **argv)
+{
+    QGuiApplication app(argc, argv);
+    std::fputs(QGuiApplication::clipboard()->text().toUtf8().constData(), stdout);
+    return 0;
 }
 
 // The program's client area on the screenshot, in screen pixels per logical one.
@@ -277,6 +288,74 @@ private slots:
         QVERIFY2(ended.isEmpty(), qPrintable(ended));
     }
 
+    // Copied in one running program, pasted into another's Open Puzzle
+    // Code: the second has the same puzzle, and copies the same code back.
+    void aCodeTravelsBetweenTwoPrograms()
+    {
+        VirtualDisplay display;
+        QVERIFY2(!display.name().isEmpty(), "Xvfb did not start");
+        const lumikado::testing::XWindows x(display.name());
+        const auto clipboard = [&](const QString &unlike) {
+            QString text;
+            QElapsedTimer waited;
+            waited.start();
+            do {
+                QProcess reader;
+                reader.setProcessEnvironment(display.environment());
+                reader.start(QCoreApplication::applicationFilePath(), {"--print-clipboard"});
+                reader.waitForFinished(10000);
+                text = QString::fromUtf8(reader.readAllStandardOutput());
+            } while ((!text.startsWith("LK1-") || text == unlike) && waited.elapsed() < 10000);
+            return text;
+        };
+        QProcess first, second;
+        for (QProcess *app : {&first, &second})
+            app->setProcessEnvironment(display.environment());
+        first.start(LUMIKADO_BINARY, {});
+        QVERIFY2(first.waitForStarted(5000), qPrintable(first.errorString()));
+        const auto one = shownWindows(x, 1, false);
+        QCOMPARE(one.size(), 1);
+        x.focus(one[0].id);
+        QVERIFY(display.sendKeys(one[0].id, {"ctrl+n", "ctrl+c"}));
+        const QString code = clipboard({});
+        QVERIFY2(code.startsWith("LK1-"), qPrintable(code));
+
+        second.start(LUMIKADO_BINARY, {});
+        QVERIFY2(second.waitForStarted(5000), qPrintable(second.errorString()));
+        const auto two = shownWindows(x, 2, false);
+        QCOMPARE(two.size(), 2);
+        const std::uint32_t other = two[0].id == one[0].id ? two[1].id : two[0].id;
+        x.focus(other);
+        QVERIFY(display.sendKeys(other, {"ctrl+o"}));
+        QList<lumikado::testing::TopWindow> dialog;
+        QElapsedTimer waited;
+        waited.start();
+        while ((dialog = x.withTitle("問題のコードを開く")).isEmpty() && waited.elapsed() < 10000)
+            QTest::qWait(50);
+        QCOMPARE(dialog.size(), 1);
+        // Filled in from the clipboard: Enter opens it.
+        x.focus(dialog[0].id);
+        QVERIFY(display.sendKeys(dialog[0].id, {"Return"}));
+        waited.restart();
+        while (!x.withTitle("問題のコードを開く").isEmpty() && waited.elapsed() < 10000)
+            QTest::qWait(50);
+        QVERIFY(x.withTitle("問題のコードを開く").isEmpty());
+
+        // The first moves on to another puzzle; the second copies the one it opened.
+        x.focus(one[0].id);
+        QVERIFY(display.sendKeys(one[0].id, {"ctrl+n", "ctrl+c"}));
+        const QString next = clipboard(code);
+        QVERIFY(next.startsWith("LK1-") && next != code);
+        x.focus(other);
+        QVERIFY(display.sendKeys(other, {"ctrl+c"}));
+        QCOMPARE(clipboard(next), code);
+
+        for (QProcess *app : {&first, &second}) {
+            app->terminate();
+            QVERIFY(app->waitForFinished(5000));
+        }
+    }
+
     // A taskbar and a dock tie both windows to the desktop entry and show its icon.
     void windowsSayWhichApplicationTheyAre()
     {
@@ -323,6 +402,8 @@ int main(int argc, char **argv)
 {
     if (argc == 3 && qstrcmp(argv[1], "--grab-root") == 0)
         return grabRoot(argc, argv);
+    if (argc == 2 && qstrcmp(argv[1], "--print-clipboard") == 0)
+        return printClipboard(argc, argv);
     QCoreApplication app(argc, argv);
     TestRealWindow test;
     return QTest::qExec(&test, argc, argv);
