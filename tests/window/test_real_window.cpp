@@ -327,19 +327,30 @@ private slots:
         const std::uint32_t other = two[0].id == one[0].id ? two[1].id : two[0].id;
         x.focus(other);
         QVERIFY(display.sendKeys(other, {"ctrl+o"}));
-        QList<lumikado::testing::TopWindow> dialog;
+        // Its dialog, once it is on the screen.
+        const auto dialogShown = [&] {
+            QList<lumikado::testing::TopWindow> shown;
+            for (const auto &w : x.withTitle("問題のコードを開く"))
+                if (w.viewable)
+                    shown << w;
+            return shown;
+        };
         QElapsedTimer waited;
         waited.start();
-        while ((dialog = x.withTitle("問題のコードを開く")).isEmpty() && waited.elapsed() < 10000)
+        while (dialogShown().isEmpty() && waited.elapsed() < 10000)
             QTest::qWait(50);
-        QCOMPARE(dialog.size(), 1);
-        // Filled in from the clipboard: Enter opens it.
-        x.focus(dialog[0].id);
-        QVERIFY(display.sendKeys(dialog[0].id, {"Return"}));
+        QCOMPARE(dialogShown().size(), 1);
+        // Filled in from the clipboard: Enter opens it. Qt may give the
+        // dialog a new X window as it settles, so the key goes to the one
+        // shown then, until it has closed.
         waited.restart();
-        while (!x.withTitle("問題のコードを開く").isEmpty() && waited.elapsed() < 10000)
-            QTest::qWait(50);
-        QVERIFY(x.withTitle("問題のコードを開く").isEmpty());
+        for (QList<lumikado::testing::TopWindow> dialog; !(dialog = dialogShown()).isEmpty() &&
+                                                         waited.elapsed() < 10000;) {
+            x.focus(dialog[0].id);
+            display.sendKeys(dialog[0].id, {"Return"});
+            QTest::qWait(100);
+        }
+        QVERIFY(dialogShown().isEmpty());
 
         // The first moves on to another puzzle; the second copies the one it opened.
         x.focus(one[0].id);
