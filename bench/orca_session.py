@@ -49,14 +49,16 @@ SPEECH = {
                mirror=r"([／＼])（横(\d)，縦(\d)）", slash="／", right="おめでとう",
                make="アルファベットや鏡をセットしましょう", later="のぞき窓は", finished="誰かに解かせましょう",
                person_a="Ａ", slash_button="／", done="終", how_to_play="ルミカドの遊び方",
-               rules_start="水色の８×８ますは鏡の国です", menus="メニュー", about="論理パズルです"),
+               rules_start="水色の８×８ますは鏡の国です", menus="メニュー", about="論理パズルです",
+               open_code="問題のコード", not_a_code="ルミカドの問題のコードではありません"),
     "en": dict(title="Lumikado", sentence=". ", colon=": ", separator="; ", sides=["Left", "Right", "Bottom", "Top"],
                item=r"(?:column|row) (\d) ([A-E])", letters="ABCDE",
                mirror=r"(backslash|slash) at column (\d), row (\d)", slash="slash", right="Congratulations",
                make="Place the people and the mirrors", later="lookouts are filled in once",
                finished="let somebody solve it", person_a="Person A", slash_button="Slash mirror",
                done="Done", how_to_play="How to Play", rules_start="The light blue 8 × 8 squares",
-               menus="Menu commands", about="A logic puzzle"),
+               menus="Menu commands", about="A logic puzzle", open_code="Puzzle code",
+               not_a_code="This is not a Lumikado puzzle code"),
 }
 SAY = SPEECH[os.environ.get("LUMIKADO_LANGUAGE", "ja")]
 
@@ -292,9 +294,14 @@ def main(app):
         press("Up", wait=0.6)
         about = SAY["about"] in press("Return")
         press("Return")
-        print("side buttons %s; How to Play %s; About %s" % (
+        # A code that cannot be opened: the dialog says why, and stays.
+        dialog = SAY["open_code"] in press("ctrl+o")
+        subprocess.run(["xdotool", "type", "hello"], env=env)
+        dialog = SAY["not_a_code"] in press("Return") and dialog
+        press("Escape")
+        print("side buttons %s; How to Play %s; About %s; a bad code %s" % (
             "named" if buttons else "NOT named", "read" if how_to_play else "NOT read",
-            "read" if about else "NOT read"))
+            "read" if about else "NOT read", "explained" if dialog else "NOT explained"))
 
         slow = [(k, d) for k, d in delays if d is None or d > 300]
         print("%d keys; %s; slowest first word %.0f ms%s" % (
@@ -302,7 +309,7 @@ def main(app):
             max(d for _, d in delays if d is not None),
             "; over 300 ms or silent: " + ", ".join(k for k, _ in slow) if slow else ""))
         return 0 if solved and box_heard and later and finished and buttons and how_to_play and about \
-            and not slow else 1
+            and dialog and not slow else 1
     finally:
         for p in reversed(started):
             p.terminate()

@@ -29,6 +29,9 @@ CodeDialog::CodeDialog(const CodeDialogTexts &texts, Reader reader, const QStrin
     m_verdict = new QLabel(this);
     m_verdict->setWordWrap(true);
     m_verdict->setMinimumHeight(2 * m_verdict->fontMetrics().lineSpacing());
+    // The announcer says it; Orca would read the label again with the
+    // dialog, as a second time.
+    m_verdict->setAccessibleName(QStringLiteral(" "));
     auto *buttons = new QDialogButtonBox(this);
     m_open = buttons->addButton(qText(texts.open), QDialogButtonBox::AcceptRole);
     buttons->addButton(qText(texts.cancel), QDialogButtonBox::RejectRole);
