@@ -41,6 +41,7 @@ std::string RulesModel::newPuzzle(const Grid &drawnSquares)
         return {};
     countUp(puzzles);
     solved = false;
+    over = false;
     attemptNumber = 1;
     m_form = Form::count;
     m_puzzle = squaresOnly(drawnSquares);
@@ -50,13 +51,14 @@ std::string RulesModel::newPuzzle(const Grid &drawnSquares)
 std::string RulesModel::startMaking()
 {
     solved = false;
+    over = false;
     making = true;
     return "アルファベットや鏡をセットしましょう。\nできたら「終」をクリックしてください。";
 }
 
 std::string RulesModel::check(const Grid &squaresBefore)
 {
-    if (!squareOf(squaresBefore, code::personA) || solved)
+    if (!squareOf(squaresBefore, code::personA) || solved || over)
         return {};
     const LookoutsSeen placed = referenceLookouts(squaresBefore);
     const LookoutsSeen wanted = referenceLookouts(m_puzzle);
@@ -72,6 +74,13 @@ std::string RulesModel::check(const Grid &squaresBefore)
     countUp(wrongAnswers);
     countUp(attemptNumber);
     return "残念です！" + blank(differing) + "ヵ所間違っています。";
+}
+
+std::string RulesModel::showSolution()
+{
+    if (!making && puzzles > 0 && !solved)
+        over = true;
+    return {};
 }
 
 std::string RulesModel::finish(const Grid &squaresBefore)

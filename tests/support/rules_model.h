@@ -33,12 +33,15 @@ public:
     std::string startMaking();
     std::string check(const Grid &squaresBefore);
     std::string finish(const Grid &squaresBefore);
+    // "答えを見る": the puzzle's persons on the board, and it is over.
+    std::string showSolution();
 
     // The status line the counters make.
     std::string status() const;
 
     int puzzles = 0, attemptNumber = 0, correctAnswers = 0, wrongAnswers = 0;
     bool making = false, solved = false;
+    bool over = false;  // its solution was shown: nothing more is counted
 
     // What must hold after every event; each gives the broken rule, or "".
     // `board` is the squares the program holds.

@@ -40,6 +40,8 @@ enum class Kind {
     solve,
     make,
     check,
+    solution,
+    copy,
     showHelp,
     hideHelp,
     closeHelp
@@ -83,6 +85,8 @@ std::string describe(const Event &e)
     case Kind::solve: return "問題を解く";
     case Kind::make: return "作って解かせる";
     case Kind::check: return "答え合わせ";
+    case Kind::solution: return "答えを見る";
+    case Kind::copy: return "問題のコードをコピー";
     case Kind::showHelp: return "説明";
     case Kind::hideHelp: return "戻る";
     case Kind::closeHelp: return "close help";
@@ -211,8 +215,10 @@ public:
                 e.kind = Kind::solve;
             } else if (p < 89) {
                 e.kind = Kind::make;
-            } else if (p < 96) {
+            } else if (p < 95) {
                 e.kind = Kind::check;
+            } else if (p < 96) {
+                e.kind = std::uniform_int_distribution<int>(0, 3)(random) == 0 ? Kind::solution : Kind::copy;
             } else if (p < 98) {
                 e.kind = Kind::showHelp;
             } else if (p < 99) {
@@ -266,6 +272,8 @@ public:
                 ->trigger();
             break;
         case Kind::check: m_window.checkAction()->trigger(); break;
+        case Kind::solution: m_window.showSolutionAction()->trigger(); break;
+        case Kind::copy: m_window.copyCodeAction()->trigger(); break;
         case Kind::showHelp:
             m_window.helpAction()->trigger();
             m_helpShown = true;
@@ -293,7 +301,7 @@ public:
         if (game.puzzles() != m_rules.puzzles || game.attemptNumber() != m_rules.attemptNumber ||
             game.correctAnswers() != m_rules.correctAnswers ||
             game.wrongAnswers() != m_rules.wrongAnswers || game.making() != m_rules.making ||
-            game.solved() != m_rules.solved)
+            game.solved() != m_rules.solved || game.solutionShown() != m_rules.over)
             return "the counters or flags are not what the rules make them";
         if (std::string broken =
                 m_rules.brokenRule(game.board(), shownBy(m_window), game.selected(), m_selected);
@@ -431,6 +439,7 @@ private:
         case Kind::solve: return m_rules.newPuzzle(m_window.game().answer().squares);
         case Kind::make: return m_rules.startMaking();
         case Kind::check: return m_rules.check(squaresBefore);
+        case Kind::solution: return m_rules.showSolution();
         default: return finishing ? m_rules.finish(squaresBefore) : std::string();
         }
     }
