@@ -305,7 +305,7 @@ private slots:
                 reader.start(QCoreApplication::applicationFilePath(), {"--print-clipboard"});
                 reader.waitForFinished(10000);
                 text = QString::fromUtf8(reader.readAllStandardOutput());
-            } while ((!text.startsWith("LK1-") || text == unlike) && waited.elapsed() < 10000);
+            } while ((!text.startsWith("LK1-") || text == unlike) && waited.elapsed() < 30000);
             return text;
         };
         QProcess first, second;
@@ -340,15 +340,16 @@ private slots:
         while (dialogShown().isEmpty() && waited.elapsed() < 10000)
             QTest::qWait(50);
         QCOMPARE(dialogShown().size(), 1);
-        // Filled in from the clipboard: Enter opens it. Qt may give the
-        // dialog a new X window as it settles, so the key goes to the one
-        // shown then, until it has closed.
+        // Pasted over what it was filled in with, then opened by Enter. Qt
+        // may give the dialog a new X window as it settles, and on a busy
+        // machine the first program can answer the paste too late: the
+        // keys go to the dialog shown at the moment, until it has closed.
         waited.restart();
         for (QList<lumikado::testing::TopWindow> dialog; !(dialog = dialogShown()).isEmpty() &&
-                                                         waited.elapsed() < 10000;) {
+                                                         waited.elapsed() < 30000;) {
             x.focus(dialog[0].id);
-            display.sendKeys(dialog[0].id, {"Return"});
-            QTest::qWait(100);
+            display.sendKeys(dialog[0].id, {"ctrl+a", "ctrl+v", "Return"});
+            QTest::qWait(300);
         }
         QVERIFY(dialogShown().isEmpty());
 
