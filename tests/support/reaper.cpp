@@ -82,8 +82,12 @@ void endTheRest()
     for (int round = 0; round < 500; ++round) {
         reapExited();
         const std::vector<Child> left = children();
-        if (left.empty())
+        if (left.empty()) {
+            // Those that ended since the last round are collected too: left
+            // to init, they would linger as zombies after the test.
+            reapExited();
             return;
+        }
         if (round >= grace) {
             for (const Child &c : left) {
                 if (!told)
