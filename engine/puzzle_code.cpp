@@ -250,8 +250,7 @@ constexpr int kindBits(int count)
            widthFor(power(3, count % kindsPerChunk));
 }
 constexpr int payloadCharacters(int bits) { return (bits + 4) / 5; }
-// The shortest payload takes no square; the longest, about half of them,
-// where the rank of their set is longest.
+
 // The length of a payload that takes `count` squares (0 where there are
 // more than 64), with finish marks or without.
 constexpr int payloadFor(int count, bool finishMarks)
@@ -261,6 +260,7 @@ constexpr int payloadFor(int count, bool finishMarks)
     return payloadCharacters(countBits + widthFor(binomial[squareCount][count]) + 1 +
                              (finishMarks ? kindBits(count) : count) + 4 * lookoutChunkBits);
 }
+
 // The length the start of a payload gives, its count of squares and
 // whether there are finish marks; 0 where it gives none.
 int expectedPayload(const std::vector<int> &payload)
@@ -272,12 +272,14 @@ int expectedPayload(const std::vector<int> &payload)
         return 0;
     return payloadFor(static_cast<int>(count), finishMarks != 0);
 }
-constexpr int shortestPayload = payloadCharacters(countBits + 1 + 4 * lookoutChunkBits);
+
+// The shortest payload takes no square; the longest, about half of them,
+// where the rank of their set is longest.
+constexpr int shortestPayload = payloadFor(0, false);
 constexpr int longestPayload = [] {
     int longest = 0;
     for (int count = 0; count <= squareCount; ++count)
-        longest = std::max(longest, payloadCharacters(countBits + widthFor(binomial[squareCount][count]) + 1 +
-                                                      kindBits(count) + 4 * lookoutChunkBits));
+        longest = std::max(longest, payloadFor(count, true));
     return longest;
 }();
 
