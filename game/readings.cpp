@@ -93,6 +93,20 @@ std::string lineOfSquares(const std::string &item, At at)
     return said.empty() ? translate("Readings", "ます目は空き") : said;
 }
 
+// Where each person stands, as the side column says it: "Ａ（横1，縦1），Ｂ（なし），…".
+std::string personsStanding(const Screen &screen)
+{
+    std::string said;
+    for (Code p = code::personA; p <= code::personE; ++p) {
+        const int k = sideRowOf(p);
+        const std::string &x = screen.placedColumnText[k];
+        addItem(said, x.empty() ? fill(translate("Readings", "%1（なし）"), {spokenSymbol(p)})
+                                : fill(translate("Readings", "%1（横%2，縦%3）"),
+                                       {spokenSymbol(p), x, screen.placedRowText[k]}));
+    }
+    return said;
+}
+
 }  // namespace
 
 std::string statusReading(const Screen &screen)
@@ -106,15 +120,7 @@ std::string statusReading(const Screen &screen)
 
 std::string placementsReading(const Screen &screen)
 {
-    std::string said;
-    for (Code p = code::personA; p <= code::personE; ++p) {
-        const int k = sideRowOf(p);
-        const std::string &x = screen.placedColumnText[k];
-        addItem(said, x.empty() ? fill(translate("Readings", "%1（なし）"), {spokenSymbol(p)})
-                                : fill(translate("Readings", "%1（横%2，縦%3）"),
-                                       {spokenSymbol(p), x, screen.placedRowText[k]}));
-    }
-    said += fullStop();
+    std::string said = personsStanding(screen) + fullStop();
     if (screen.making)
         said = thenSaid(said, mirrorsReading(screen));
     return thenSaid(said, selectedReading(screen));
@@ -232,16 +238,9 @@ std::string noticeAnnouncement(Notice notice, const Screen &screen)
         return fill(translate("Readings", "問題のコードをコピーしました：%1。%2"), {screen.code, screen.answers});
     case Notice::codeWhenFinished:
         return translate("Readings", "作っている問題は，できあがるとコードにできます。");
-    case Notice::solutionShown: {
+    case Notice::solutionShown:
         //: The solution on the board: where each person stands.
-        std::string said;
-        for (Code p = code::personA; p <= code::personE; ++p) {
-            const int k = sideRowOf(p);
-            addItem(said, fill(translate("Readings", "%1（横%2，縦%3）"),
-                               {spokenSymbol(p), screen.placedColumnText[k], screen.placedRowText[k]}));
-        }
-        return fill(translate("Readings", "答えです：%1。"), {said});
-    }
+        return fill(translate("Readings", "答えです：%1。"), {personsStanding(screen)});
     case Notice::puzzleOver: return translate("Readings", "答えを見たので，この問題は終わりです。");
     }
     return {};
