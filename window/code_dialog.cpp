@@ -46,12 +46,7 @@ CodeDialog::CodeDialog(const CodeDialogTexts &texts, Reader reader, const QStrin
     layout->setSizeConstraint(QLayout::SetFixedSize);
 
     connect(m_line, &QLineEdit::textChanged, this, [this] { showVerdict(false); });
-    connect(buttons, &QDialogButtonBox::accepted, this, [this] {
-        if (m_reader(m_line->text().toStdString()).face)
-            accept();
-        else
-            showVerdict(true);
-    });
+    connect(buttons, &QDialogButtonBox::accepted, this, [this] { showVerdict(true); });
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     showVerdict(false);
     m_line->setFocus();
@@ -62,6 +57,10 @@ QString CodeDialog::typed() const { return m_line->text(); }
 void CodeDialog::showVerdict(bool asked)
 {
     const CodeVerdict verdict = m_reader(m_line->text().toStdString());
+    if (asked && verdict.face) {
+        accept();
+        return;
+    }
     // While a code is typed, only a whole one is told; why one cannot be
     // opened, once it is asked to be.
     if (!verdict.face && !asked) {

@@ -36,6 +36,7 @@ public:
     QString typed() const;
 
 private:
+    // What the typed code gives; `asked` by Open, which it then closes where it can.
     void showVerdict(bool asked);
 
     Reader m_reader;
