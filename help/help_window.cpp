@@ -2,7 +2,6 @@
 #include "help/help_window.h"
 
 #include <QCoreApplication>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 
@@ -30,7 +29,7 @@ QString translated(std::string_view text)
 
 }  // namespace
 
-HelpWindow::HelpWindow(QWidget *parent) : QWidget(parent, Qt::Window)
+HelpWindow::HelpWindow(QWidget *parent) : CompanionWindow(parent)
 {
     using namespace toolkit;
     setObjectName(QStringLiteral("HelpWindow"));
@@ -79,21 +78,6 @@ HelpWindow::HelpWindow(QWidget *parent) : QWidget(parent, Qt::Window)
             setTabOrder(m_paragraphs[i - 1], m_paragraphs[i]);
     }
     m_backButton->setFocus();
-}
-
-void HelpWindow::keyPressEvent(QKeyEvent *event)
-{
-    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier)
-        hide();
-    else
-        QWidget::keyPressEvent(event);
-}
-
-void HelpWindow::hideEvent(QHideEvent *event)
-{
-    QWidget::hideEvent(event);
-    if (m_hidden)
-        m_hidden();
 }
 
 QLabel *HelpWindow::addLabel(const toolkit::Box &box)

@@ -2,11 +2,9 @@
 // The help window: the title, a heading and four paragraphs of rules.
 #pragma once
 
-#include <QWidget>
-
 #include <array>
-#include <functional>
 
+#include "toolkit/companion_window.h"
 #include "toolkit/twips.h"
 
 class QLabel;
@@ -14,7 +12,7 @@ class QPushButton;
 
 namespace lumikado {
 
-class HelpWindow final : public QWidget {
+class HelpWindow final : public toolkit::CompanionWindow {
     Q_OBJECT
 
 public:
@@ -29,13 +27,8 @@ public:
     QLabel *credit() const { return m_credit; }
     QPushButton *backButton() const { return m_backButton; }  // "戻る"
 
-    // Called each time the window is hidden, by "戻る", Esc or its frame.
-    void onHidden(std::function<void()> handler) { m_hidden = std::move(handler); }
-
 protected:
-    void keyPressEvent(QKeyEvent *event) override;
     void showEvent(QShowEvent *event) override;
-    void hideEvent(QHideEvent *event) override;
 
 private:
     // A plain yellow-on-blue label at its design box, in the gothic face.
@@ -47,7 +40,6 @@ private:
     std::array<QLabel *, paragraphCount> m_paragraphs{};
     QLabel *m_credit;
     QPushButton *m_backButton;
-    std::function<void()> m_hidden;
 };
 
 }  // namespace lumikado

@@ -2,7 +2,6 @@
 #include "window/how_to_play_window.h"
 
 #include <QGridLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -40,7 +39,7 @@ QString groupHtml(const KeyTableGroup &group)
 }  // namespace
 
 HowToPlayWindow::HowToPlayWindow(const HowToPlay &content, QWidget *parent)
-    : QWidget(parent, Qt::Window)
+    : CompanionWindow(parent)
 {
     using namespace toolkit;
     setObjectName(QStringLiteral("HowToPlayWindow"));
@@ -110,21 +109,6 @@ HowToPlayWindow::HowToPlayWindow(const HowToPlay &content, QWidget *parent)
 
     adjustSize();
     keepOnScreen(*this);
-}
-
-void HowToPlayWindow::keyPressEvent(QKeyEvent *event)
-{
-    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier)
-        hide();
-    else
-        QWidget::keyPressEvent(event);
-}
-
-void HowToPlayWindow::hideEvent(QHideEvent *event)
-{
-    QWidget::hideEvent(event);
-    if (m_hidden)
-        m_hidden();
 }
 
 }  // namespace lumikado

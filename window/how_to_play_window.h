@@ -3,19 +3,17 @@
 // game words them in the player's language.
 #pragma once
 
-#include <QWidget>
-
-#include <functional>
 #include <vector>
 
 #include "game/how_to_play.h"
+#include "toolkit/companion_window.h"
 
 class QLabel;
 class QPushButton;
 
 namespace lumikado {
 
-class HowToPlayWindow final : public QWidget {
+class HowToPlayWindow final : public toolkit::CompanionWindow {
     Q_OBJECT
 
 public:
@@ -28,18 +26,10 @@ public:
     const std::vector<QLabel *> &keyGroups() const { return m_keyGroups; }
     QPushButton *closeButton() const { return m_close; }
 
-    // Called each time the window is hidden, by its button, Esc or its frame.
-    void onHidden(std::function<void()> handler) { m_hidden = std::move(handler); }
-
-protected:
-    void keyPressEvent(QKeyEvent *event) override;
-    void hideEvent(QHideEvent *event) override;
-
 private:
     QLabel *m_rules;
     std::vector<QLabel *> m_keyGroups;
     QPushButton *m_close;
-    std::function<void()> m_hidden;
 };
 
 }  // namespace lumikado

@@ -1,0 +1,29 @@
+// SPDX-License-Identifier: MIT
+// A window that keeps the main window company (help, a table of keys): Esc
+// hides it, as its button or its frame does, and whoever opened it is told
+// each time it is hidden, so that the keyboard can go back.
+#pragma once
+
+#include <QWidget>
+
+#include <functional>
+
+namespace lumikado::toolkit {
+
+class CompanionWindow : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit CompanionWindow(QWidget *parent = nullptr) : QWidget(parent, Qt::Window) {}
+
+    void onHidden(std::function<void()> handler) { m_hidden = std::move(handler); }
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+    void hideEvent(QHideEvent *event) override;
+
+private:
+    std::function<void()> m_hidden;
+};
+
+}  // namespace lumikado::toolkit
