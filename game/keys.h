@@ -54,7 +54,7 @@ struct KeyTableRow {
 struct KeyTableGroup {
     std::string heading;
     std::vector<KeyTableRow> rows;
-    std::string spoken;  // the heading and the rows, as a screen reader reads them
+    std::string spoken{};  // the heading and the rows, as a screen reader reads them
 };
 std::vector<KeyTableGroup> keyTable();
 

@@ -14,13 +14,13 @@ namespace lumikado {
 
 struct Presentation {
     Screen screen;
-    std::optional<Message> box;
+    std::optional<Message> box{};
     // Shown while the box is open, where that is not `screen`.
-    std::optional<Screen> screenBehindBox;
+    std::optional<Screen> screenBehindBox{};
     // Said as an announcement once the screen is shown, or "". News that
     // goes with the cursor's cell as the keyboard comes to it is in that
     // cell's description instead.
-    std::string sentence;
+    std::string sentence{};
     // The keyboard is on the cursor's cell once the screen is shown.
     bool keyboardOnBoard = false;
 
@@ -28,12 +28,12 @@ struct Presentation {
     // it happened until the next event, or "". A reader hears it as the
     // sentence, so the note itself is not read out.
     enum class Where { cursorCell, sideButton, menuBar };
-    std::string note;
+    std::string note{};
     Where noteWhere = Where::menuBar;
     int noteRow = 0;  // the side button's row, for Where::sideButton
 
     // Put on the clipboard (and the selection), where not "".
-    std::string clipboard;
+    std::string clipboard{};
 };
 
 }  // namespace lumikado

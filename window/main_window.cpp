@@ -112,7 +112,7 @@ void MainWindow::buildSideColumn()
     }
 
     for (int i = 1; i < sideRows; ++i) {
-        QPushButton *button = m_symbolButtons.create(i);
+        m_symbolButtons.create(i);
         m_symbolButtons.move(i, m_symbolButtons.box(0).left,
                              m_symbolButtons.box(0).top + i * m_build.sidePitch);
         for (auto *array : {&m_placedColumns, &m_placedRows}) {
