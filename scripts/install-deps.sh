@@ -37,6 +37,7 @@ if [ "${1:-}" != package ]; then
   qt6-wayland         # Qt's Wayland platform
   qt6-translations-l10n  # Qt's own texts (a box's buttons) in the player's language
   dpkg-dev            # the install test builds the package and reads it back
+  man-db              # and reads its manual pages as man shows them
   file                # which CPack uses to find the binaries among the files
   binutils            # strip, which CPack runs on them
   )

@@ -9,6 +9,7 @@
 #include <QProcess>
 #include <QTemporaryDir>
 
+#include "game/keys.h"
 #include "support/desktop_entry.h"
 
 namespace {
@@ -27,6 +28,30 @@ Run run(const QString &program, const QStringList &arguments)
         return {-1, program + " did not finish"};
     return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1,
             QString::fromUtf8(p.readAll())};
+}
+
+// The page as man shows it in `locale`, and what man and troff said of it.
+struct Rendered {
+    int exitCode;
+    QString text;
+    QString warnings;
+};
+Rendered renderManual(const QString &manDir, const QString &page, const QString &locale)
+{
+    QProcess p;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("LC_ALL", locale);
+    env.insert("MANWIDTH", "80");
+    env.remove("LANGUAGE");
+    p.setProcessEnvironment(env);
+    // man resolves lumikado2's .so from the top of the manual's tree.
+    p.setWorkingDirectory(manDir);
+    p.start("man", {"--warnings", "-l", page});
+    if (!p.waitForFinished(60000))
+        return {-1, {}, "man did not finish"};
+    return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1,
+            QString::fromUtf8(p.readAllStandardOutput()),
+            QString::fromUtf8(p.readAllStandardError())};
 }
 
 const QString appId = QStringLiteral(LUMIKADO_APP_ID);
@@ -54,6 +79,8 @@ private slots:
         QTest::newRow("second build") << "games/lumikado2" << true;
         QTest::newRow("licence") << "share/doc/lumikado/copyright" << false;
         QTest::newRow("changelog") << "share/doc/lumikado/changelog.gz" << false;
+        QTest::newRow("manual page") << "share/man/man6/lumikado.6.gz" << false;
+        QTest::newRow("second manual page") << "share/man/man6/lumikado2.6.gz" << false;
         QTest::newRow("desktop entry") << "share/applications/" + appId + ".desktop" << false;
         QTest::newRow("icon") << "share/icons/hicolor/scalable/apps/" + appId + ".svg" << false;
         QTest::newRow("metainfo") << "share/metainfo/" + appId + ".metainfo.xml" << false;
@@ -96,6 +123,33 @@ private slots:
                                                   m_prefix.filePath("share/metainfo/" + appId +
                                                                     ".metainfo.xml")});
         QVERIFY2(metainfo.exitCode == 0, qPrintable(metainfo.output));
+    }
+
+    // groff on Debian drops what its fonts lack (Japanese, an ellipsis) and
+    // warns of it; under POSIX it shows ASCII alone. The installed pages are
+    // read whole in each, and tell every key of the one table.
+    void manualPagesReadWholeInEveryLocale_data()
+    {
+        QTest::addColumn<QString>("page");
+        QTest::addColumn<QString>("locale");
+        for (const char *page : {"lumikado.6.gz", "lumikado2.6.gz"})
+            for (const char *locale : {"C.UTF-8", "POSIX", "ja_JP.UTF-8"})
+                QTest::addRow("%s %s", page, locale) << QString(page) << QString(locale);
+    }
+    void manualPagesReadWholeInEveryLocale()
+    {
+        QFETCH(QString, page);
+        QFETCH(QString, locale);
+        const Rendered r = renderManual(m_prefix.filePath("share/man"), "man6/" + page, locale);
+        QCOMPARE(r.exitCode, 0);
+        QCOMPARE(r.warnings, QString());
+        QVERIFY2(r.text.contains(QLatin1String("five people hidden in a land of mirrors")),
+                 qPrintable(r.text.left(400)));
+        for (const lumikado::Key &k : lumikado::keys) {
+            const QString named = QString::fromUtf8(k.named.data(), qsizetype(k.named.size()));
+            QVERIFY2(r.text.contains(named), qPrintable(named));
+        }
+        QVERIFY(r.text.contains(QLatin1String("LK1-20344-KS4CM-02BE3-71Y7W-5MBZ6-8CG")));
     }
 
     // The desktop entry the metainfo names is the one installed beside it.
