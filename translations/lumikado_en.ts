@@ -103,6 +103,18 @@
         <source>始めに開く問題のコード（スペースやハイフンは省けます）</source>
         <translation>A puzzle code to start with; spaces and hyphens may be left out.</translation>
     </message>
+    <message>
+        <source>この説明を表示して終わります。</source>
+        <translation>Show this help and exit.</translation>
+    </message>
+    <message>
+        <source>バージョンを表示して終わります。</source>
+        <translation>Show the version and exit.</translation>
+    </message>
+    <message>
+        <source>ゲームを表示する画面がありません。X11かWaylandのデスクトップで起動してください。</source>
+        <translation>There is no display to show the game on; start it on an X11 or Wayland desktop.</translation>
+    </message>
 </context>
 <context>
     <name>Help</name>
@@ -734,6 +746,7 @@ When you are done, click Done (✓).</translation>
     </message>
     <message>
         <source>答えです：%1。</source>
+        <extracomment>The solution on the board: where each person stands.</extracomment>
         <translation>The solution: %1.</translation>
     </message>
     <message>

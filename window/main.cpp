@@ -8,6 +8,7 @@
 #include <optional>
 
 #include "game/readings.h"
+#include "toolkit/display_guard.h"
 #include "window/application.h"
 #include "window/language.h"
 #include "window/main_window.h"
@@ -18,10 +19,21 @@
 
 namespace {
 
-// Said once on standard error, as a command-line program does.
+// The name the program answers to in a terminal.
+#if LUMIKADO_SECOND_BUILD
+char programName[] = "lumikado2";
+#else
+char programName[] = "lumikado";
+#endif
+
+// A reason said once on standard error, as a command-line program does.
+QByteArray refusal(const QString &reason)
+{
+    return QByteArray(programName) + ": " + reason.toLocal8Bit();
+}
 int refused(const QString &reason)
 {
-    std::fprintf(stderr, "lumikado: %s\n", reason.toLocal8Bit().constData());
+    std::fprintf(stderr, "%s\n", refusal(reason).constData());
     return 2;
 }
 
@@ -30,6 +42,7 @@ int refused(const QString &reason)
 struct Asked {
     QString code;
     std::optional<int> exitStatus;
+    QByteArray noDisplay{};  // said where no window can open
 };
 
 // Read without a display, so that --help, --version and a bad code are
@@ -41,8 +54,16 @@ Asked readCommandLine(const QStringList &arguments)
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     parser.setApplicationDescription(
         QCoreApplication::translate("Command line", "鏡とのぞき窓の論理パズルです。"));
-    const QCommandLineOption help = parser.addHelpOption();
-    const QCommandLineOption version = parser.addVersionOption();
+    // Qt's own would offer --help-all, which lists options the program
+    // never passes on to Qt.
+    const QCommandLineOption help(
+        {QStringLiteral("h"), QStringLiteral("help")},
+        QCoreApplication::translate("Command line", "この説明を表示して終わります。"));
+    const QCommandLineOption version(
+        {QStringLiteral("v"), QStringLiteral("version")},
+        QCoreApplication::translate("Command line", "バージョンを表示して終わります。"));
+    parser.addOption(help);
+    parser.addOption(version);
     parser.addPositionalArgument(
         QStringLiteral("CODE"),
         QCoreApplication::translate("Command line", "始めに開く問題のコード（スペースやハイフンは省けます）"),
@@ -54,7 +75,8 @@ Asked readCommandLine(const QStringList &arguments)
         return {{}, 0};
     }
     if (parser.isSet(version)) {
-        std::printf("lumikado %s\n", QCoreApplication::applicationVersion().toLocal8Bit().constData());
+        std::printf("%s %s\n", programName,
+                    QCoreApplication::applicationVersion().toLocal8Bit().constData());
         return {{}, 0};
     }
     // A code read aloud may come in several words.
@@ -62,7 +84,9 @@ Asked readCommandLine(const QStringList &arguments)
     if (!code.isEmpty())
         if (const lumikado::CodeVerdict verdict = lumikado::codeVerdict(code.toStdString(), 1); !verdict.face)
             return {{}, refused(QString::fromStdString(verdict.sentence))};
-    return {code, std::nullopt};
+    return {code, std::nullopt,
+            refusal(QCoreApplication::translate(
+                "Command line", "ゲームを表示する画面がありません。X11かWaylandのデスクトップで起動してください。"))};
 }
 
 }  // namespace
@@ -74,20 +98,24 @@ int main(int argc, char **argv)
         arguments << QString::fromLocal8Bit(argv[i]);
     // Qt would act on options such as -stylesheet or -platformpluginpath,
     // so it sees the program name only; the program reads its own.
-    static char programName[] = "lumikado";
-    static char *qtArgv[] = {programName, nullptr};
+    static char qtName[] = "lumikado";
+    static char *qtArgv[] = {qtName, nullptr};
     static int qtArgc = 1;
+    static char *readingArgv[] = {programName, nullptr};
+    static int readingArgc = 1;
     lumikado::presentToDesktop();
     Asked asked;
     {
-        QCoreApplication reading(qtArgc, qtArgv);
+        QCoreApplication reading(readingArgc, readingArgv);
         lumikado::speak(lumikado::desktopLanguage());
         asked = readCommandLine(arguments);
     }
     if (asked.exitStatus)
         return *asked.exitStatus;
 
+    std::optional<lumikado::DisplayGuard> guard(std::in_place, asked.noDisplay);
     QApplication app(qtArgc, qtArgv);
+    guard.reset();
     lumikado::speak(lumikado::desktopLanguage());
     lumikado::MainWindow window(LUMIKADO_SECOND_BUILD ? lumikado::secondBuild
                                                       : lumikado::firstBuild);

@@ -89,29 +89,68 @@ private slots:
     // Answered in a terminal, without a display: the window never opens.
     void commandLineAnswersWithoutAWindow_data()
     {
+        QTest::addColumn<QString>("binary");
         QTest::addColumn<QStringList>("arguments");
         QTest::addColumn<QString>("language");
         QTest::addColumn<int>("status");
-        QTest::addColumn<QString>("out");  // the start of standard output
+        QTest::addColumn<QString>("out");    // all of standard output
         QTest::addColumn<QString>("error");  // all of standard error
-        QTest::newRow("--version") << QStringList{"--version"} << "ja" << 0 << "lumikado 1.0.0\n" << "";
-        QTest::newRow("--help") << QStringList{"--help"} << "en" << 0 << "Usage: lumikado [options] [CODE]"
+        const QString one = LUMIKADO_BINARY, two = LUMIKADO2_BINARY;
+        const QString code = "LK1-20344-KS4CM-02BE3-71Y7W-5MBZ6-8CG";
+        QTest::newRow("--version") << one << QStringList{"--version"} << "ja" << 0 << "lumikado 1.0.0\n" << "";
+        QTest::newRow("lumikado2 --version")
+            << two << QStringList{"--version"} << "en" << 0 << "lumikado2 1.0.0\n" << "";
+        QTest::newRow("--help") << one << QStringList{"--help"} << "en" << 0
+                                << "Usage: lumikado [options] [CODE]\n"
+                                   "A logic puzzle of mirrors and lookouts.\n\n"
+                                   "Options:\n"
+                                   "  -h, --help     Show this help and exit.\n"
+                                   "  -v, --version  Show the version and exit.\n\n"
+                                   "Arguments:\n"
+                                   "  CODE           A puzzle code to start with; spaces and hyphens may be left\n"
+                                   "                 out.\n"
                                 << "";
+        // Qt's own lines come from Qt's catalogue, the rest from the program's.
+        QTest::newRow("--help in Japanese")
+            << two << QStringList{"-h"} << "ja" << 0
+            << "使い方: lumikado2 [オプション] [CODE]\n"
+               "鏡とのぞき窓の論理パズルです。\n\n"
+               "オプション:\n"
+               "  -h, --help     この説明を表示して終わります。\n"
+               "  -v, --version  バージョンを表示して終わります。\n\n"
+               "引数:\n"
+               "  CODE           始めに開く問題のコード（スペースやハイフンは省けます）\n"
+            << "";
+        // Qt's --help-all lists options that never reach Qt.
+        QTest::newRow("--help-all") << one << QStringList{"--help-all"} << "en" << 2 << ""
+                                    << "lumikado: Unknown option 'help-all'.\n";
         // Qt would act on these if it saw them.
         QTest::newRow("Qt's options")
-            << QStringList{"-platform", "offscreen", "-stylesheet", "/nonexistent.qss"} << "en" << 2 << ""
+            << one << QStringList{"-platform", "offscreen", "-stylesheet", "/nonexistent.qss"} << "en" << 2 << ""
             << "lumikado: Unknown options: platform, stylesheet.\n";
-        QTest::newRow("an unknown option") << QStringList{"--solve"} << "en" << 2 << ""
+        QTest::newRow("an unknown option") << one << QStringList{"--solve"} << "en" << 2 << ""
                                            << "lumikado: Unknown option 'solve'.\n";
-        QTest::newRow("not a code") << QStringList{"hello"} << "ja" << 2 << ""
+        QTest::newRow("not a code") << one << QStringList{"hello"} << "ja" << 2 << ""
                                     << "lumikado: ルミカドの問題のコードではありません。\n";
-        QTest::newRow("a mistyped code") << QStringList{"LK1-20344-KS4CM-02BE3-71Y7W-5MBZ6-8CH"} << "en" << 2
+        QTest::newRow("a mistyped code") << one << QStringList{"LK1-20344-KS4CM-02BE3-71Y7W-5MBZ6-8CH"} << "en" << 2
                                          << "" << "lumikado: Something seems mistyped; please check the code.\n";
-        QTest::newRow("a short code") << QStringList{"LK1-20344"} << "ja" << 2 << ""
+        QTest::newRow("a short code") << one << QStringList{"LK1-20344"} << "ja" << 2 << ""
                                       << "lumikado: コードが短すぎます。\n";
+        // Where the window cannot open, one line says why, not Qt's advice and an abort.
+        const QString noDisplayJa =
+            ": ゲームを表示する画面がありません。X11かWaylandのデスクトップで起動してください。\n";
+        const QString noDisplayEn =
+            ": There is no display to show the game on; start it on an X11 or Wayland desktop.\n";
+        QTest::newRow("no display") << one << QStringList{} << "ja" << 2 << "" << "lumikado" + noDisplayJa;
+        QTest::newRow("no display, in English")
+            << one << QStringList{} << "en" << 2 << "" << "lumikado" + noDisplayEn;
+        QTest::newRow("a good code, no display")
+            << one << QStringList{code} << "en" << 2 << "" << "lumikado" + noDisplayEn;
+        QTest::newRow("lumikado2, no display") << two << QStringList{} << "ja" << 2 << "" << "lumikado2" + noDisplayJa;
     }
     void commandLineAnswersWithoutAWindow()
     {
+        QFETCH(QString, binary);
         QFETCH(QStringList, arguments);
         QFETCH(QString, language);
         QFETCH(int, status);
@@ -126,13 +165,30 @@ private slots:
         env.insert("LANGUAGE", language);
         env.insert("LC_ALL", "C.UTF-8");
         app.setProcessEnvironment(env);
-        app.start(LUMIKADO_BINARY, arguments);
+        app.start(binary, arguments);
         QVERIFY(app.waitForFinished(10000));
         QCOMPARE(app.exitStatus(), QProcess::NormalExit);
         QCOMPARE(app.exitCode(), status);
-        const QString printed = QString::fromUtf8(app.readAllStandardOutput());
-        QVERIFY2(out.isEmpty() ? printed.isEmpty() : printed.startsWith(out), qPrintable(printed));
+        QCOMPARE(QString::fromUtf8(app.readAllStandardOutput()), out);
         QCOMPARE(QString::fromUtf8(app.readAllStandardError()), error);
+    }
+
+    // An X display named but not there is no display either.
+    void aDisplayThatIsNotThereIsSaidInOneLine()
+    {
+        QProcess app;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.remove("WAYLAND_DISPLAY");
+        env.insert("DISPLAY", ":65000");
+        env.insert("QT_QPA_PLATFORM", "xcb");
+        env.insert("LANGUAGE", "en");
+        app.setProcessEnvironment(env);
+        app.start(LUMIKADO_BINARY, {});
+        QVERIFY(app.waitForFinished(10000));
+        QCOMPARE(app.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(app.exitCode(), 2);
+        QCOMPARE(QString::fromUtf8(app.readAllStandardError()),
+                 "lumikado: There is no display to show the game on; start it on an X11 or Wayland desktop.\n");
     }
 };
 
