@@ -316,17 +316,55 @@ std::string puzzleCode(const PuzzleFace &face)
     return code;
 }
 
-ReadCode readPuzzleCode(std::string_view text)
+namespace {
+
+// What a sentence puts round a code it quotes, once full-width forms are
+// read as the plain ones: "Copied: LK1-….", 「LK1-…」, (LK1-…).
+bool surrounds(char32_t c)
+{
+    switch (c) {
+    case ' ': case '\t': case '\n': case '\r': case 0x3000:
+    case '.': case ',': case 0x3002: case 0x3001:         // . , 。 、
+    case '"': case '\'': case 0x201C: case 0x201D:       // " ' “ ”
+    case 0x2018: case 0x2019:                              // ‘ ’
+    case 0x300C: case 0x300D: case 0x300E: case 0x300F:  // 「 」 『 』
+    case '(': case ')':
+        return true;
+    default:
+        return false;
+    }
+}
+
+char32_t plainForm(char32_t c) { return c >= 0xFF01 && c <= 0xFF5E ? c - 0xFEE0 : c; }
+
+// `text` without what surrounds the code in it; inside, every character counts.
+std::string_view withoutSurroundings(std::string_view text)
+{
+    std::size_t begin = 0;
+    for (std::size_t at = 0; at < text.size();) {
+        if (!surrounds(plainForm(nextCodePoint(text, at))))
+            break;
+        begin = at;
+    }
+    std::size_t end = begin;
+    for (std::size_t at = begin; at < text.size();)
+        if (!surrounds(plainForm(nextCodePoint(text, at))))
+            end = at;
+    return text.substr(begin, end - begin);
+}
+
+}  // namespace
+
+ReadCode readPuzzleCode(std::string_view typed)
 {
     ReadCode read;
+    const std::string_view text = withoutSurroundings(typed);
     // As typed: spaces and hyphens left out, full-width forms (as a Japanese
     // input method gives them) read as the plain ones.
     std::string plain;
     for (std::size_t at = 0; at < text.size();) {
         const std::size_t start = at;
-        char32_t c = nextCodePoint(text, at);
-        if (c >= 0xFF01 && c <= 0xFF5E)
-            c -= 0xFEE0;
+        const char32_t c = plainForm(nextCodePoint(text, at));
         if (c == ' ' || c == '-' || c == '\t' || c == '\n' || c == '\r' || c == 0x3000 || c == 0x30FC ||
             (c >= 0x2010 && c <= 0x2015) || c == 0x2212)
             continue;

@@ -114,6 +114,31 @@ private slots:
         }
     }
 
+    // Copied out of a sentence, with what the sentence put round it.
+    void aCodeReadsTheSameOutOfASentence()
+    {
+        std::mt19937_64 random(4);
+        const PuzzleFace face = randomFace(random, 8, false);
+        const QString code = QString::fromStdString(puzzleCode(face));
+        const QStringList around = {
+            "%1.", "%1,", " %1. ", "“%1”", "\"%1\"", "'%1'", "(%1)", "(%1).", "“%1.”",
+            "%1。", "%1、", "「%1」", "「%1」。", "『%1』", "（%1）", "%1．", "‘%1’,\n",
+        };
+        for (const QString &pattern : around) {
+            const QString typed = pattern.arg(code);
+            const ReadCode read = readPuzzleCode(typed.toStdString());
+            QVERIFY2(read.face && *read.face == face, qPrintable(typed));
+        }
+        // Inside the code they are still wrong.
+        QString inside = code;
+        inside.insert(10, '.');
+        const ReadCode read = readPuzzleCode(inside.toStdString());
+        QCOMPARE(read.error, CodeError::badCharacter);
+        QCOMPARE(read.character, std::string("."));
+        // And punctuation alone is no code.
+        QCOMPARE(readPuzzleCode("「。」").error, CodeError::notACode);
+    }
+
     // Every character changed to every other, and every two different
     // neighbours swapped: each is caught.
     void oneMistakeIsAlwaysCaught()
