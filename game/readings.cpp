@@ -235,7 +235,8 @@ std::string noticeAnnouncement(Notice notice, const Screen &screen)
     case Notice::onlyWhileMaking: return translate("Readings", "鏡は問題を作るときに選べます。");
     case Notice::codeCopied:
         //: The puzzle's code was put on the clipboard; then how many answers it has.
-        return fill(translate("Readings", "問題のコードをコピーしました：%1。%2"), {screen.code, screen.answers});
+        // Nothing glued to the code, so that it is copied out of the sentence whole.
+        return fill(translate("Readings", "問題のコード %1 をコピーしました。%2"), {screen.code, screen.answers});
     case Notice::codeWhenFinished:
         return translate("Readings", "作っている問題は，できあがるとコードにできます。");
     case Notice::solutionShown:
@@ -267,7 +268,7 @@ CodeVerdict codeVerdict(std::string_view typed, int answerLimit)
         case CodeError::notACode: return {{}, translate("Readings", "ルミカドの問題のコードではありません。")};
         case CodeError::badCharacter:
             //: A character that is never part of a puzzle code, as it was typed.
-            return {{}, fill(translate("Readings", "「%1」はコードに使わない文字です。"), {read.character})};
+            return {{}, fill(translate("Readings", "「%1」はコードに使わない文字です。"), {shownSafely(read.character)})};
         case CodeError::unknownVersion:
             return {{}, translate("Readings", "新しい版のルミカドのコードなので，開けません。")};
         case CodeError::tooShort: return {{}, translate("Readings", "コードが短すぎます。")};
@@ -279,7 +280,7 @@ CodeVerdict codeVerdict(std::string_view typed, int answerLimit)
     const Answers answers = solve(read.face->squares, read.face->seen, answerLimit);
     if (answers.count == 0)
         return {{}, translate("Readings", "このコードののぞき窓になる５人の置き方はありません。")};
-    return {read.face, answersSentence(answers)};
+    return {read.face, answersSentence(answers), puzzleCode(*read.face)};
 }
 
 CodeDialogTexts codeDialogTexts()

@@ -43,6 +43,7 @@ std::string answersSentence(const Answers &answers);
 struct CodeVerdict {
     std::optional<PuzzleFace> face;  // where it can be opened
     std::string sentence;
+    std::string written{};  // the code as the program writes it, where it can be opened
 };
 CodeVerdict codeVerdict(std::string_view typed, int answerLimit);
 

@@ -32,4 +32,10 @@ std::string translate(const char *context, const char *source,
 // so that an argument is never itself searched for markers.
 std::string fill(std::string_view pattern, std::initializer_list<std::string_view> arguments);
 
+// Typed or pasted text as it may be shown or printed: a character that would
+// act instead of showing (a control, such as a terminal's escape, or a
+// change of writing direction) is written as "U+001B", and a byte that is
+// not UTF-8 as "0xFF".
+std::string shownSafely(std::string_view text);
+
 }  // namespace lumikado

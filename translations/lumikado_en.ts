@@ -736,11 +736,6 @@ When you are done, click Done (✓).</translation>
         <translation>There is already a %1 mirror there.</translation>
     </message>
     <message>
-        <source>問題のコードをコピーしました：%1。%2</source>
-        <extracomment>The puzzle&apos;s code was put on the clipboard; then how many answers it has.</extracomment>
-        <translation>Puzzle code copied: %1. %2</translation>
-    </message>
-    <message>
         <source>作っている問題は，できあがるとコードにできます。</source>
         <translation>The puzzle you are making gets its code once it is finished.</translation>
     </message>
@@ -813,6 +808,11 @@ When you are done, click Done (✓).</translation>
     <message>
         <source>やめる</source>
         <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>問題のコード %1 をコピーしました。%2</source>
+        <extracomment>The puzzle&apos;s code was put on the clipboard; then how many answers it has.</extracomment>
+        <translation>Puzzle code %1 copied. %2</translation>
     </message>
 </context>
 <context>

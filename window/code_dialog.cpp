@@ -22,7 +22,11 @@ CodeDialog::CodeDialog(const CodeDialogTexts &texts, Reader reader, const QStrin
     setWindowTitle(qText(texts.title));
     toolkit::setGothicFace(*this);
     auto *prompt = new QLabel(qText(texts.prompt), this);
-    m_line = new QLineEdit(typed, this);
+    m_line = new QLineEdit(this);
+    // Room for the longest code typed with a space between every two
+    // characters, and no more: laying out a pasted megabyte takes seconds.
+    m_line->setMaxLength(maxTyped);
+    m_line->setText(typed);
     prompt->setBuddy(m_line);
     // Wide enough for a whole code in groups.
     m_line->setMinimumWidth(m_line->fontMetrics().horizontalAdvance(QLatin1Char('M')) * 40);

@@ -34,6 +34,8 @@ public:
 
     // What was typed, once the dialog is accepted.
     QString typed() const;
+    // The most the line takes.
+    static constexpr int maxTyped = 160;
 
 private:
     // What the typed code gives; `asked` by Open, which it then closes where it can.

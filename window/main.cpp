@@ -8,6 +8,7 @@
 #include <optional>
 
 #include "game/readings.h"
+#include "game/translation.h"
 #include "toolkit/display_guard.h"
 #include "window/application.h"
 #include "window/language.h"
@@ -27,9 +28,12 @@ char programName[] = "lumikado";
 #endif
 
 // A reason said once on standard error, as a command-line program does.
+// Qt's reasons quote the option as typed, so every reason is made safe for
+// the terminal it is written to.
 QByteArray refusal(const QString &reason)
 {
-    return QByteArray(programName) + ": " + reason.toLocal8Bit();
+    return QByteArray(programName) + ": " +
+           QString::fromStdString(lumikado::shownSafely(reason.toStdString())).toLocal8Bit();
 }
 int refused(const QString &reason)
 {

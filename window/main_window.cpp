@@ -399,10 +399,10 @@ void MainWindow::showHowToPlay()
 
 void MainWindow::askForCode()
 {
-    // Filled in with what the clipboard holds, where that is a code.
-    QString typed = QGuiApplication::clipboard()->text();
-    if (!m_play.readCode(typed.toStdString()).face)
-        typed.clear();
+    // Filled in with the code the clipboard holds, as the program writes it:
+    // whatever came round it (a sentence, a megabyte of spaces) stays out.
+    const CodeVerdict held = m_play.readCode(QGuiApplication::clipboard()->text().toStdString());
+    const QString typed = held.face ? toolkit::qText(held.written) : QString();
     CodeDialog dialog(codeDialogTexts(), [this](std::string_view text) { return m_play.readCode(text); },
                       typed, this);
     toolkit::NameChanges::instance().holdUntilActive(dialog);

@@ -6,6 +6,7 @@
 #include <QtTest>
 
 #include "game/play.h"
+#include "game/translation.h"
 #include "support/board_fixture.h"
 #include "support/language.h"
 #include "support/scripted_random.h"
@@ -85,7 +86,7 @@ private slots:
         QVERIFY(copied.clipboard.starts_with("LK1-"));
         QCOMPARE(copied.clipboard, copied.screen.code);
         // Said, and shown under the menu bar.
-        QCOMPARE(q(copied.sentence), inLanguage("問題のコードをコピーしました：%1。", "Puzzle code copied: %1. ")
+        QCOMPARE(q(copied.sentence), inLanguage("問題のコード %1 をコピーしました。", "Puzzle code %1 copied. ")
                                              .arg(q(copied.clipboard)) +
                                          inLanguage(answersJa, answersEn));
         QCOMPARE(copied.note, copied.sentence);
@@ -145,6 +146,13 @@ private slots:
         QTest::newRow("a character never in a code") << QString(code).replace(9, 1, "?")
                                                      << "「?」はコードに使わない文字です。"
                                                      << "“?” is never part of a puzzle code.";
+        // Shown, never acted on: a terminal's escape, a change of writing direction.
+        QTest::newRow("a control character") << QString(code).replace(9, 1, "\x1b]0;x\a")
+                                             << "「U+001B」はコードに使わない文字です。"
+                                             << "“U+001B” is never part of a puzzle code.";
+        QTest::newRow("a change of direction") << QString(code).replace(9, 1, QChar(0x202E))
+                                               << "「U+202E」はコードに使わない文字です。"
+                                               << "“U+202E” is never part of a puzzle code.";
         QTest::newRow("too short") << code.left(20) << "コードが短すぎます。" << "The code is too short.";
         QTest::newRow("too long") << code + "-ABCDE-FGHJK" << "コードが長すぎます。" << "The code is too long.";
         QTest::newRow("mistyped") << wrong << "打ち間違いがあるようです。確かめてください。"
@@ -171,6 +179,40 @@ private slots:
         QCOMPARE(run.play.game().board(), board);
         QCOMPARE(p.screen.code, code);
         QCOMPARE(run.play.game().puzzles(), 1);
+    }
+
+    void whatCannotBeShownIsWrittenOut_data()
+    {
+        QTest::addColumn<QByteArray>("text");
+        QTest::addColumn<QByteArray>("shown");
+        QTest::newRow("plain") << QByteArray("LK1-?") << QByteArray("LK1-?");
+        QTest::newRow("Japanese") << QByteArray("「あ」") << QByteArray("「あ」");
+        QTest::newRow("escape and bell") << QByteArray("\x1b]0;x\a") << QByteArray("U+001B]0;xU+0007");
+        QTest::newRow("delete and a C1 control") << QByteArray("\x7f\xc2\x9b") << QByteArray("U+007FU+009B");
+        QTest::newRow("bidi override and isolate")
+            << QByteArray("\xe2\x80\xae" "ab" "\xe2\x81\xa6") << QByteArray("U+202EabU+2066");
+        QTest::newRow("not UTF-8") << QByteArray("a\xff\xc3") << QByteArray("a0xFF0xC3");
+        QTest::newRow("an overlong slash") << QByteArray("\xc0\xaf") << QByteArray("0xC00xAF");
+    }
+    void whatCannotBeShownIsWrittenOut()
+    {
+        QFETCH(QByteArray, text);
+        QFETCH(QByteArray, shown);
+        QCOMPARE(QByteArray::fromStdString(shownSafely(text.toStdString())), shown);
+    }
+
+    // Copied out of a sentence with its punctuation: the dialog fills in
+    // the code as the program writes it.
+    void aCodeInASentenceIsReadAsTheCode()
+    {
+        Run run;
+        run.play.newPuzzle(true);
+        const std::string code = run.play.copyCode(true).clipboard;
+        for (const std::string &pasted : {code + ".", "「" + code + "」。", "(" + code + "),", "“" + code + ".”"}) {
+            const CodeVerdict verdict = run.play.readCode(pasted);
+            QVERIFY2(verdict.face, pasted.c_str());
+            QCOMPARE(verdict.written, code);
+        }
     }
 
     void howManyAnswers()

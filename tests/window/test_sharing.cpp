@@ -118,6 +118,88 @@ private slots:
         QCOMPARE(shown.window.game().puzzles(), 1);
     }
 
+    // Whatever the clipboard holds round a code, the dialog opens at once
+    // with the code alone; the line takes no more than a code typed loosely.
+    void theDialogTakesTheCodeOutOfTheClipboard_data()
+    {
+        QTest::addColumn<QString>("around");
+        QTest::newRow("a sentence's full stop") << "%1.";
+        QTest::newRow("Japanese brackets") << "「%1」。";
+        QTest::newRow("a megabyte of spaces") << "%1" + QString(1 << 20, ' ');
+        QTest::newRow("five megabytes of newlines") << "%1" + QString(5 << 20, '\n');
+    }
+    void theDialogTakesTheCodeOutOfTheClipboard()
+    {
+        QFETCH(QString, around);
+        Shown shown;
+        QVERIFY(shown.ok);
+        shown.window.newPuzzleAction()->trigger();
+        shown.window.copyCodeAction()->trigger();
+        const QString code = QGuiApplication::clipboard()->text();
+        QGuiApplication::clipboard()->setText(around.arg(code));
+        QString filledIn, verdict;
+        qsizetype pastedLength = -1;
+        withDialog([&](CodeDialog &dialog) {
+            filledIn = dialog.line()->text();
+            verdict = dialog.verdict()->text();
+            dialog.line()->selectAll();
+            dialog.line()->paste();
+            pastedLength = dialog.line()->text().size();
+            dialog.reject();
+        });
+        QElapsedTimer timer;
+        timer.start();
+        shown.window.openCodeAction()->trigger();
+        QCOMPARE(filledIn, code);
+        QCOMPARE(verdict, inLanguage("答えはちょうど１つです。", "It has exactly one answer."));
+        QVERIFY(pastedLength <= CodeDialog::maxTyped);
+        // Laying out what QLineEdit was given took 27 s for a megabyte.
+        QVERIFY2(timer.elapsed() < 5000, qPrintable(QString::number(timer.elapsed())));
+    }
+
+    // Filled in, then left: Cancel and Esc open nothing.
+    void leavingAFilledInDialogOpensNothing_data()
+    {
+        QTest::addColumn<bool>("byEscape");
+        QTest::newRow("Cancel") << false;
+        QTest::newRow("Esc") << true;
+    }
+    void leavingAFilledInDialogOpensNothing()
+    {
+        QFETCH(bool, byEscape);
+        // Another puzzle's code on the clipboard.
+        {
+            MainWindow other;
+            other.newPuzzleAction()->trigger();
+            other.copyCodeAction()->trigger();
+        }
+        const QString code = QGuiApplication::clipboard()->text();
+        QVERIFY(code.startsWith("LK1-"));
+        Shown shown;
+        QVERIFY(shown.ok);
+        shown.window.newPuzzleAction()->trigger();
+        QVERIFY(QString::fromStdString(shown.window.game().screen().code) != code);
+        const Grid board = shown.window.game().board();
+        const std::string shownCode = shown.window.game().screen().code;
+        QString filledIn;
+        withDialog([&](CodeDialog &dialog) {
+            filledIn = dialog.line()->text();
+            if (byEscape) {
+                QTest::keyClick(dialog.line(), Qt::Key_Escape);
+            } else {
+                for (QPushButton *b : dialog.findChildren<QPushButton *>())
+                    if (b != dialog.openButton())
+                        b->click();
+            }
+        });
+        shown.window.openCodeAction()->trigger();
+        QCOMPARE(filledIn, code);
+        QVERIFY(!QApplication::activeModalWidget());
+        QCOMPARE(shown.window.game().board(), board);
+        QCOMPARE(shown.window.game().screen().code, shownCode);
+        QCOMPARE(shown.window.game().puzzles(), 1);
+    }
+
     void theSolutionIsShownOnTheBoard()
     {
         Shown shown;

@@ -136,6 +136,11 @@ private slots:
                                          << "" << "lumikado: Something seems mistyped; please check the code.\n";
         QTest::newRow("a short code") << one << QStringList{"LK1-20344"} << "ja" << 2 << ""
                                       << "lumikado: コードが短すぎます。\n";
+        // A terminal is never sent what would act on it.
+        QTest::newRow("an escape in a code") << one << QStringList{"LK1-\x1b]0;x\a"} << "ja" << 2 << ""
+                                             << "lumikado: 「U+001B」はコードに使わない文字です。\n";
+        QTest::newRow("an escape in an option") << one << QStringList{"--\x1b[31m"} << "en" << 2 << ""
+                                                << "lumikado: Unknown option 'U+001B[31m'.\n";
         // Where the window cannot open, one line says why, not Qt's advice and an abort.
         const QString noDisplayJa =
             ": ゲームを表示する画面がありません。X11かWaylandのデスクトップで起動してください。\n";
