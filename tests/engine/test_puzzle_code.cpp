@@ -9,6 +9,8 @@
 #include "engine/generator.h"
 #include "engine/puzzle.h"
 #include "engine/puzzle_code.h"
+#include "engine/solver.h"
+#include "support/board_fixture.h"
 #include "support/test_seed.h"
 
 using namespace lumikado;
@@ -56,6 +58,52 @@ std::string plain(std::string code)
 }
 
 bool rejected(const std::string &text) { return !readPuzzleCode(text).face.has_value(); }
+
+// One entry of the codes written by an earlier version, as its file says it.
+struct Written {
+    QString name;
+    QString code;
+    QStringList rows;
+    QMap<QString, QString> seen;  // by side
+    QList<Cell> people;
+    QString answers;
+};
+
+QList<Written> writtenCodes(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    QList<Written> entries;
+    for (const QString &line : QString::fromUtf8(file.readAll()).split('\n')) {
+        if (line.isEmpty() || line.startsWith('#'))
+            continue;
+        const QString field = line.section(' ', 0, 0), value = line.section(' ', 1);
+        if (field == "name")
+            entries.append({value, {}, {}, {}, {}, {}});
+        else if (entries.isEmpty())
+            return {};
+        else if (field == "code")
+            entries.last().code = value;
+        else if (field == "squares")
+            entries.last().rows << value;
+        else if (field == "seen")
+            for (qsizetype i = 0; i + 1 < value.split(' ').size(); i += 2)
+                entries.last().seen[value.split(' ')[i]] = value.split(' ')[i + 1];
+        else if (field == "people")
+            for (const QString &at : value.split(' '))
+                entries.last().people << Cell{at.section(',', 0, 0).toInt(), at.section(',', 1).toInt()};
+        else if (field == "answers")
+            entries.last().answers = value;
+    }
+    return entries;
+}
+
+// The lookout cell of a side's row or column 1 to 8.
+Cell lookoutCell(const QString &side, int n)
+{
+    return side == "left" ? Cell{0, n} : side == "right" ? Cell{9, n} : side == "bottom" ? Cell{n, 0} : Cell{n, 9};
+}
 
 }  // namespace
 
@@ -137,6 +185,42 @@ private slots:
         QCOMPARE(read.character, std::string("."));
         // And punctuation alone is no code.
         QCOMPARE(readPuzzleCode("「。」").error, CodeError::notACode);
+    }
+
+    // Codes already sent keep their puzzle: the squares, each lookout's
+    // letter and the answers, read off a file written when they were.
+    void codesWrittenByVersion1StillOpen_data()
+    {
+        QTest::addColumn<Written>("written");
+        const QList<Written> entries = writtenCodes(LUMIKADO_CODES_V1);
+        QVERIFY(entries.size() >= 6);
+        for (const Written &w : entries)
+            QTest::newRow(qPrintable(w.name)) << w;
+    }
+    void codesWrittenByVersion1StillOpen()
+    {
+        QFETCH(Written, written);
+        const ReadCode read = readPuzzleCode(written.code.toStdString());
+        QVERIFY2(read.face, qPrintable(written.code));
+        QCOMPARE(testing::squareRows(read.face->squares), testing::rows(written.rows));
+        QCOMPARE(written.seen.keys(), QStringList({"bottom", "left", "right", "top"}));
+        for (const QString &side : written.seen.keys()) {
+            const QString letters = written.seen[side];
+            QCOMPARE(letters.size(), squaresPerSide);
+            for (int n = 1; n <= squaresPerSide; ++n) {
+                const Code c = read.face->seen[static_cast<std::size_t>(lookoutNumber(lookoutCell(side, n)))];
+                QCOMPARE(c == code::empty ? QString("-") : QString::fromUtf8(glyphs[c].data(), 3),
+                         letters.mid(n - 1, 1));
+            }
+        }
+        // The people where they stood make those lookouts.
+        QCOMPARE(written.people.size(), 5);
+        Grid withPeople = read.face->squares;
+        for (int i = 0; i < 5; ++i)
+            withPeople[written.people[i]] = static_cast<Code>(code::personA + i);
+        QVERIFY(lookoutsSeen(withPeople) == read.face->seen);
+        const Answers answers = solve(read.face->squares, read.face->seen, 100);
+        QCOMPARE((answers.moreThanLimit ? "more than " : "") + QString::number(answers.count), written.answers);
     }
 
     // Every character changed to every other, and every two different
