@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: MIT
-// crash_mid_test PIDS: starts what a screen reader test starts (a display,
-// the accessibility bus and its registry, the program with its window), writes
-// their processes to PIDS, then crashes as a faulty test would.
+// crash_mid_test PIDS [hang]: starts what a screen reader test starts (a
+// display, the accessibility bus and its registry, the program with its
+// window), writes their processes to PIDS, then crashes as a faulty test
+// would; with "hang", it waits instead, as a test does when its run is stopped.
 #include <QCoreApplication>
 #include <QFile>
 
@@ -15,7 +16,8 @@ using namespace lumikado::testing;
 int main(int argc, char **argv)
 {
     QCoreApplication application(argc, argv);
-    if (argc != 2)
+    const bool hang = argc == 3 && QByteArray(argv[2]) == "hang";
+    if (argc != 2 && !hang)
         return 2;
     VirtualDisplay display;
     if (display.name().isEmpty())
@@ -41,6 +43,9 @@ int main(int argc, char **argv)
                              program.processId()})
         pids.write(QByteArray::number(pid) + '\n');
     pids.close();
+    if (hang)
+        for (;;)
+            QTest::qWait(1000);
     std::raise(SIGSEGV);
     return 0;
 }

@@ -5,6 +5,7 @@
 // It is the child subreaper of all it starts: a process whose parent ended,
 // a daemon that forked itself away or a server in a session of its own comes
 // back to it as its child, so that "no child left" means nothing is left.
+// Should its own runner (CTest) be stopped, it ends the test the same way.
 #include <sys/prctl.h>
 #include <sys/wait.h>
 
@@ -118,6 +119,10 @@ int main(int argc, char **argv)
     // too, and what it started is ended below.
     for (int signal : {SIGTERM, SIGINT, SIGHUP, SIGQUIT})
         std::signal(signal, passOn);
+    // A stopped runner leaves its end of stderr closed; what the reaper says
+    // then is lost, but it must go on ending what is left.
+    std::signal(SIGPIPE, SIG_IGN);
+    const pid_t runner = ::getppid();
 
     const pid_t pid = ::fork();
     if (pid < 0) {
@@ -127,7 +132,7 @@ int main(int argc, char **argv)
     if (pid == 0) {
         // Should the reaper itself be killed, the test goes with it.
         ::prctl(PR_SET_PDEATHSIG, SIGKILL);
-        for (int signal : {SIGTERM, SIGINT, SIGHUP, SIGQUIT})
+        for (int signal : {SIGTERM, SIGINT, SIGHUP, SIGQUIT, SIGPIPE})
             std::signal(signal, SIG_DFL);
         ::execvp(argv[1], argv + 1);
         std::fprintf(stderr, "reaper: cannot run %s: %s\n", argv[1], std::strerror(errno));
@@ -135,8 +140,20 @@ int main(int argc, char **argv)
     }
     test = pid;
 
+    // Waits for the test, and watches the runner: once it is gone (killed,
+    // so that it never said so), nobody waits for the test any more.
     int status = 0;
-    while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+    int orphaned = 0;  // steps since the runner went
+    for (;;) {
+        const pid_t ended = ::waitpid(pid, &status, WNOHANG);
+        if (ended == pid || (ended < 0 && errno != EINTR))
+            break;
+        if (::getppid() != runner) {
+            if (orphaned == 0 || orphaned == 40)
+                ::kill(pid, orphaned == 0 ? SIGTERM : SIGKILL);
+            ++orphaned;
+        }
+        ::usleep(50000);
     }
     test = 0;
     endTheRest();

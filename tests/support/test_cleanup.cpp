@@ -80,6 +80,43 @@ private slots:
         const QStringList left = marked(mark);
         QVERIFY2(left.isEmpty(), qPrintable(left.join('\n')));
     }
+
+    // A person stops the whole run (CTest) while a test is running: CTest
+    // says nothing to its tests, and its end of their stderr closes.
+    void aStoppedRunLeavesNothingRunning_data()
+    {
+        QTest::addColumn<int>("signal");
+        QTest::newRow("TERM") << int(SIGTERM);
+        QTest::newRow("KILL") << int(SIGKILL);
+    }
+    void aStoppedRunLeavesNothingRunning()
+    {
+        QFETCH(int, signal);
+        const QByteArray mark =
+            "LUMIKADO_TEST_RUN=stop-" + QByteArray::number(QRandomGenerator::global()->generate64());
+        QTemporaryDir dir;
+        const QString pids = dir.filePath("pids");
+        QProcess run;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("LUMIKADO_TEST_RUN", QString::fromLatin1(mark.mid(mark.indexOf('=') + 1)));
+        run.setProcessEnvironment(env);
+        // The runner stands in for CTest: it waits for the reaper, whose
+        // stderr is the runner's.
+        run.start("bash", {"-c", "\"$@\"; :", "runner", LUMIKADO_REAPER, "dbus-run-session",
+                           "--config-file=" LUMIKADO_SESSION_BUS, "--", LUMIKADO_CRASH_MID_TEST, pids,
+                           "hang"});
+        QVERIFY(run.waitForStarted());
+        const auto startedAll = [&pids] {
+            QFile written(pids);
+            return written.open(QIODevice::ReadOnly) && written.readAll().count('\n') == 4;
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(startedAll(), 60000);
+        QVERIFY(!marked(mark).isEmpty());
+        ::kill(static_cast<pid_t>(run.processId()), signal);
+        QVERIFY(run.waitForFinished(10000));
+        run.close();  // and nobody reads what the reaper says
+        QTRY_VERIFY_WITH_TIMEOUT(marked(mark).isEmpty(), 10000);
+    }
 };
 
 QTEST_GUILESS_MAIN(TestCleanup)
