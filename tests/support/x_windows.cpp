@@ -111,6 +111,15 @@ void XWindows::focus(std::uint32_t window) const
     xcb_flush(m_connection);
 }
 
+std::uint32_t XWindows::focused() const
+{
+    xcb_get_input_focus_reply_t *reply =
+        xcb_get_input_focus_reply(m_connection, xcb_get_input_focus(m_connection), nullptr);
+    const std::uint32_t window = reply ? reply->focus : 0;
+    std::free(reply);
+    return window;
+}
+
 void XWindows::askToClose(std::uint32_t window) const
 {
     xcb_client_message_event_t event{};

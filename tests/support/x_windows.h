@@ -37,6 +37,8 @@ public:
     QList<TopWindow> withTitle(const QString &title) const;
     // Gives the window the keyboard, as a click on it would.
     void focus(std::uint32_t window) const;
+    // The window that has the keyboard now, or 0.
+    std::uint32_t focused() const;
     // Asks the window to close as its frame's close button would (WM_DELETE_WINDOW).
     void askToClose(std::uint32_t window) const;
 

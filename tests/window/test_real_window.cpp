@@ -117,6 +117,25 @@ QList<lumikado::testing::TopWindow> shownWindows(const lumikado::testing::XWindo
     return windows;
 }
 
+// Until `window` has the keyboard, as long as a slow machine takes.
+bool waitForKeyboard(const lumikado::testing::XWindows &x, std::uint32_t window)
+{
+    QElapsedTimer waited;
+    waited.start();
+    while (x.focused() != window) {
+        if (waited.elapsed() > 60000)
+            return false;
+        QTest::qWait(20);
+    }
+    return true;
+}
+
+bool giveKeyboard(const lumikado::testing::XWindows &x, std::uint32_t window)
+{
+    x.focus(window);
+    return waitForKeyboard(x, window);
+}
+
 }  // namespace
 
 class TestRealWindow : public QObject {
@@ -263,10 +282,17 @@ private slots:
         // The main window, then the help window by F1 and How to Play by Ctrl+?.
         const auto main = shownWindows(x, 1, false);
         QCOMPARE(main.size(), 1);
-        x.focus(main[0].id);
+        QVERIFY(giveKeyboard(x, main[0].id));
         QVERIFY(display.sendKeys(main[0].id, {"F1"}));
-        QCOMPARE(shownWindows(x, 2, false).size(), 2);
-        x.focus(main[0].id);
+        const auto two = shownWindows(x, 2, false);
+        QCOMPARE(two.size(), 2);
+        // The program gives the help window the keyboard once it is mapped,
+        // which may be after the test sees it: the keyboard is taken back
+        // only then, or the next key finds the help window active and its
+        // shortcut in the main window does nothing.
+        const std::uint32_t help = two[0].id == main[0].id ? two[1].id : two[0].id;
+        QVERIFY(waitForKeyboard(x, help));
+        QVERIFY(giveKeyboard(x, main[0].id));
         QVERIFY(display.sendKeys(main[0].id, {"ctrl+shift+question"}));
         const auto all = shownWindows(x, 3, false);
         QCOMPARE(all.size(), 3);
@@ -315,7 +341,7 @@ private slots:
         QVERIFY2(first.waitForStarted(5000), qPrintable(first.errorString()));
         const auto one = shownWindows(x, 1, false);
         QCOMPARE(one.size(), 1);
-        x.focus(one[0].id);
+        QVERIFY(giveKeyboard(x, one[0].id));
         QVERIFY(display.sendKeys(one[0].id, {"ctrl+n", "ctrl+c"}));
         const QString code = clipboard({});
         QVERIFY2(code.startsWith("LK1-"), qPrintable(code));
@@ -325,7 +351,7 @@ private slots:
         const auto two = shownWindows(x, 2, false);
         QCOMPARE(two.size(), 2);
         const std::uint32_t other = two[0].id == one[0].id ? two[1].id : two[0].id;
-        x.focus(other);
+        QVERIFY(giveKeyboard(x, other));
         QVERIFY(display.sendKeys(other, {"ctrl+o"}));
         // Its dialog, once it is on the screen.
         const auto dialogShown = [&] {
@@ -353,12 +379,15 @@ private slots:
         }
         QVERIFY(dialogShown().isEmpty());
 
-        // The first moves on to another puzzle; the second copies the one it opened.
-        x.focus(one[0].id);
+        // The first moves on to another puzzle; the second copies the one it
+        // opened. The second gives its window the keyboard back once the
+        // dialog is gone, which the first must not lose its keys to.
+        QVERIFY(waitForKeyboard(x, other));
+        QVERIFY(giveKeyboard(x, one[0].id));
         QVERIFY(display.sendKeys(one[0].id, {"ctrl+n", "ctrl+c"}));
         const QString next = clipboard(code);
         QVERIFY(next.startsWith("LK1-") && next != code);
-        x.focus(other);
+        QVERIFY(giveKeyboard(x, other));
         QVERIFY(display.sendKeys(other, {"ctrl+c"}));
         QCOMPARE(clipboard(next), code);
 
