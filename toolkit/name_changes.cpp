@@ -6,6 +6,7 @@
 #include <QWidget>
 
 #include <algorithm>
+#include <utility>
 
 namespace lumikado::toolkit {
 
@@ -43,11 +44,15 @@ void NameChanges::changed(QObject *object)
         m_timer.start();
 }
 
-void NameChanges::holdUntilActive(QWidget &window)
+void NameChanges::holdUntilActive(QWidget &window, std::function<void()> thenShow)
 {
     m_timer.stop();
     if (m_holder)
         m_holder->removeEventFilter(this);
+    // What waited for an earlier window is not kept from the screen longer.
+    if (m_thenShow)
+        std::exchange(m_thenShow, nullptr)();
+    m_thenShow = std::move(thenShow);
     m_holder = &window;
     window.installEventFilter(this);
     m_hold.start();
@@ -61,12 +66,20 @@ bool NameChanges::eventFilter(QObject *watched, QEvent *event)
     return QObject::eventFilter(watched, event);
 }
 
+void NameChanges::holdOver(QWidget &window)
+{
+    if (m_holder == &window)
+        release();
+}
+
 void NameChanges::release()
 {
     if (m_holder)
         m_holder->removeEventFilter(this);
     m_holder = nullptr;
     m_hold.stop();
+    if (m_thenShow)
+        std::exchange(m_thenShow, nullptr)();
     if (!m_waiting.empty() && !m_timer.isActive())
         m_timer.start();
 }

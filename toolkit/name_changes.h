@@ -16,6 +16,7 @@
 #include <QWidget>
 
 #include <deque>
+#include <functional>
 
 namespace lumikado::toolkit {
 
@@ -35,8 +36,14 @@ public:
     // Changes told later wait until `window`, being opened now (a message
     // box), is the active window, so that a reader hears it first; on a
     // slow machine that can take longer than one pace. Never longer than
-    // `longestHold`, in case the desktop does not activate it.
-    void holdUntilActive(QWidget &window);
+    // `longestHold`, in case the desktop does not activate it. `thenShow`
+    // waits too: changes that Qt tells a reader of at once, one by one
+    // (widgets shown, hidden or renamed), are made only then.
+    void holdUntilActive(QWidget &window, std::function<void()> thenShow = {});
+
+    // `window` has closed: what waited for it is done now, whether or not
+    // it was ever active.
+    void holdOver(QWidget &window);
 
     static constexpr int pace = 40;  // ms between two changes told later
     static constexpr int longestHold = 1000;  // ms
@@ -53,6 +60,7 @@ private:
     std::deque<QPointer<QObject>> m_waiting;
     QTimer m_timer;
     QPointer<QWidget> m_holder;  // the window the changes wait for
+    std::function<void()> m_thenShow;
     QTimer m_hold;
 };
 

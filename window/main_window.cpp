@@ -201,8 +201,12 @@ void MainWindow::present(const Presentation &p)
 {
     m_note->dismiss();
     if (p.box) {
-        render(p.screenBehindBox ? *p.screenBehindBox : p.screen, p.keyboardOnBoard);
-        showMessageBox(this, *p.box);
+        // A reader is told of the side column's buttons and labels shown,
+        // hidden or renamed at once, one by one; on a busy machine the box
+        // was heard after them, or not at all. They follow the box.
+        const Screen &behind = p.screenBehindBox ? *p.screenBehindBox : p.screen;
+        renderBoard(behind, p.keyboardOnBoard);
+        showMessageBox(this, *p.box, [this, behind] { renderSide(behind); });
     }
     render(p.screen, p.keyboardOnBoard);
     if (!p.clipboard.empty()) {
@@ -324,6 +328,12 @@ void MainWindow::sizeToContent()
 
 void MainWindow::render(const Screen &s, bool keyboardOnBoard)
 {
+    renderBoard(s, keyboardOnBoard);
+    renderSide(s);
+}
+
+void MainWindow::renderBoard(const Screen &s, bool keyboardOnBoard)
+{
     const auto showCell = [&](int index) {
         BoardCell *cell = m_cells[static_cast<std::size_t>(index)];
         if (!cell)
@@ -348,6 +358,11 @@ void MainWindow::render(const Screen &s, bool keyboardOnBoard)
     for (int index = 0; index < cellCount; ++index)
         if (index != s.cursor.cell)
             showCell(index);
+}
+
+void MainWindow::renderSide(const Screen &s)
+{
+    using toolkit::qText;
     const auto describe = [](QWidget &widget, const std::string &description) {
         if (const QString text = qText(description); text != widget.accessibleDescription())
             widget.setAccessibleDescription(text);

@@ -12,24 +12,25 @@ namespace lumikado {
 using toolkit::qText;
 using toolkit::setGothicFace;
 
-void showMessageBox(QWidget *parent, const Message &message)
+void showMessageBox(QWidget *parent, const Message &message, std::function<void()> onceOpen)
 {
     QString prompt = qText(message.prompt);
     prompt.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     const auto icon =
         message.icon == MessageIcon::question ? QMessageBox::Question : QMessageBox::Warning;
     QMessageBox box(icon, qText(message.title), prompt, QMessageBox::Ok, parent);
-    runMessageBox(box, parent);
+    runMessageBox(box, parent, std::move(onceOpen));
 }
 
-void runMessageBox(QMessageBox &box, QWidget *parent)
+void runMessageBox(QMessageBox &box, QWidget *parent, std::function<void()> onceOpen)
 {
     box.setTextFormat(Qt::PlainText);
     // A box is a window of its own: it keeps the desktop's font size, in the gothic face.
     setGothicFace(box);
     // The board's changes wait until the box is open and heard.
-    toolkit::NameChanges::instance().holdUntilActive(box);
+    toolkit::NameChanges::instance().holdUntilActive(box, std::move(onceOpen));
     box.exec();
+    toolkit::NameChanges::instance().holdOver(box);
     // The keyboard goes back to the window, also where no window manager
     // gives it; the window puts it back on the control that had it.
     if (parent)

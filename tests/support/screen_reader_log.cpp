@@ -74,20 +74,26 @@ void ScreenReaderLog::onEvent(void *e, void *self)
     const bool focused = type == "object:state-changed:focused" && event->detail1 == 1;
     const bool shownNotification = type == "object:state-changed:showing" && event->detail1 == 1 &&
                                    role == ATSPI_ROLE_NOTIFICATION;
-    if (type == "object:property-change:accessible-name" && role == ATSPI_ROLE_PUSH_BUTTON)
-        log.m_heard.push_back({Heard::renamed, taken(atspi_accessible_get_role_name(source, nullptr)),
-                               nameOf(source), {}, {}});
-    if (focused || shownNotification) {
-        Heard h{focused ? Heard::focus : Heard::notification,
+    const bool renamed = type == "object:property-change:accessible-name";
+    const bool shownOrHidden = type == "object:state-changed:showing" && !shownNotification;
+    if (focused || shownNotification || renamed || shownOrHidden) {
+        Heard h{focused              ? Heard::focus
+                : shownNotification ? Heard::notification
+                : renamed           ? Heard::renamed
+                                    : Heard::shownOrHidden,
                 taken(atspi_accessible_get_role_name(source, nullptr)), nameOf(source),
-                taken(atspi_accessible_get_description(source, nullptr)), {}};
+                focused || shownNotification ? taken(atspi_accessible_get_description(source, nullptr))
+                                             : std::string(),
+                {}};
         // A box's texts: walk up to the alert or dialog the object is in.
         AtspiAccessible *up =
             source ? static_cast<AtspiAccessible *>(g_object_ref(source)) : nullptr;
         for (int depth = 0; up && depth < 4; ++depth) {
             const AtspiRole r = atspi_accessible_get_role(up, nullptr);
             if (r == ATSPI_ROLE_ALERT || r == ATSPI_ROLE_DIALOG) {
-                collect(up, h.box, 0);
+                h.inABox = true;
+                if (focused || shownNotification)
+                    collect(up, h.box, 0);
                 break;
             }
             AtspiAccessible *parent = atspi_accessible_get_parent(up, nullptr);

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: MIT
 // What a screen reader hears from the programs on the accessibility bus:
 // each focus change and each notification shown, read through libatspi, and
-// each name change of a button, which a reader must handle in turn.
+// each name change and each object shown or hidden, which a reader must
+// handle in turn.
 // (Kept free of Qt's headers, whose keywords clash with GLib's.)
 #pragma once
 
@@ -11,13 +12,14 @@
 namespace lumikado::testing {
 
 struct Heard {
-    enum Kind { focus, notification, renamed } kind;
+    enum Kind { focus, notification, renamed, shownOrHidden } kind;
     std::string role;  // as AT-SPI names it: "push button", "notification" …
     std::string name;
     std::string description;
     // For an object in an alert or dialog: every name and text in it, as a
     // reader says them when the box opens.
     std::vector<std::string> box;
+    bool inABox = false;  // the object is in an alert or a dialog
 };
 
 class ScreenReaderLog {

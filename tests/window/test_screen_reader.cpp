@@ -297,15 +297,18 @@ private slots:
         const std::size_t asked = m_seen;
         press({"ctrl+m"});
         QVERIFY(heardBox(speech().makeStart));
-        // The box comes before the board's changes, which a reader would
+        // The box comes before the board's changes and the side column's
+        // (the mirror and finish buttons shown), which a reader would
         // otherwise handle one by one first: only the cell with the keyboard
         // is told at once.
         const auto &all = m_log.heard();
-        const std::string okButton = all[m_seen - 1].name;
-        const auto renamed = std::count_if(
-            all.begin() + long(asked), all.begin() + long(m_seen) - 1,
-            [&](const Heard &h) { return h.kind == Heard::renamed && h.name != okButton; });
-        QVERIFY2(renamed <= 1, qPrintable(QString("%1 name changes before the box").arg(renamed)));
+        QStringList before;
+        for (auto h = all.begin() + long(asked); h != all.begin() + long(m_seen) - 1; ++h)
+            if ((h->kind == Heard::renamed || h->kind == Heard::shownOrHidden) && !h->inABox)
+                before << QString::fromStdString(h->role + " " + h->name);
+        QVERIFY2(before.size() <= 1, qPrintable(QString("%1 changes before the box: %2")
+                                                    .arg(before.size())
+                                                    .arg(before.join(", "))));
         press({"Return"});
         // The keyboard is on the board's cursor, where the last puzzle left it.
         QVERIFY(focusOnBoard());
