@@ -7,7 +7,9 @@
 
 #include "engine/generator.h"
 #include "engine/puzzle.h"
+#include "engine/puzzle_code.h"
 #include "engine/solver.h"
+#include "support/board_fixture.h"
 #include "support/test_seed.h"
 
 using namespace lumikado;
@@ -105,27 +107,34 @@ private slots:
 
     void countsUpToTheLimit()
     {
-        // Nothing on the board, and nobody seen anywhere: no placement; all
-        // five hidden in a row of mirrors that shows only Ａ has several.
+        // Nothing on the board, and nobody seen anywhere: no placement.
         Grid empty;
         QCOMPARE(solve(empty, LookoutsSeen{}, 10).count, 0);
-        std::mt19937_64 random(7);
-        Grid board = crowdedBoard(random, 8);
-        LookoutsSeen seen{};
-        int all = 0;
-        for (int round = 0; round < 200 && all < 3; ++round) {
-            for (Code &s : seen)
-                s = static_cast<Code>(random() % 6);
-            all = bruteForce(board, seen);
-        }
-        if (all < 3)
-            QSKIP("no board with three answers drawn");
-        const Answers two = solve(board, seen, 2);
-        QCOMPARE(two.count, 2);
-        QVERIFY(two.moreThanLimit);
-        const Answers exact = solve(board, seen, all);
-        QCOMPARE(exact.count, all);
-        QVERIFY(!exact.moreThanLimit);
+        // Sixteen mirrors that hide the five in 144 ways.
+        const ReadCode many = readPuzzleCode(testing::manyAnswers);
+        QVERIFY(many.face);
+        QCOMPARE(testing::squareRows(many.face->squares), testing::rows({
+                                                               "＼..＼.／＼.",
+                                                               ".／＼.....",
+                                                               "／.......",
+                                                               ".......／",
+                                                               "........",
+                                                               "＼／＼／.／／.",
+                                                               "......＼.",
+                                                               "......／.",
+                                                           }));
+        const auto counted = [&](int limit) {
+            const Answers a = solve(many.face->squares, many.face->seen, limit);
+            return QString::number(a.count) + (a.moreThanLimit ? "+" : "");
+        };
+        QCOMPARE(counted(2), QString("2+"));
+        QCOMPARE(counted(100), QString("100+"));
+        QCOMPARE(counted(143), QString("143+"));
+        QCOMPARE(counted(144), QString("144"));
+        QCOMPARE(counted(1000), QString("144"));
+        int seen = 0;
+        solve(many.face->squares, many.face->seen, 100, [&](const PersonSquares &) { ++seen; });
+        QCOMPARE(seen, 100);
     }
 
     void everyGeneratedPuzzleHasItsOwnPlacement()

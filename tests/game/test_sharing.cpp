@@ -231,6 +231,11 @@ private slots:
         run.play.newPuzzle(true);
         QVERIFY(q(run.play.reading(Reading::status, true).sentence)
                     .endsWith(inLanguage("答えはちょうど１つです。", "It has exactly one answer.")));
+        // The game counts up to 100: a puzzle with 144 answers has more.
+        const QString moreThan100 = inLanguage("答えは100通りより多くあります。", "It has more than 100 answers.");
+        QCOMPARE(q(run.play.readCode(testing::manyAnswers).sentence), moreThan100);
+        run.play.openCode(testing::manyAnswers);
+        QVERIFY(q(run.play.reading(Reading::status, true).sentence).endsWith(moreThan100));
     }
 
     void theSolutionEndsThePuzzleUncounted()

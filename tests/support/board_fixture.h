@@ -34,6 +34,10 @@ inline const std::vector<Cell> exampleBackslashes = {{5, 2}, {8, 6}};
 // Its squares, in the form squares() reads.
 QStringList exampleRows();
 
+// The code of a puzzle of sixteen mirrors whose lookouts 144 placements
+// give: more than the game counts.
+inline constexpr const char *manyAnswers = "LK1-42A10-9SG06-H56H8-0CPR0-7K007-WC48P-08P";
+
 // The squares of the sample puzzle's mirrors, in that form; and eight empty rows.
 QStringList sampleMirrorRows();
 QStringList emptyRows();
