@@ -58,6 +58,38 @@ bool decodesAs(KeyUse use, const QKeyEvent &e)
 
 bool ofTheWindow(KeyUse use) { return use >= KeyUse::status; }
 
+// The keys a written name names, as a person reads it: "H or ?", "Shift+A
+// to Shift+E", "Page Up", in Qt's portable names.
+QSet<QString> keysNamed(QString named)
+{
+    static const QMap<QString, QStringList> words = {
+        {"arrow keys", {"Left", "Right", "Up", "Down"}},
+        {"two digits", {"0", "1", "2", "3", "4", "5", "6", "7", "8", "9"}},
+        {"Page Up", {"PgUp"}},
+        {"Page Down", {"PgDown"}},
+        {"Delete", {"Del"}},
+        // The main keyboard's and the keypad's.
+        {"Enter", {"Return", "Enter"}},
+        {"the yen key", {"¥"}},
+    };
+    named.replace(QLatin1String("(or "), QLatin1String(", ")).remove(')');
+    for (const char *joint : {" or ", " and "})
+        named.replace(QLatin1String(joint), QLatin1String(", "));
+    QSet<QString> keys;
+    for (QString name : named.split(',')) {
+        name = name.trimmed();
+        const QStringList range = name.split(QLatin1String(" to "));
+        if (range.size() == 2 && range[0].size() == range[1].size()) {
+            for (QChar c = range[0].back(); c <= range[1].back(); c = QChar(c.unicode() + 1))
+                keys.insert(QKeySequence(range[0].chopped(1) + c).toString(QKeySequence::PortableText));
+            continue;
+        }
+        for (const QString &key : words.value(name, {name}))
+            keys.insert(QKeySequence(key).toString(QKeySequence::PortableText));
+    }
+    return keys;
+}
+
 // The README's key tables, each under its bold heading: the heading, then
 // the first column of its rows.
 QList<QStringList> readmeKeyTables()
@@ -138,6 +170,18 @@ private slots:
                 for (const QString &name : qtKeysOf(k))
                     table.insert(QKeySequence(name).toString(QKeySequence::PortableText));
         QCOMPARE(shortcuts, table);
+    }
+
+    // What the documents write is what the key is: "Ctrl+K" written over a
+    // real Ctrl+J passes both the checks above.
+    void theWrittenNamesAreTheRealKeys()
+    {
+        for (const Key &k : keys) {
+            QSet<QString> real;
+            for (const QString &name : qtKeysOf(k))
+                real.insert(QKeySequence(name).toString(QKeySequence::PortableText));
+            QCOMPARE(keysNamed(named(k)), real);
+        }
     }
 
     void theReadmeAndTheManualListTheTable()

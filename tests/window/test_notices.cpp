@@ -93,6 +93,7 @@ struct Told {
     QObject *object;
     QAccessible::Role role;
     QString name;
+    QString description;  // which a reader says after the name of what takes the keyboard
 };
 QList<Told> &told()
 {
@@ -104,7 +105,8 @@ void record(QAccessibleEvent *event)
 {
     QAccessibleInterface *i = event->accessibleInterface();
     told() << Told{event->type(), event->object(), i ? i->role() : QAccessible::NoRole,
-                   i ? i->text(QAccessible::Name) : QString()};
+                   i ? i->text(QAccessible::Name) : QString(),
+                   i ? i->text(QAccessible::Description) : QString()};
 }
 
 // How many times a reader would say `sentence`: Orca speaks a notification
@@ -115,7 +117,8 @@ int timesSpoken(const QString &sentence)
     for (const Told &t : told()) {
         const bool shown = t.type == QAccessible::ObjectShow &&
                            (t.role == QAccessible::Notification || t.role == QAccessible::AlertMessage);
-        if ((shown || t.type == QAccessible::Focus) && t.name.contains(sentence))
+        if ((shown && t.name.contains(sentence)) ||
+            (t.type == QAccessible::Focus && (t.name.contains(sentence) || t.description.contains(sentence))))
             ++n;
     }
     return n;
@@ -147,17 +150,29 @@ private slots:
         QTest::addColumn<QString>("action");
         QTest::addColumn<QString>("japanese");
         QTest::addColumn<QString>("english");
+        // What the note shows, where it is not all that is said.
+        QTest::addColumn<QString>("noteJapanese");
+        QTest::addColumn<QString>("noteEnglish");
         const auto row = [](const char *name, Start start, QStringList before, QString action,
-                            QString japanese, QString english) {
-            QTest::newRow(name) << int(start) << before << action << japanese << english;
+                            QString japanese, QString english, QString noteJapanese = {},
+                            QString noteEnglish = {}) {
+            QTest::newRow(name) << int(start) << before << action << japanese << english << noteJapanese
+                                << noteEnglish;
         };
         // With the keyboard on the board, the cursor's cell is said first.
         row("a new puzzle", Start::solving, {}, "Ctrl+N", "横1，縦8：空き。新しい問題です。鏡は8枚です。",
-            "Column 1, row 8: empty. New puzzle. 8 mirrors.");
+            "Column 1, row 8: empty. New puzzle. 8 mirrors.", "新しい問題です。鏡は8枚です。",
+            "New puzzle. 8 mirrors.");
+        // The keyboard comes back to the board: the news is in the cell's
+        // description, which a reader says with its name.
+        row("a new puzzle from a side button", Start::solving, {"Tab"}, "Ctrl+N", "", "",
+            "新しい問題です。鏡は8枚です。", "New puzzle. 8 mirrors.");
         row("a new puzzle while making", Start::making, {}, "Ctrl+N",
             "問題を作っている途中です。できたら「終」を押してください。",
             "You are making a puzzle. When it is done, press Done.");
         row("an arrow off the board", Start::solving, {"Left"}, "Left", "端です。", "Edge.");
+        row("an arrow off the board at its foot", Start::solving, {"1", "0"}, "Down", "端です。", "Edge.");
+        row("an arrow off the board at its right", Start::solving, {"9", "1"}, "Right", "端です。", "Edge.");
         row("an arrow onto a corner", Start::solving, {"Up"}, "Left", "角です。", "Corner.");
         row("two digits onto a corner", Start::solving, {"9"}, "0", "角です。", "Corner.");
         row("the first digit", Start::solving, {}, "3", "横3，次は縦の数字", "Column 3, now the row digit");
@@ -181,7 +196,8 @@ private slots:
         row("a click on a mirror", Start::solving, {}, "click 7,7", "そこには／があります。",
             "There is already a slash mirror there.");
         row("a person's letter and Shift on a taken square", Start::solving, {"Right"}, "Shift+B",
-            "Ｂを選びました，そこには＼があります。", "B selected. There is already a backslash mirror there.");
+            "Ｂを選びました，そこには＼があります。", "B selected. There is already a backslash mirror there.",
+            "そこには＼があります。", "There is already a backslash mirror there.");
         row("a press on a placed person", Start::solving, {"Down", "Right", "Shift+A", "B"}, "Space",
             "そこにはＡがあります。", "A is already there.");
         row("Delete on an empty square while making", Start::making, {"/"}, "Delete",
@@ -199,6 +215,8 @@ private slots:
         QFETCH(QString, action);
         QFETCH(QString, japanese);
         QFETCH(QString, english);
+        QFETCH(QString, noteJapanese);
+        QFETCH(QString, noteEnglish);
         Played p{Start(start)};
         QVERIFY(p.ok);
         p.play(before);
@@ -210,8 +228,18 @@ private slots:
         const toolkit::Note *note = p.window.note();
         QVERIFY(note->isVisible());
         QVERIFY(!note->text().isEmpty());
-        QVERIFY2(p.said().endsWith(note->text()), qPrintable(note->text()));
+        QCOMPARE(note->text(), inLanguage(noteJapanese.isEmpty() ? japanese : noteJapanese,
+                                          noteEnglish.isEmpty() ? english : noteEnglish));
         QVERIFY(p.window.client()->rect().contains(note->geometry()));
+        // Beside the cell it speaks of, never over it.
+        if (!action.startsWith("Ctrl+")) {
+            const QStringList at = action.section(' ', 1).split(',');
+            const QWidget *near = action.startsWith("click ")
+                                      ? p.window.cell(cellIndex(at[0].toInt(), at[1].toInt()))
+                                      : QApplication::focusWidget();
+            QVERIFY(near && near->parentWidget() == note->parentWidget());
+            QVERIFY2(!note->geometry().intersects(near->geometry()), qPrintable(note->text()));
+        }
         // Heard once: the note is a plain label, which a reader leaves alone.
         if (recording)
             QCOMPARE(timesSpoken(note->text()), 1);
