@@ -65,6 +65,7 @@ if [ "${1:-}" = package ]; then
     file      # which CPack uses to find the binaries among the files
     binutils  # strip, for the sections a package does not need
     lintian   # checks the package as Debian checks its own
+    man-db    # reads the manual page; asked for by name, so that removing lintian keeps it
   )
 fi
 
