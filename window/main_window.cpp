@@ -203,9 +203,11 @@ void MainWindow::present(const Presentation &p)
     if (p.box) {
         // A reader is told of the side column's buttons and labels shown,
         // hidden or renamed at once, one by one; on a busy machine the box
-        // was heard after them, or not at all. They follow the box.
+        // was heard after them, or not at all. They follow the box; the
+        // count the box speaks of is on the status line before it.
         const Screen &behind = p.screenBehindBox ? *p.screenBehindBox : p.screen;
         renderBoard(behind, p.keyboardOnBoard);
+        renderStatus(behind);
         showMessageBox(this, *p.box, [this, behind] { renderSide(behind); });
     }
     render(p.screen, p.keyboardOnBoard);
@@ -329,6 +331,7 @@ void MainWindow::sizeToContent()
 void MainWindow::render(const Screen &s, bool keyboardOnBoard)
 {
     renderBoard(s, keyboardOnBoard);
+    renderStatus(s);
     renderSide(s);
 }
 
@@ -386,8 +389,13 @@ void MainWindow::renderSide(const Screen &s)
         describe(*m_rowNumbers[i], s.rowRulerDescription);
         describe(*m_columnNumbers[i], s.columnRulerDescription);
     }
-    m_statusLine->setText(qText(s.status));
-    describe(*m_statusLine, s.statusDescription);
+}
+
+void MainWindow::renderStatus(const Screen &s)
+{
+    m_statusLine->setText(toolkit::qText(s.status));
+    if (const QString text = toolkit::qText(s.statusDescription); text != m_statusLine->accessibleDescription())
+        m_statusLine->setAccessibleDescription(text);
     // Five-digit counts run past the status line's design width.
     toolkit::widenToText(*m_statusLine, design::statusLine);
 }
