@@ -7,6 +7,9 @@
 #       /usr/bin/python3 bench/orca_session.py build/window/lumikado
 # (make orca-session does it.) Needs Xvfb, xdotool, orca and speech-dispatcher.
 # LUMIKADO_LANGUAGE=en plays it in English, as LANGUAGE=en gives it.
+# LUMIKADO_BOX_TRIALS=N plays only the box of Ctrl+M, answered 300 ms after
+# the key, in N runs of the program, and prints in how many it was heard
+# before the answer.
 import os, re, runpy, shutil, subprocess, sys, tempfile, time
 
 ORCA_CHILD = "--orca-child"
@@ -197,17 +200,22 @@ def main(app):
         started.append(subprocess.Popen([sys.executable, __file__, ORCA_CHILD, home], env=env, **quiet))
         time.sleep(4)
         language = os.environ.get("LUMIKADO_LANGUAGE", "ja")
-        started.append(subprocess.Popen([app], env=dict(env, QT_QPA_PLATFORM="xcb", LANGUAGE=language),
-                                        **quiet))
-        window = ""
-        for _ in range(100):
-            window = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", SAY["title"]], env=env,
-                                    capture_output=True, text=True).stdout.split()
-            if window:
-                break
-            time.sleep(0.1)
-        subprocess.run(["xdotool", "windowfocus", "--sync", window[0]], env=env)
-        time.sleep(2)
+
+        def start_program():
+            program = subprocess.Popen([app], env=dict(env, QT_QPA_PLATFORM="xcb", LANGUAGE=language),
+                                       **quiet)
+            window = ""
+            for _ in range(300):
+                window = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", SAY["title"]],
+                                        env=env, capture_output=True, text=True).stdout.split()
+                if window:
+                    break
+                time.sleep(0.1)
+            subprocess.run(["xdotool", "windowfocus", "--sync", window[0]], env=env)
+            time.sleep(2)
+            return program
+
+        started.append(start_program())
         log = os.path.join(home, "speech.log")
         keys = []
 
@@ -242,6 +250,27 @@ def main(app):
             after = [(t, s) for t, s in said if t > moment]
             # Orca first echoes the key itself (a name ending in a blank); the program's answer follows.
             return [(t, s) for t, s in after if not s.endswith(" ")]
+
+        trials = int(os.environ.get("LUMIKADO_BOX_TRIALS", "0"))
+        if trials:
+            heard = 0
+            for trial in range(trials):
+                if trial:
+                    started.append(start_program())
+                # A puzzle being solved, three people placed, as a player leaves it.
+                press("ctrl+n", wait=0.6)
+                for key in ["1", "1", "shift+a", "2", "2", "shift+b", "3", "3", "shift+c"]:
+                    press(key, wait=0.4)
+                asked = time.time()
+                press("ctrl+m", wait=0.3)
+                answered = time.time()
+                press("Return")
+                heard += any(SAY["make"] in s for t, s in heard_since(asked) if t < answered)
+                program = started.pop()
+                program.terminate()
+                program.wait(5)
+            print("the box of ctrl+m was heard before Return in %d of %d trials" % (heard, trials))
+            return 0 if heard == trials else 1
 
         # A computer puzzle, its lookouts asked for as soon as it is heard.
         press("ctrl+n", wait=0.6)

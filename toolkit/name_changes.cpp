@@ -1,14 +1,30 @@
 // SPDX-License-Identifier: MIT
 #include "toolkit/name_changes.h"
 
-#include <QAccessible>
 #include <QApplication>
 #include <QWidget>
 
 #include <algorithm>
-#include <utility>
 
 namespace lumikado::toolkit {
+
+namespace {
+
+QAccessible::UpdateHandler watcher = nullptr;
+
+// What Qt tells a reader at once that may wait; a widget shown or hidden
+// waits as one change, told as it then stands.
+bool mayWait(QAccessible::Event type)
+{
+    return type == QAccessible::ObjectShow || type == QAccessible::ObjectHide ||
+           type == QAccessible::NameChanged || type == QAccessible::DescriptionChanged;
+}
+QAccessible::Event kindOf(QAccessible::Event type)
+{
+    return type == QAccessible::ObjectHide ? QAccessible::ObjectShow : type;
+}
+
+}  // namespace
 
 NameChanges &NameChanges::instance()
 {
@@ -26,6 +42,40 @@ NameChanges::NameChanges() : QObject(qApp)
     m_hold.setSingleShot(true);
     m_hold.setInterval(longestHold);
     connect(&m_hold, &QTimer::timeout, this, &NameChanges::release);
+    QAccessible::installUpdateHandler(&NameChanges::onUpdate);
+}
+
+void NameChanges::watch(QAccessible::UpdateHandler w)
+{
+    instance();
+    watcher = w;
+}
+
+void NameChanges::onUpdate(QAccessibleEvent *event)
+{
+    NameChanges &self = instance();
+    if (self.m_holder && QAccessible::isActive() && mayWait(event->type()) &&
+        self.m_heldWithTheRest.count(event->object()) > 0) {
+        self.wait(event->object(), kindOf(event->type()));
+        return;
+    }
+    pass(event);
+}
+
+// On to Qt's own bridge, which is where Qt sends an event when no handler is set.
+void NameChanges::pass(QAccessibleEvent *event)
+{
+    if (watcher)
+        watcher(event);
+    QAccessible::installUpdateHandler(nullptr);
+    QAccessible::updateAccessibility(event);
+    QAccessible::installUpdateHandler(&NameChanges::onUpdate);
+}
+
+void NameChanges::holdWithTheRest(QWidget &widget)
+{
+    m_heldWithTheRest.insert(&widget);
+    connect(&widget, &QObject::destroyed, this, [this](QObject *gone) { m_heldWithTheRest.erase(gone); });
 }
 
 void NameChanges::changed(QObject *object)
@@ -34,28 +84,36 @@ void NameChanges::changed(QObject *object)
     if (!QAccessible::isActive())
         return;
     if (object == QApplication::focusWidget()) {
-        std::erase(m_waiting, object);
-        tell(object);
+        std::erase_if(m_waiting, [&](const Change &c) { return c.object == object && c.type == QAccessible::NameChanged; });
+        tell({object, QAccessible::NameChanged});
         return;
     }
-    if (std::find(m_waiting.begin(), m_waiting.end(), object) == m_waiting.end())
-        m_waiting.emplace_back(object);
+    wait(object, QAccessible::NameChanged);
+}
+
+void NameChanges::wait(QObject *object, QAccessible::Event type)
+{
+    if (std::none_of(m_waiting.begin(), m_waiting.end(),
+                     [&](const Change &c) { return c.object == object && c.type == type; }))
+        m_waiting.push_back({object, type});
     if (!m_holder && !m_timer.isActive())
         m_timer.start();
 }
 
-void NameChanges::holdUntilActive(QWidget &window, std::function<void()> thenShow)
+void NameChanges::holdUntilActive(QWidget &window)
 {
     m_timer.stop();
     if (m_holder)
         m_holder->removeEventFilter(this);
-    // What waited for an earlier window is not kept from the screen longer.
-    if (m_thenShow)
-        std::exchange(m_thenShow, nullptr)();
-    m_thenShow = std::move(thenShow);
     m_holder = &window;
     window.installEventFilter(this);
     m_hold.start();
+}
+
+void NameChanges::holdOver(QWidget &window)
+{
+    if (m_holder == &window)
+        release();
 }
 
 bool NameChanges::eventFilter(QObject *watched, QEvent *event)
@@ -66,44 +124,47 @@ bool NameChanges::eventFilter(QObject *watched, QEvent *event)
     return QObject::eventFilter(watched, event);
 }
 
-void NameChanges::holdOver(QWidget &window)
-{
-    if (m_holder == &window)
-        release();
-}
-
 void NameChanges::release()
 {
     if (m_holder)
         m_holder->removeEventFilter(this);
     m_holder = nullptr;
     m_hold.stop();
-    if (m_thenShow)
-        std::exchange(m_thenShow, nullptr)();
     if (!m_waiting.empty() && !m_timer.isActive())
         m_timer.start();
 }
 
 void NameChanges::tellNow(QObject *object)
 {
-    if (std::erase(m_waiting, object) > 0)
-        tell(object);
+    std::deque<Change> now;
+    std::erase_if(m_waiting, [&](const Change &c) {
+        if (c.object != object)
+            return false;
+        now.push_back(c);
+        return true;
+    });
+    for (const Change &c : now)
+        tell(c);
 }
 
-void NameChanges::tell(QObject *object)
+void NameChanges::tell(const Change &change)
 {
-    if (!QAccessible::isActive())
+    if (!QAccessible::isActive() || !change.object)
         return;
-    QAccessibleEvent event(object, QAccessible::NameChanged);
-    QAccessible::updateAccessibility(&event);
+    QAccessible::Event type = change.type;
+    if (type == QAccessible::ObjectShow)
+        if (const auto *widget = qobject_cast<QWidget *>(change.object.data()); widget && !widget->isVisible())
+            type = QAccessible::ObjectHide;
+    QAccessibleEvent event(change.object.data(), type);
+    pass(&event);
 }
 
 void NameChanges::tellNext()
 {
     while (!m_waiting.empty()) {
-        const QPointer<QObject> next = m_waiting.front();
+        const Change next = m_waiting.front();
         m_waiting.pop_front();
-        if (next) {
+        if (next.object) {
             tell(next);
             break;
         }

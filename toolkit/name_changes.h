@@ -10,13 +10,14 @@
 // told so that what it keeps of the name is fresh when it next reads it.
 #pragma once
 
+#include <QAccessible>
 #include <QObject>
 #include <QPointer>
 #include <QTimer>
 #include <QWidget>
 
 #include <deque>
-#include <functional>
+#include <set>
 
 namespace lumikado::toolkit {
 
@@ -36,14 +37,19 @@ public:
     // Changes told later wait until `window`, being opened now (a message
     // box), is the active window, so that a reader hears it first; on a
     // slow machine that can take longer than one pace. Never longer than
-    // `longestHold`, in case the desktop does not activate it. `thenShow`
-    // waits too: changes that Qt tells a reader of at once, one by one
-    // (widgets shown, hidden or renamed), are made only then.
-    void holdUntilActive(QWidget &window, std::function<void()> thenShow = {});
-
-    // `window` has closed: what waited for it is done now, whether or not
-    // it was ever active.
+    // `longestHold`, in case the desktop does not activate it.
+    void holdUntilActive(QWidget &window);
+    // `window` has closed: what waited for it is told from now on, whether
+    // or not it was ever active.
     void holdOver(QWidget &window);
+
+    // Qt tells a reader at once of a widget shown, hidden, renamed or given
+    // a new description. For `widget`, what Qt tells while a window is
+    // waited for waits with the rest, and is told in turn.
+    void holdWithTheRest(QWidget &widget);
+
+    // Everything a reader is told, as it is told, is also given to `watcher`.
+    static void watch(QAccessible::UpdateHandler watcher);
 
     static constexpr int pace = 40;  // ms between two changes told later
     static constexpr int longestHold = 1000;  // ms
@@ -52,16 +58,24 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    struct Change {
+        QPointer<QObject> object;
+        QAccessible::Event type;
+    };
+
     NameChanges();
+    static void onUpdate(QAccessibleEvent *event);
+    static void pass(QAccessibleEvent *event);
+    void wait(QObject *object, QAccessible::Event type);
     void release();
-    void tell(QObject *object);
+    void tell(const Change &change);
     void tellNext();
 
-    std::deque<QPointer<QObject>> m_waiting;
+    std::deque<Change> m_waiting;
     QTimer m_timer;
     QPointer<QWidget> m_holder;  // the window the changes wait for
-    std::function<void()> m_thenShow;
     QTimer m_hold;
+    std::set<QObject *> m_heldWithTheRest;
 };
 
 }  // namespace lumikado::toolkit

@@ -97,6 +97,18 @@ void MainWindow::buildControls()
     buildSideColumn();
     buildRulers();
     buildBoard();
+
+    // A box goes first: Ctrl+M shows the mirror buttons and empties the side
+    // labels behind its box, and a reader told of each at once heard the box
+    // late, or not at all, on a busy machine.
+    toolkit::NameChanges &changes = toolkit::NameChanges::instance();
+    changes.holdWithTheRest(*m_statusLine);
+    for (int k = 0; k < sideRows; ++k)
+        for (QWidget *w : std::initializer_list<QWidget *>{m_symbolButtons[k], m_placedColumns[k], m_placedRows[k]})
+            changes.holdWithTheRest(*w);
+    for (int i = 0; i < rulerCount; ++i)
+        for (QWidget *w : std::initializer_list<QWidget *>{m_rowNumbers[i], m_columnNumbers[i]})
+            changes.holdWithTheRest(*w);
 }
 
 void MainWindow::buildSideColumn()
@@ -201,14 +213,10 @@ void MainWindow::present(const Presentation &p)
 {
     m_note->dismiss();
     if (p.box) {
-        // A reader is told of the side column's buttons and labels shown,
-        // hidden or renamed at once, one by one; on a busy machine the box
-        // was heard after them, or not at all. They follow the box; the
-        // count the box speaks of is on the status line before it.
-        const Screen &behind = p.screenBehindBox ? *p.screenBehindBox : p.screen;
-        renderBoard(behind, p.keyboardOnBoard);
-        renderStatus(behind);
-        showMessageBox(this, *p.box, [this, behind] { renderSide(behind); });
+        // Shown while a reader is not yet told of it: the box is heard first.
+        showMessageBox(this, *p.box, [&] {
+            render(p.screenBehindBox ? *p.screenBehindBox : p.screen, p.keyboardOnBoard);
+        });
     }
     render(p.screen, p.keyboardOnBoard);
     if (!p.clipboard.empty()) {
@@ -330,13 +338,6 @@ void MainWindow::sizeToContent()
 
 void MainWindow::render(const Screen &s, bool keyboardOnBoard)
 {
-    renderBoard(s, keyboardOnBoard);
-    renderStatus(s);
-    renderSide(s);
-}
-
-void MainWindow::renderBoard(const Screen &s, bool keyboardOnBoard)
-{
     const auto showCell = [&](int index) {
         BoardCell *cell = m_cells[static_cast<std::size_t>(index)];
         if (!cell)
@@ -361,11 +362,6 @@ void MainWindow::renderBoard(const Screen &s, bool keyboardOnBoard)
     for (int index = 0; index < cellCount; ++index)
         if (index != s.cursor.cell)
             showCell(index);
-}
-
-void MainWindow::renderSide(const Screen &s)
-{
-    using toolkit::qText;
     const auto describe = [](QWidget &widget, const std::string &description) {
         if (const QString text = qText(description); text != widget.accessibleDescription())
             widget.setAccessibleDescription(text);
@@ -389,13 +385,8 @@ void MainWindow::renderSide(const Screen &s)
         describe(*m_rowNumbers[i], s.rowRulerDescription);
         describe(*m_columnNumbers[i], s.columnRulerDescription);
     }
-}
-
-void MainWindow::renderStatus(const Screen &s)
-{
-    m_statusLine->setText(toolkit::qText(s.status));
-    if (const QString text = toolkit::qText(s.statusDescription); text != m_statusLine->accessibleDescription())
-        m_statusLine->setAccessibleDescription(text);
+    m_statusLine->setText(qText(s.status));
+    describe(*m_statusLine, s.statusDescription);
     // Five-digit counts run past the status line's design width.
     toolkit::widenToText(*m_statusLine, design::statusLine);
 }

@@ -93,10 +93,6 @@ private:
     // Copies a screen onto the controls; the keyboard goes to the cursor's
     // cell where `keyboardOnBoard`.
     void render(const Screen &screen, bool keyboardOnBoard);
-    // Its parts: the cells, the status line, and the side column with the rulers.
-    void renderBoard(const Screen &screen, bool keyboardOnBoard);
-    void renderStatus(const Screen &screen);
-    void renderSide(const Screen &screen);
     // Whether the window's keyboard is on the board (also while another
     // window has the keyboard): an input of every event.
     bool keyboardOnBoard() const;

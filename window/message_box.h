@@ -11,11 +11,11 @@ class QWidget;
 
 namespace lumikado {
 
-// Modal, with one OK button; returns when it is closed. `onceOpen` is run
-// once the box is open and a reader has been told of it.
-void showMessageBox(QWidget *parent, const Message &message, std::function<void()> onceOpen = {});
+// Modal, with one OK button; returns when it is closed. `behind`, where
+// given, puts on the screen what the box is shown over, just before it.
+void showMessageBox(QWidget *parent, const Message &message, const std::function<void()> &behind = {});
 
 // Runs a box of the program over `parent`, as the game's boxes run.
-void runMessageBox(QMessageBox &box, QWidget *parent, std::function<void()> onceOpen = {});
+void runMessageBox(QMessageBox &box, QWidget *parent, const std::function<void()> &behind = {});
 
 }  // namespace lumikado

@@ -48,7 +48,7 @@ private slots:
     void initTestCase()
     {
         QTRY_VERIFY_WITH_TIMEOUT(QAccessible::isActive(), 10000);
-        QAccessible::installUpdateHandler(record);
+        lumikado::toolkit::NameChanges::watch(record);
         sinceStart().start();
     }
 

@@ -11,6 +11,7 @@
 #include "support/language.h"
 #include "support/message_box_watcher.h"
 #include "support/scripted_random.h"
+#include "toolkit/name_changes.h"
 #include "window/main_window.h"
 
 using namespace lumikado;
@@ -138,7 +139,7 @@ private slots:
     {
         if (qEnvironmentVariableIsSet("LUMIKADO_ON_THE_BUS")) {
             QTRY_VERIFY_WITH_TIMEOUT(QAccessible::isActive(), 10000);
-            QAccessible::installUpdateHandler(record);
+            toolkit::NameChanges::watch(record);
             recording = true;
         }
     }
