@@ -70,10 +70,10 @@ void keyWithRepaint(benchmark::State &state)
     for (auto _ : state) {
         const Qt::Key key = n++ % 2 ? Qt::Key_Left : Qt::Key_Right;
         QKeyEvent event(QEvent::KeyPress, key, Qt::NoModifier);
-        QCoreApplication::sendEvent(window.cell(window.game().screen().cursor), &event);
+        QCoreApplication::sendEvent(window.cell(window.game().screen().cursor.cell), &event);
         window.repaint();
     }
-    if (!window.game().screen().cursorShown)
+    if (!window.game().screen().cursor.shown)
         state.SkipWithError("the keys did not reach the board");
 }
 BENCHMARK(keyWithRepaint)->ArgName("english")->Arg(0)->Arg(1);
