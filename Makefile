@@ -11,8 +11,9 @@ CTEST = QT_QPA_PLATFORM=offscreen ctest --output-on-failure --parallel $(JOBS)
 deps:
 	bash scripts/install-deps.sh
 
+# The benchmarks are built with the rest, so that `make bench` cannot rot unseen.
 configure: deps
-	cmake -S . -B $(BUILD_DIR)
+	cmake -S . -B $(BUILD_DIR) -DLUMIKADO_BENCHMARKS=ON
 
 build: configure
 	cmake --build $(BUILD_DIR) --parallel $(JOBS)

@@ -40,11 +40,7 @@ if [ "${1:-}" != package ]; then
   man-db              # and reads its manual pages as man shows them
   file                # which CPack uses to find the binaries among the files
   binutils            # strip, which CPack runs on them
-  )
-fi
-if [ "${1:-}" = bench ]; then
-  packages+=(
-    libbenchmark-dev  # Google Benchmark
+  libbenchmark-dev    # Google Benchmark: the benchmarks are built with the tests
   )
 fi
 if [ "${1:-}" = fuzz ]; then
