@@ -24,6 +24,16 @@ QAccessible::Event kindOf(QAccessible::Event type)
     return type == QAccessible::ObjectHide ? QAccessible::ObjectShow : type;
 }
 
+// A window being made (a box before it opens) renames and describes its
+// widgets as it is filled in: nobody reads them yet, and a reader told of
+// each in turn would hear the box later.
+bool inAHiddenWindow(QAccessibleEvent *event)
+{
+    const auto *widget = qobject_cast<QWidget *>(event->object());
+    return widget && (event->type() == QAccessible::NameChanged || event->type() == QAccessible::DescriptionChanged) &&
+           !widget->window()->isVisible();
+}
+
 }  // namespace
 
 NameChanges &NameChanges::instance()
@@ -54,8 +64,8 @@ void NameChanges::watch(QAccessible::UpdateHandler w)
 void NameChanges::onUpdate(QAccessibleEvent *event)
 {
     NameChanges &self = instance();
-    if (self.m_holder && QAccessible::isActive() && mayWait(event->type()) &&
-        self.m_heldWithTheRest.count(event->object()) > 0) {
+    if (QAccessible::isActive() && mayWait(event->type()) &&
+        ((self.m_holder && self.m_heldWithTheRest.count(event->object()) > 0) || inAHiddenWindow(event))) {
         self.wait(event->object(), kindOf(event->type()));
         return;
     }
@@ -83,7 +93,9 @@ void NameChanges::changed(QObject *object)
     // Without a reader listening there is nobody to tell.
     if (!QAccessible::isActive())
         return;
-    if (object == QApplication::focusWidget()) {
+    // While a box is waited for, the keyboard's object too: it is told as
+    // the keyboard comes back to it (tellNow).
+    if (object == QApplication::focusWidget() && !m_holder) {
         std::erase_if(m_waiting, [&](const Change &c) { return c.object == object && c.type == QAccessible::NameChanged; });
         tell({object, QAccessible::NameChanged});
         return;
