@@ -32,6 +32,19 @@ QStringList marked(const QByteArray &mark)
     return found;
 }
 
+// A mark of this run alone, for the environment of everything it starts.
+QByteArray newMark(const char *kind)
+{
+    return "LUMIKADO_TEST_RUN=" + QByteArray(kind) + "-" +
+           QByteArray::number(QRandomGenerator::global()->generate64());
+}
+QProcessEnvironment markedWith(const QByteArray &mark)
+{
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("LUMIKADO_TEST_RUN", QString::fromLatin1(mark.mid(mark.indexOf('=') + 1)));
+    return env;
+}
+
 }  // namespace
 
 class TestCleanup : public QObject {
@@ -54,14 +67,11 @@ private slots:
 
     void aCrashedTestLeavesNothingRunning()
     {
-        const QByteArray mark =
-            "LUMIKADO_TEST_RUN=crash-" + QByteArray::number(QRandomGenerator::global()->generate64());
+        const QByteArray mark = newMark("crash");
         QTemporaryDir dir;
         const QString pids = dir.filePath("pids");
         QProcess test;
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert("LUMIKADO_TEST_RUN", QString::fromLatin1(mark.mid(mark.indexOf('=') + 1)));
-        test.setProcessEnvironment(env);
+        test.setProcessEnvironment(markedWith(mark));
         test.start(LUMIKADO_REAPER, {"dbus-run-session", "--config-file=" LUMIKADO_SESSION_BUS, "--",
                                      LUMIKADO_CRASH_MID_TEST, pids});
         QVERIFY(test.waitForFinished(60000));
@@ -92,14 +102,11 @@ private slots:
     void aStoppedRunLeavesNothingRunning()
     {
         QFETCH(int, signal);
-        const QByteArray mark =
-            "LUMIKADO_TEST_RUN=stop-" + QByteArray::number(QRandomGenerator::global()->generate64());
+        const QByteArray mark = newMark("stop");
         QTemporaryDir dir;
         const QString pids = dir.filePath("pids");
         QProcess run;
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert("LUMIKADO_TEST_RUN", QString::fromLatin1(mark.mid(mark.indexOf('=') + 1)));
-        run.setProcessEnvironment(env);
+        run.setProcessEnvironment(markedWith(mark));
         // The runner stands in for CTest: it waits for the reaper, whose
         // stderr is the runner's.
         run.start("bash", {"-c", "\"$@\"; :", "runner", LUMIKADO_REAPER, "dbus-run-session",
