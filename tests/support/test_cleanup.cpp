@@ -11,6 +11,12 @@
 
 namespace {
 
+bool carries(const QString &pid, const QByteArray &mark)
+{
+    QFile environ("/proc/" + pid + "/environ");
+    return environ.open(QIODevice::ReadOnly) && environ.readAll().split('\0').contains(mark);
+}
+
 // The processes whose environment holds `mark`.
 QStringList marked(const QByteArray &mark)
 {
@@ -20,10 +26,7 @@ QStringList marked(const QByteArray &mark)
         entry.toInt(&number);
         if (!number)
             continue;
-        QFile environ("/proc/" + entry + "/environ");
-        if (!environ.open(QIODevice::ReadOnly))
-            continue;
-        if (!environ.readAll().split('\0').contains(mark))
+        if (!carries(entry, mark))
             continue;
         QFile command("/proc/" + entry + "/cmdline");
         command.open(QIODevice::ReadOnly);
@@ -83,9 +86,11 @@ private slots:
         QVERIFY2(written.open(QIODevice::ReadOnly), qPrintable(said));
         const QList<QByteArray> started = written.readAll().split('\n');
         QCOMPARE(started.size(), 5);  // four and the end of the last line
+        // Gone, or its number is another process's now: on a busy machine
+        // process numbers come round again within the minute.
         for (const QByteArray &pid : started.first(4)) {
             QVERIFY(pid.toInt() > 0);
-            QVERIFY2(::kill(pid.toInt(), 0) != 0, pid.constData());
+            QVERIFY2(::kill(pid.toInt(), 0) != 0 || !carries(QString::fromLatin1(pid), mark), pid.constData());
         }
         const QStringList left = marked(mark);
         QVERIFY2(left.isEmpty(), qPrintable(left.join('\n')));
