@@ -4,8 +4,9 @@
 // to read aloud, type, or send. "LK1-" and the rest in groups of five:
 //   LK1-8M2QD-4ZJ0W-…
 // Read back, case, spaces and hyphens do not matter, nor the punctuation,
-// quotes and brackets of a sentence round it; O reads as 0 and I or L as 1, and a check character catches one wrong character or two
-// neighbours swapped. The README gives the format in full.
+// quotes and brackets of a sentence round it; O reads as 0 and I or L as 1,
+// and a check character catches one wrong character or two neighbours
+// swapped. The README gives the format in full.
 #pragma once
 
 #include <optional>

@@ -30,8 +30,9 @@ QAccessible::Event kindOf(QAccessible::Event type)
 bool inAHiddenWindow(QAccessibleEvent *event)
 {
     const auto *widget = qobject_cast<QWidget *>(event->object());
-    return widget && (event->type() == QAccessible::NameChanged || event->type() == QAccessible::DescriptionChanged) &&
-           !widget->window()->isVisible();
+    const bool renamed =
+        event->type() == QAccessible::NameChanged || event->type() == QAccessible::DescriptionChanged;
+    return widget && renamed && !widget->window()->isVisible();
 }
 
 }  // namespace
@@ -96,7 +97,8 @@ void NameChanges::changed(QObject *object)
     // While a box is waited for, the keyboard's object too: it is told as
     // the keyboard comes back to it (tellNow).
     if (object == QApplication::focusWidget() && !m_holder) {
-        std::erase_if(m_waiting, [&](const Change &c) { return c.object == object && c.type == QAccessible::NameChanged; });
+        std::erase_if(m_waiting,
+                      [&](const Change &c) { return c.object == object && c.type == QAccessible::NameChanged; });
         tell({object, QAccessible::NameChanged});
         return;
     }
