@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "engine/utf8.h"
+
 namespace lumikado {
 
 namespace {
@@ -283,19 +285,13 @@ constexpr int longestPayload = [] {
     return longest;
 }();
 
-// One code point of UTF-8 text, from `at`, which moves past it.
+// One code point of UTF-8 text, from `at`, which moves past it; a byte
+// that is not UTF-8 reads as U+FFFD, never part of a code.
 char32_t nextCodePoint(std::string_view text, std::size_t &at)
 {
-    const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
-    const unsigned char lead = byte(at);
-    int length = lead < 0x80 ? 1 : (lead >> 5) == 0x6 ? 2 : (lead >> 4) == 0xE ? 3 : (lead >> 3) == 0x1E ? 4 : 1;
-    if (at + static_cast<std::size_t>(length) > text.size())
-        length = 1;
-    char32_t c = length == 1 ? lead : lead & (0x3F >> (length - 1));
-    for (int i = 1; i < length; ++i)
-        c = (c << 6) | (byte(at + static_cast<std::size_t>(i)) & 0x3F);
-    at += static_cast<std::size_t>(length);
-    return c;
+    const CodePoint c = codePointAt(text, at);
+    at += c.length > 0 ? c.length : 1;
+    return c.length > 0 ? c.value : 0xFFFD;
 }
 
 }  // namespace

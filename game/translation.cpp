@@ -3,6 +3,8 @@
 
 #include <cstdio>
 
+#include "engine/utf8.h"
+
 namespace lumikado {
 
 namespace {
@@ -46,28 +48,6 @@ bool acts(char32_t c)
            (c >= 0xFFF9 && c <= 0xFFFB);
 }
 
-// The code point of the well-formed UTF-8 sequence at `at`, and its length;
-// length 0 where there is none.
-std::pair<char32_t, std::size_t> codePointAt(std::string_view text, std::size_t at)
-{
-    const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
-    const unsigned char lead = byte(at);
-    const std::size_t length = lead < 0x80 ? 1 : lead >= 0xC2 && lead <= 0xDF ? 2 : lead >= 0xE0 && lead <= 0xEF ? 3
-                               : lead >= 0xF0 && lead <= 0xF4                   ? 4
-                                                                               : 0;
-    if (length == 0 || at + length > text.size())
-        return {0, 0};
-    char32_t c = length == 1 ? lead : lead & (0x7F >> length);
-    for (std::size_t i = 1; i < length; ++i) {
-        if ((byte(at + i) & 0xC0) != 0x80)
-            return {0, 0};
-        c = (c << 6) | (byte(at + i) & 0x3F);
-    }
-    static constexpr char32_t least[] = {0, 0, 0x80, 0x800, 0x10000};
-    if (c < least[length] || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF))
-        return {0, 0};
-    return {c, length};
-}
 
 }  // namespace
 
