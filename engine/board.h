@@ -41,6 +41,9 @@ constexpr bool isOccupied(Code c) { return c != code::empty; }
 inline constexpr int gridSize = 10;
 inline constexpr int squaresPerSide = gridSize - 2;
 inline constexpr int lookoutCount = 4 * squaresPerSide;
+inline constexpr int squareCount = squaresPerSide * squaresPerSide;
+// Ａ to Ｅ.
+inline constexpr int personCount = code::personE - code::personA + 1;
 
 constexpr bool onGrid(int x, int y) { return x >= 0 && x < gridSize && y >= 0 && y < gridSize; }
 constexpr bool isInterior(int x, int y)
@@ -65,6 +68,10 @@ constexpr int cellIndex(int x, int y) { return gridSize * x + y; }
 constexpr int cellIndex(Cell c) { return cellIndex(c.x, c.y); }
 constexpr Cell cellAt(int index) { return {index / gridSize, index % gridSize}; }
 inline constexpr int cellCount = gridSize * gridSize;
+// The squares alone are numbered 0 to 63, column by column from the lower
+// left, where a set of them is a 64-bit word or they are written in order.
+constexpr int squareNumber(Cell c) { return (c.x - 1) * squaresPerSide + (c.y - 1); }
+constexpr Cell squareAt(int n) { return {n / squaresPerSide + 1, n % squaresPerSide + 1}; }
 
 class Grid {
 public:

@@ -13,9 +13,6 @@ namespace lumikado {
 
 namespace {
 
-constexpr int squareCount = squaresPerSide * squaresPerSide;
-constexpr Cell squareCell(int n) { return {n / squaresPerSide + 1, n % squaresPerSide + 1}; }
-
 // C(n, k) for n <= 64; C(64, 32) < 2^61.
 using Binomials = std::array<std::array<std::uint64_t, squareCount + 1>, squareCount + 1>;
 constexpr Binomials binomialTable()
@@ -148,7 +145,7 @@ std::vector<int> payloadOf(const PuzzleFace &face)
     std::vector<int> occupied;
     std::vector<int> kinds;  // 0 slash, 1 backslash, 2 finish mark
     for (int n = 0; n < squareCount; ++n) {
-        const Code c = face.squares[squareCell(n)];
+        const Code c = face.squares[squareAt(n)];
         if (isMirrorOrFinish(c)) {
             occupied.push_back(n);
             kinds.push_back(c == code::slash ? 0 : c == code::backslash ? 1 : 2);
@@ -228,7 +225,7 @@ std::optional<PuzzleFace> faceOf(const std::vector<int> &payload)
     }
     PuzzleFace face;
     for (int i = 0; i < count; ++i)
-        face.squares[squareCell(occupied[static_cast<std::size_t>(i)])] =
+        face.squares[squareAt(occupied[static_cast<std::size_t>(i)])] =
             kinds[static_cast<std::size_t>(i)] == 0   ? code::slash
             : kinds[static_cast<std::size_t>(i)] == 1 ? code::backslash
                                                       : code::finish;

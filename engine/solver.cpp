@@ -9,12 +9,8 @@ namespace lumikado {
 
 namespace {
 
-constexpr int squareCount = squaresPerSide * squaresPerSide;
 using SquareSet = std::uint64_t;
 
-// Squares numbered 0 to 63.
-constexpr int squareNumber(Cell c) { return (c.x - 1) * squaresPerSide + (c.y - 1); }
-constexpr Cell squareCell(int n) { return {n / squaresPerSide + 1, n % squaresPerSide + 1}; }
 constexpr SquareSet bit(int n) { return SquareSet{1} << n; }
 
 // The mirrors stay where they are, so each lookout's line runs the same
@@ -29,19 +25,22 @@ Line lineOf(const Grid &squares, const Lookout &lookout)
 {
     Line line;
     line.order.fill(-1);
-    Cell at = lookout.firstSquare;
-    Heading h = lookout.heading;
-    while (isInterior(at.x, at.y)) {
+    // The squares hold no person, so the walk runs to the ring.
+    walkLine(squares, lookout, [&line](Cell at, bool) {
         const int n = squareNumber(at);
         if (line.order[n] < 0)
             line.order[n] = static_cast<int>(line.squares.size());
         line.squares.push_back(n);
         line.all |= bit(n);
-        if (const Code c = squares[at]; isMirror(c))
-            h = c == code::slash ? Heading{h.dy, h.dx} : Heading{-h.dy, -h.dx};
-        at = {at.x + h.dx, at.y + h.dy};
-    }
+    });
     return line;
+}
+
+constexpr std::array<int, personCount> unplaced()
+{
+    std::array<int, personCount> at{};
+    at.fill(-1);
+    return at;
 }
 
 class Search {
@@ -51,7 +50,7 @@ public:
         : m_seen(seen), m_limit(limit), m_each(each)
     {
         for (int n = 0; n < squareCount; ++n)
-            if (!isOccupied(squares[squareCell(n)]))
+            if (!isOccupied(squares[squareAt(n)]))
                 m_free |= bit(n);
         SquareSet watched = 0;  // squares a lookout that sees nobody looks over
         for (int e = 0; e < lookoutCount; ++e) {
@@ -62,7 +61,7 @@ public:
         // A person on a line that sees nobody would be seen; a person seen
         // by a lookout stands on its line.
         m_free &= ~watched;
-        for (int p = 0; p < 5; ++p) {
+        for (int p = 0; p < personCount; ++p) {
             m_candidates[p] = m_free;
             for (int e = 0; e < lookoutCount; ++e)
                 if (seen[e] == code::personA + p) {
@@ -71,10 +70,10 @@ public:
                 }
         }
         // Those seen first: their few squares narrow down where the others may be.
-        for (int p = 0; p < 5; ++p)
+        for (int p = 0; p < personCount; ++p)
             if (m_shown[p])
                 m_order.push_back(p);
-        for (int p = 0; p < 5; ++p)
+        for (int p = 0; p < personCount; ++p)
             if (!m_shown[p])
                 m_order.push_back(p);
     }
@@ -157,8 +156,8 @@ private:
             return;
         }
         PersonSquares placement{};
-        for (int p = 0; p < 5; ++p)
-            placement[p] = squareCell(m_at[p]);
+        for (int p = 0; p < personCount; ++p)
+            placement[p] = squareAt(m_at[p]);
         if (++m_answers.count == 1)
             m_answers.first = placement;
         if (m_each)
@@ -167,7 +166,7 @@ private:
 
     int personOn(int s) const
     {
-        for (int p = 0; p < 5; ++p)
+        for (int p = 0; p < personCount; ++p)
             if (m_at[p] == s)
                 return p;
         return -1;
@@ -178,10 +177,10 @@ private:
     const std::function<void(const PersonSquares &)> &m_each;
     std::array<Line, lookoutCount> m_lines;
     SquareSet m_free = 0;
-    std::array<SquareSet, 5> m_candidates{};
-    std::array<bool, 5> m_shown{};
+    std::array<SquareSet, personCount> m_candidates{};
+    std::array<bool, personCount> m_shown{};
     std::vector<int> m_order;
-    std::array<int, 5> m_at{-1, -1, -1, -1, -1};
+    std::array<int, personCount> m_at = unplaced();
     Answers m_answers;
 };
 

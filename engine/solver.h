@@ -13,7 +13,7 @@
 namespace lumikado {
 
 // Where Ａ to Ｅ stand, in that order.
-using PersonSquares = std::array<Cell, 5>;
+using PersonSquares = std::array<Cell, personCount>;
 
 struct Answers {
     int count = 0;              // 0 <= count <= limit

@@ -33,39 +33,18 @@ int lookoutNumber(Cell cell)
     return -1;
 }
 
-namespace {
-
-// Two-sided mirrors make every path reversible, so a line that came in from
-// outside cannot loop: it meets a person or leaves the land.
-template <class OnTurn>
-LineEnd walk(const Grid &squares, const Lookout &lookout, OnTurn onTurn)
-{
-    Cell at = lookout.firstSquare;
-    Heading h = lookout.heading;
-    while (isInterior(at.x, at.y)) {
-        const Code c = squares[at];
-        if (isPerson(c))
-            return {at, c};
-        if (isMirror(c)) {
-            h = c == code::slash ? Heading{h.dy, h.dx} : Heading{-h.dy, -h.dx};
-            onTurn(at);
-        }
-        at = {at.x + h.dx, at.y + h.dy};
-    }
-    return {at, code::empty};
-}
-
-}  // namespace
-
 LineEnd followLine(const Grid &squares, const Lookout &lookout)
 {
-    return walk(squares, lookout, [](Cell) {});
+    return walkLine(squares, lookout, [](Cell, bool) {});
 }
 
 LinePath pathOf(const Grid &squares, const Lookout &lookout)
 {
     LinePath path;
-    path.end = walk(squares, lookout, [&path](Cell turn) { path.turns.push_back(turn); });
+    path.end = walkLine(squares, lookout, [&path](Cell at, bool turns) {
+        if (turns)
+            path.turns.push_back(at);
+    });
     return path;
 }
 

@@ -22,9 +22,16 @@ struct Lookout {
     Heading heading;    // the way it enters
 };
 
-// The 32 lookouts: the left side bottom to top, then the right side, then
-// the bottom and the top side left to right.
+// The sides of the ring, in the order `lookouts` lists them.
+enum class Side { left, right, bottom, top };
+
+// The 32 lookouts, the one order wherever lookouts are listed or written:
+// side by side in the order of Side, the left and right sides bottom to top,
+// the bottom and top sides left to right (as the rulers count).
 extern const std::array<Lookout, lookoutCount> lookouts;
+
+// The number in `lookouts` of the lookout at 1 <= i <= 8 along `side`.
+constexpr int lookoutNumber(Side side, int i) { return static_cast<int>(side) * squaresPerSide + i - 1; }
 
 // Which of `lookouts` sits on that cell, or -1.
 int lookoutNumber(Cell cell);
@@ -39,9 +46,29 @@ struct LineEnd {
     Code seen;
 };
 
-// lookout is one of `lookouts`: only a line that comes in from outside is
-// sure to end. Only the squares are read; codes that are neither persons nor
-// mirrors let the line pass.
+// The one walk of a line of sight: from `lookout`, one of `lookouts`, over
+// each square it crosses, in order, until it meets a person or leaves the
+// land. onSquare(at, turns) is called for every square crossed, `turns`
+// where a mirror turns it there. Two-sided mirrors make every path
+// reversible, so a line that comes in from outside cannot loop. Only the
+// squares are read; codes that are neither persons nor mirrors let it pass.
+template <class OnSquare>
+LineEnd walkLine(const Grid &squares, const Lookout &lookout, OnSquare onSquare)
+{
+    Cell at = lookout.firstSquare;
+    Heading h = lookout.heading;
+    while (isInterior(at.x, at.y)) {
+        const Code c = squares[at];
+        if (isPerson(c))
+            return {at, c};
+        if (isMirror(c))
+            h = c == code::slash ? Heading{h.dy, h.dx} : Heading{-h.dy, -h.dx};
+        onSquare(at, isMirror(c));
+        at = {at.x + h.dx, at.y + h.dy};
+    }
+    return {at, code::empty};
+}
+
 LineEnd followLine(const Grid &squares, const Lookout &lookout);
 
 // The same line as the eye follows it: the squares where it turns, in order.

@@ -94,7 +94,7 @@ Outcome Game::openPuzzle(const PuzzleFace &face)
     // Any placement with the same lookouts is right: the solver's first
     // stands for the answer.
     Grid squares = withoutPersons(face.squares);
-    for (int p = 0; p < 5; ++p)
+    for (int p = 0; p < personCount; ++p)
         squares[(*answers.first)[static_cast<std::size_t>(p)]] = static_cast<Code>(code::personA + p);
     startSolving(puzzleOf(squares));
     return noticing(Notice::newPuzzle);

@@ -50,14 +50,13 @@ Grid shownSquares(const Screen &screen)
 }
 
 // "横1 Ｅ，横5 Ｂ" for one side of lookouts, or "なし"; `item` is "横%1 %2" or "縦%1 %2".
-std::string sideReading(const Screen &screen, int firstLookout, const std::string &item)
+std::string sideReading(const Screen &screen, Side side, const std::string &item)
 {
     std::string said;
-    for (int i = 0; i < squaresPerSide; ++i) {
-        const Code seen = heldAt(screen, lookouts[firstLookout + i].cell.x,
-                                 lookouts[firstLookout + i].cell.y);
-        if (seen != code::empty)
-            addItem(said, fill(item, {plainText(i + 1), spokenSymbol(seen)}));
+    for (int i = 1; i <= squaresPerSide; ++i) {
+        const Cell at = lookouts[lookoutNumber(side, i)].cell;
+        if (const Code seen = heldAt(screen, at.x, at.y); seen != code::empty)
+            addItem(said, fill(item, {plainText(i), spokenSymbol(seen)}));
     }
     return said.empty() ? translate("Readings", "なし") : said;
 }
@@ -131,11 +130,10 @@ std::string lookoutsReading(const Screen &screen)
     // While a puzzle is made the lookouts stand empty: they see nobody yet.
     if (screen.making)
         return translate("Readings", "のぞき窓は，問題ができあがると表示されます。");
-    // `lookouts` runs left, right, bottom, top; a sighted player reads the top first.
+    // A sighted player reads the top first.
     return fill(translate("Readings", "上：%1。下：%2。左：%3。右：%4。"),
-                {sideReading(screen, 3 * squaresPerSide, columnItem()),
-                 sideReading(screen, 2 * squaresPerSide, columnItem()),
-                 sideReading(screen, 0, rowItem()), sideReading(screen, squaresPerSide, rowItem())});
+                {sideReading(screen, Side::top, columnItem()), sideReading(screen, Side::bottom, columnItem()),
+                 sideReading(screen, Side::left, rowItem()), sideReading(screen, Side::right, rowItem())});
 }
 
 std::string mirrorsReading(const Screen &screen)

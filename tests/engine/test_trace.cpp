@@ -138,6 +138,13 @@ private slots:
         }
         QCOMPARE(lookoutNumber({0, 0}), -1);
         QCOMPARE(lookoutNumber({4, 4}), -1);
+        // Each side counted as its ruler counts, from 1.
+        for (int i = 1; i <= squaresPerSide; ++i) {
+            QCOMPARE(lookouts[lookoutNumber(Side::left, i)].cell, (Cell{0, i}));
+            QCOMPARE(lookouts[lookoutNumber(Side::right, i)].cell, (Cell{9, i}));
+            QCOMPARE(lookouts[lookoutNumber(Side::bottom, i)].cell, (Cell{i, 0}));
+            QCOMPARE(lookouts[lookoutNumber(Side::top, i)].cell, (Cell{i, 9}));
+        }
     }
 
     // Whatever the frame cells of a grid hold, only the squares are read.
