@@ -94,20 +94,20 @@ std::vector<PuzzleFace> awkwardFaces(int count)
         const int mirrors = static_cast<int>(random() % 24);
         for (int m = 0; m < mirrors; ++m)
             face.squares(static_cast<int>(random() % 8) + 1, static_cast<int>(random() % 8) + 1) =
-                static_cast<Code>(code::slash + random() % 2);
+                static_cast<Symbol>(symbol::slash + random() % 2);
         Grid placed = face.squares;
-        for (Code p = code::personA; p <= code::personE;) {
+        for (Symbol p = symbol::personA; p <= symbol::personE;) {
             const Cell at{static_cast<int>(random() % 8) + 1, static_cast<int>(random() % 8) + 1};
             if (!isOccupied(placed[at]))
                 placed[at] = p++;
         }
         face.seen = lookoutsSeen(placed);
         const int kind = i % 3;
-        for (Code &seen : face.seen)
+        for (Symbol &seen : face.seen)
             if (kind == 1 && random() % 4 != 0)
-                seen = code::empty;
+                seen = symbol::empty;
             else if (kind == 2)
-                seen = static_cast<Code>(random() % 6);
+                seen = static_cast<Symbol>(random() % 6);
         faces.push_back(face);
     }
     return faces;

@@ -42,7 +42,7 @@ void placementWithRepaint(benchmark::State &state)
     std::vector<int> free;
     for (int x = 1; x <= 8 && free.size() < 2; ++x)
         for (int y = 1; y <= 8 && free.size() < 2; ++y)
-            if (window.game().board()(x, y) == code::empty)
+            if (window.game().board()(x, y) == symbol::empty)
                 free.push_back(cellIndex(x, y));
     QCoreApplication::processEvents();
 
@@ -51,8 +51,8 @@ void placementWithRepaint(benchmark::State &state)
         press(window.cell(free[n++ % 2]));
         window.repaint();
     }
-    if (window.game().board()(free[0] / 10, free[0] % 10) != code::personA &&
-        window.game().board()(free[1] / 10, free[1] % 10) != code::personA)
+    if (window.game().board()(free[0] / 10, free[0] % 10) != symbol::personA &&
+        window.game().board()(free[1] / 10, free[1] % 10) != symbol::personA)
         state.SkipWithError("the presses did not place Ａ");
 }
 BENCHMARK(placementWithRepaint)->ArgName("english")->Arg(0)->Arg(1);

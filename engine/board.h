@@ -10,31 +10,32 @@
 namespace lumikado {
 
 // What a cell holds: a person, a mirror, the finish mark or nothing, or on a
-// lookout the person it sees. "Code" because one number names each, the
-// index of its glyph, and the board and the answer are grids of them.
-using Code = std::int16_t;
+// lookout the person it sees. Each is one small number, the index of its
+// glyph; the board and the answer are grids of them. (A "code" is always a
+// puzzle code, the text a puzzle travels as.)
+using Symbol = std::int16_t;
 
-namespace code {
-inline constexpr Code empty = 0;
-inline constexpr Code personA = 1;
-inline constexpr Code personB = 2;
-inline constexpr Code personC = 3;
-inline constexpr Code personD = 4;
-inline constexpr Code personE = 5;
-inline constexpr Code slash = 6;      // "／", lower left to upper right
-inline constexpr Code backslash = 7;  // "＼", upper left to lower right
-inline constexpr Code finish = 8;     // "終": occupies a square, turns nothing
-inline constexpr Code last = finish;
-}  // namespace code
+namespace symbol {
+inline constexpr Symbol empty = 0;
+inline constexpr Symbol personA = 1;
+inline constexpr Symbol personB = 2;
+inline constexpr Symbol personC = 3;
+inline constexpr Symbol personD = 4;
+inline constexpr Symbol personE = 5;
+inline constexpr Symbol slash = 6;      // "／", lower left to upper right
+inline constexpr Symbol backslash = 7;  // "＼", upper left to lower right
+inline constexpr Symbol finish = 8;     // "終": occupies a square, turns nothing
+inline constexpr Symbol last = finish;
+}  // namespace symbol
 
-inline constexpr std::array<std::string_view, code::last + 1> glyphs = {
+inline constexpr std::array<std::string_view, symbol::last + 1> glyphs = {
     "", "Ａ", "Ｂ", "Ｃ", "Ｄ", "Ｅ", "／", "＼", "終"};
 
-constexpr bool isPerson(Code c) { return c >= code::personA && c <= code::personE; }
-constexpr bool isMirror(Code c) { return c == code::slash || c == code::backslash; }
+constexpr bool isPerson(Symbol c) { return c >= symbol::personA && c <= symbol::personE; }
+constexpr bool isMirror(Symbol c) { return c == symbol::slash || c == symbol::backslash; }
 // Added where they are put and never moved; a secondary press takes them away.
-constexpr bool isMirrorOrFinish(Code c) { return isMirror(c) || c == code::finish; }
-constexpr bool isOccupied(Code c) { return c != code::empty; }
+constexpr bool isMirrorOrFinish(Symbol c) { return isMirror(c) || c == symbol::finish; }
+constexpr bool isOccupied(Symbol c) { return c != symbol::empty; }
 
 // Columns x and rows y run 0 to 9; row 0 is the bottom of the screen. The
 // squares are the 8 x 8 inside, the lookout cells the ring round them.
@@ -43,7 +44,7 @@ inline constexpr int squaresPerSide = gridSize - 2;
 inline constexpr int lookoutCount = 4 * squaresPerSide;
 inline constexpr int squareCount = squaresPerSide * squaresPerSide;
 // Ａ to Ｅ.
-inline constexpr int personCount = code::personE - code::personA + 1;
+inline constexpr int personCount = symbol::personE - symbol::personA + 1;
 
 constexpr bool onGrid(int x, int y) { return x >= 0 && x < gridSize && y >= 0 && y < gridSize; }
 constexpr bool isInterior(int x, int y)
@@ -76,25 +77,25 @@ constexpr Cell squareAt(int n) { return {n / squaresPerSide + 1, n % squaresPerS
 class Grid {
 public:
     // 0 <= x, y <= 9
-    Code &operator()(int x, int y)
+    Symbol &operator()(int x, int y)
     {
         assert(onGrid(x, y));
         return m_cells[cellIndex(x, y)];
     }
-    Code operator()(int x, int y) const
+    Symbol operator()(int x, int y) const
     {
         assert(onGrid(x, y));
         return m_cells[cellIndex(x, y)];
     }
-    Code &operator[](Cell c) { return (*this)(c.x, c.y); }
-    Code operator[](Cell c) const { return (*this)(c.x, c.y); }
+    Symbol &operator[](Cell c) { return (*this)(c.x, c.y); }
+    Symbol operator[](Cell c) const { return (*this)(c.x, c.y); }
 
     void clear() { m_cells = {}; }
 
     bool operator==(const Grid &) const = default;
 
 private:
-    std::array<Code, cellCount> m_cells{};  // by cell index
+    std::array<Symbol, cellCount> m_cells{};  // by cell index
 };
 
 }  // namespace lumikado

@@ -21,7 +21,7 @@ Cell drawEmptySquare(const Grid &board, RandomSource &random)
     for (;;) {
         const int x = randomSquareCoordinate(random());
         const int y = randomSquareCoordinate(random());
-        if (board(x, y) == code::empty)
+        if (board(x, y) == symbol::empty)
             return {x, y};
     }
 }
@@ -30,7 +30,7 @@ Cell drawEmptySquare(const Grid &board, RandomSource &random)
 
 int randomSquareCoordinate(double r) { return scaledDraw(r, squaresPerSide) + 1; }
 
-Code randomMirrorKind(double r) { return static_cast<Code>(scaledDraw(r, 2) + code::slash); }
+Symbol randomMirrorKind(double r) { return static_cast<Symbol>(scaledDraw(r, 2) + symbol::slash); }
 
 Puzzle makePuzzle(RandomSource &random)
 {
@@ -39,7 +39,7 @@ Puzzle makePuzzle(RandomSource &random)
         const Cell c = drawEmptySquare(squares, random);
         squares[c] = randomMirrorKind(random());
     }
-    for (Code p = code::personA; p <= code::personE; ++p)
+    for (Symbol p = symbol::personA; p <= symbol::personE; ++p)
         squares[drawEmptySquare(squares, random)] = p;
     return puzzleOf(squares);
 }

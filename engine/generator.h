@@ -12,7 +12,7 @@ inline constexpr int puzzleMirrors = 8;
 // 0 <= r < 1 gives 1 to 8.
 int randomSquareCoordinate(double r);
 // 0 <= r < 1 gives 6 or 7.
-Code randomMirrorKind(double r);
+Symbol randomMirrorKind(double r);
 
 // Draws the mirrors, then the persons Ａ to Ｅ, each on a free square. For
 // every try the column is drawn before the row; a mirror's kind is drawn

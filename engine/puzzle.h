@@ -21,7 +21,7 @@ inline Grid withoutPersons(Grid squares)
     for (int x = 1; x <= squaresPerSide; ++x)
         for (int y = 1; y <= squaresPerSide; ++y)
             if (isPerson(squares(x, y)))
-                squares(x, y) = code::empty;
+                squares(x, y) = symbol::empty;
     return squares;
 }
 

@@ -145,10 +145,10 @@ std::vector<int> payloadOf(const PuzzleFace &face)
     std::vector<int> occupied;
     std::vector<int> kinds;  // 0 slash, 1 backslash, 2 finish mark
     for (int n = 0; n < squareCount; ++n) {
-        const Code c = face.squares[squareAt(n)];
+        const Symbol c = face.squares[squareAt(n)];
         if (isMirrorOrFinish(c)) {
             occupied.push_back(n);
-            kinds.push_back(c == code::slash ? 0 : c == code::backslash ? 1 : 2);
+            kinds.push_back(c == symbol::slash ? 0 : c == symbol::backslash ? 1 : 2);
         }
     }
     const int k = static_cast<int>(occupied.size());
@@ -226,15 +226,15 @@ std::optional<PuzzleFace> faceOf(const std::vector<int> &payload)
     PuzzleFace face;
     for (int i = 0; i < count; ++i)
         face.squares[squareAt(occupied[static_cast<std::size_t>(i)])] =
-            kinds[static_cast<std::size_t>(i)] == 0   ? code::slash
-            : kinds[static_cast<std::size_t>(i)] == 1 ? code::backslash
-                                                      : code::finish;
+            kinds[static_cast<std::size_t>(i)] == 0   ? symbol::slash
+            : kinds[static_cast<std::size_t>(i)] == 1 ? symbol::backslash
+                                                      : symbol::finish;
     for (int i = 0; i < lookoutCount; i += lookoutsPerChunk) {
         std::uint64_t chunk = 0;
         if (!bits.get(lookoutChunkBits, chunk) || chunk >= power(6, lookoutsPerChunk))
             return std::nullopt;
         for (int j = i; j < i + lookoutsPerChunk; ++j, chunk /= 6)
-            face.seen[static_cast<std::size_t>(j)] = static_cast<Code>(chunk % 6);
+            face.seen[static_cast<std::size_t>(j)] = static_cast<Symbol>(chunk % 6);
     }
     // Padding only, never a whole character more.
     if (bits.left() >= 5 || !bits.restIsZero())

@@ -55,7 +55,7 @@ public:
         SquareSet watched = 0;  // squares a lookout that sees nobody looks over
         for (int e = 0; e < lookoutCount; ++e) {
             m_lines[e] = lineOf(squares, lookouts[e]);
-            if (seen[e] == code::empty)
+            if (seen[e] == symbol::empty)
                 watched |= m_lines[e].all;
         }
         // A person on a line that sees nobody would be seen; a person seen
@@ -64,7 +64,7 @@ public:
         for (int p = 0; p < personCount; ++p) {
             m_candidates[p] = m_free;
             for (int e = 0; e < lookoutCount; ++e)
-                if (seen[e] == code::personA + p) {
+                if (seen[e] == symbol::personA + p) {
                     m_candidates[p] &= m_lines[e].all;
                     m_shown[p] = true;
                 }
@@ -94,17 +94,17 @@ private:
             const int at = line.order[s];
             if (at < 0)
                 continue;
-            const Code shown = m_seen[e];
-            if (shown == code::empty)
+            const Symbol shown = m_seen[e];
+            if (shown == symbol::empty)
                 return false;
-            if (shown == code::personA + p) {
+            if (shown == symbol::personA + p) {
                 // Nobody placed stands before it on this line.
                 for (int q : m_order)
                     if (m_at[q] >= 0 && line.order[m_at[q]] >= 0 && line.order[m_at[q]] < at)
                         return false;
                 continue;
             }
-            const int q = shown - code::personA;
+            const int q = shown - symbol::personA;
             if (m_at[q] >= 0) {
                 if (line.order[m_at[q]] < 0 || line.order[m_at[q]] > at)
                     return false;
@@ -142,10 +142,10 @@ private:
         // Every line again, whole: the checks on the way see only the
         // persons placed before each.
         for (int e = 0; e < lookoutCount; ++e) {
-            Code first = code::empty;
+            Symbol first = symbol::empty;
             for (int s : m_lines[e].squares)
                 if (const int q = personOn(s); q >= 0) {
-                    first = static_cast<Code>(code::personA + q);
+                    first = static_cast<Symbol>(symbol::personA + q);
                     break;
                 }
             if (first != m_seen[e])
@@ -189,8 +189,8 @@ private:
 Answers solve(const Grid &squares, const LookoutsSeen &seen, int limit,
               const std::function<void(const PersonSquares &)> &each)
 {
-    for (const Code c : seen)
-        if (c != code::empty && !isPerson(c))
+    for (const Symbol c : seen)
+        if (c != symbol::empty && !isPerson(c))
             return {};
     return Search(squares, seen, limit < 0 ? 0 : limit, each).run();
 }

@@ -37,13 +37,13 @@ constexpr int lookoutNumber(Side side, int i) { return static_cast<int>(side) * 
 int lookoutNumber(Cell cell);
 
 // Who each lookout sees, in the order of `lookouts`; 0 for nobody.
-using LookoutsSeen = std::array<Code, lookoutCount>;
+using LookoutsSeen = std::array<Symbol, lookoutCount>;
 
 // Where a line of sight ends: on the square of the person it meets (`seen`),
 // or on the lookout cell where it leaves the land (`seen` is 0).
 struct LineEnd {
     Cell at;
-    Code seen;
+    Symbol seen;
 };
 
 // The one walk of a line of sight: from `lookout`, one of `lookouts`, over
@@ -58,15 +58,15 @@ LineEnd walkLine(const Grid &squares, const Lookout &lookout, OnSquare onSquare)
     Cell at = lookout.firstSquare;
     Heading h = lookout.heading;
     while (isInterior(at.x, at.y)) {
-        const Code c = squares[at];
+        const Symbol c = squares[at];
         if (isPerson(c))
             return {at, c};
         if (isMirror(c))
-            h = c == code::slash ? Heading{h.dy, h.dx} : Heading{-h.dy, -h.dx};
+            h = c == symbol::slash ? Heading{h.dy, h.dx} : Heading{-h.dy, -h.dx};
         onSquare(at, isMirror(c));
         at = {at.x + h.dx, at.y + h.dy};
     }
-    return {at, code::empty};
+    return {at, symbol::empty};
 }
 
 LineEnd followLine(const Grid &squares, const Lookout &lookout);

@@ -23,12 +23,12 @@ std::string cellDescription(int x, int y)
     return fill(translate("Cells", "上ののぞき窓（横%1）"), {column});
 }
 
-std::string cellName(Code held, int x, int y)
+std::string cellName(Symbol held, int x, int y)
 {
     const std::string place = isInterior(x, y)
                                   ? fill(translate("Cells", "横%1，縦%2"), {plainText(x), plainText(y)})
                                   : cellDescription(x, y);
-    const std::string what = held != code::empty ? spokenSymbol(held)
+    const std::string what = held != symbol::empty ? spokenSymbol(held)
                              : isInterior(x, y)   ? translate("Cells", "空き")
                                                   : translate("Cells", "なし");
     //: A cell's place, then what it holds.
@@ -67,7 +67,7 @@ std::string placementAnnouncement(const Placement &placement)
     return fill(pattern, {spokenSymbol(placement.symbol), squarePlace(x, y), plainText(x), plainText(y)});
 }
 
-std::string selectionAnnouncement(Code symbol)
+std::string selectionAnnouncement(Symbol symbol)
 {
     return fill(translate("Cells", "%1を選びました"), {spokenSymbol(symbol)});
 }

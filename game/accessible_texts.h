@@ -22,7 +22,7 @@ std::string rowLabelDescription(int k);
 
 // What a cell says first: where it is and what is there, in one phrase:
 // "横3，縦5：Ａ", "横1，縦8：空き", "上ののぞき窓（横1）：Ｅ", "…：なし".
-std::string cellName(Code held, int x, int y);
+std::string cellName(Symbol held, int x, int y);
 // What kind of cell it is, said after its name.
 std::string cellHint(int x, int y);
 
@@ -34,7 +34,7 @@ std::string squarePlace(int x, int y);
 std::string placementAnnouncement(const Placement &placement);
 
 // A symbol selected from the keyboard: "Ｂを選びました".
-std::string selectionAnnouncement(Code symbol);
+std::string selectionAnnouncement(Symbol symbol);
 
 std::string rowRulerDescription();     // "縦の番号"
 std::string columnRulerDescription();  // "横の番号"

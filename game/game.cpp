@@ -17,7 +17,7 @@ namespace lumikado {
 
 namespace {
 
-constexpr int finishRow = sideRowOf(code::finish);
+constexpr int finishRow = sideRowOf(symbol::finish);
 
 // The counters are 16-bit; one that reaches the top stays there rather than
 // wrapping to a negative number.
@@ -95,7 +95,7 @@ Outcome Game::openPuzzle(const PuzzleFace &face)
     // stands for the answer.
     Grid squares = withoutPersons(face.squares);
     for (int p = 0; p < personCount; ++p)
-        squares[(*answers.first)[static_cast<std::size_t>(p)]] = static_cast<Code>(code::personA + p);
+        squares[(*answers.first)[static_cast<std::size_t>(p)]] = static_cast<Symbol>(symbol::personA + p);
     startSolving(puzzleOf(squares));
     return noticing(Notice::newPuzzle);
 }
@@ -149,7 +149,7 @@ Outcome Game::check()
         return noticing(Notice::alreadySolved);
     if (m_solutionShown)
         return noticing(Notice::puzzleOver);
-    if (!m_placed[sideRowOf(code::personA)])
+    if (!m_placed[sideRowOf(symbol::personA)])
         return noticing(Notice::nobodyPlaced);
     const LookoutsSeen seen = lookoutsSeen(m_board);
     Verdict verdict{0};
@@ -173,7 +173,7 @@ Outcome Game::selectSymbol(int index)
 {
     if (index < 0 || index >= finishRow || !symbolOffered(symbolOfRow(index)))
         return {};
-    const Code before = m_selected;
+    const Symbol before = m_selected;
     m_selected = symbolOfRow(index);
     m_selectionShown = true;
     if (m_selected == before)
@@ -226,13 +226,13 @@ Outcome Game::pressKey(BoardKey key)
     case BoardKey::secondaryPress: return pressAt(m_cursor.cell, Press::secondary);
     default: break;
     }
-    if (const std::optional<Code> person = personPlacedBy(key)) {
+    if (const std::optional<Symbol> person = personPlacedBy(key)) {
         const Outcome selected = selectSymbol(sideRowOf(*person));
         Outcome placed = pressAt(m_cursor.cell, Press::primary);
         placed.newlySelected = selected.newlySelected;
         return placed;
     }
-    const std::optional<Code> symbol = symbolOf(key);
+    const std::optional<Symbol> symbol = symbolOf(key);
     if (!symbol)
         return {};
     if (!symbolOffered(*symbol))
@@ -264,7 +264,7 @@ Outcome Game::pressAt(int index, Press press)
 
     if (m_making) {
         if (press == Press::primary) {
-            if (m_board[square] != code::empty)
+            if (m_board[square] != symbol::empty)
                 return noticing(Notice::squareTaken);
             if (!isMirrorOrFinish(m_selected))
                 return {.placement = placeSymbol(square)};
@@ -275,7 +275,7 @@ Outcome Game::pressAt(int index, Press press)
         if (press == Press::secondary) {
             if (!isMirrorOrFinish(m_selected) || !isMirrorOrFinish(m_board[square]))
                 return noticing(Notice::nothingToTakeAway);
-            const Code removed = std::exchange(m_board[square], code::empty);
+            const Symbol removed = std::exchange(m_board[square], symbol::empty);
             // The selected kind forgets its square, whichever mirror was taken.
             m_placed[sideRowOf(m_selected)].reset();
             return {.placement = Placement{Placement::Kind::removed, removed, square}};
@@ -290,7 +290,7 @@ Outcome Game::pressAt(int index, Press press)
         return noticing(Notice::puzzleOver);
     if (m_puzzles == 0)
         return noticing(Notice::noPuzzleYet);
-    if (m_board[square] != code::empty)
+    if (m_board[square] != symbol::empty)
         return noticing(Notice::squareTaken);
     return {.placement = placeSymbol(square)};
 }
@@ -300,7 +300,7 @@ Placement Game::placeSymbol(Cell square)
     std::optional<Cell> &placed = m_placed[sideRowOf(m_selected)];
     const bool moving = placed.has_value();
     if (moving)
-        m_board[*placed] = code::empty;
+        m_board[*placed] = symbol::empty;
     m_board[square] = m_selected;
     placed = square;
     return {moving ? Placement::Kind::moved : Placement::Kind::placed, m_selected, square};
@@ -312,9 +312,9 @@ Outcome Game::finishMaking()
         return {};
     // The finish mark stays selected when finishing is refused, and a
     // further press puts it on a square (which lines of sight pass through).
-    m_selected = code::finish;
+    m_selected = symbol::finish;
     m_selectionShown = true;
-    for (Code p = code::personA; p <= code::personE; ++p)
+    for (Symbol p = symbol::personA; p <= symbol::personE; ++p)
         if (!m_placed[sideRowOf(p)])
             return showing(missingPersonsMessage());
 
@@ -342,12 +342,12 @@ void Game::clearPlacements()
 
 void Game::selectPersonA()
 {
-    m_selected = code::personA;
+    m_selected = symbol::personA;
     m_selectionShown = true;
 }
 
 // The finish mark is offered while making, by its button, which finishes.
-bool Game::symbolOffered(Code symbol) const { return isPerson(symbol) || m_making; }
+bool Game::symbolOffered(Symbol symbol) const { return isPerson(symbol) || m_making; }
 
 Screen Game::screen() const
 {
@@ -359,7 +359,7 @@ Screen Game::screen() const
             ShownCell &cell = s.cells[cellIndex(x, y)];
             cell.held = isInterior(x, y) ? m_board(x, y)
                         // While a puzzle is made its lookouts are not yet known.
-                        : m_making ? code::empty
+                        : m_making ? symbol::empty
                                    : m_answer.seen[lookoutNumber({x, y})];
             cell.glyph = shownSymbol(cell.held);
             cell.name = cellName(cell.held, x, y);

@@ -69,7 +69,7 @@ public:
     const Answers &answers() const { return m_answers; }
     // Counted up to this many.
     static constexpr int answerLimit = 100;
-    Code selected() const { return m_selected; }
+    Symbol selected() const { return m_selected; }
     const Cursor &cursor() const { return m_cursor; }
     Counter puzzles() const { return m_puzzles; }
     Counter attemptNumber() const { return m_attemptNumber; }
@@ -81,7 +81,7 @@ private:
     void clearPlacements();
     Placement placeSymbol(Cell square);
     void selectPersonA();
-    bool symbolOffered(Code symbol) const;
+    bool symbolOffered(Symbol symbol) const;
     // A puzzle to solve is on the board, ready for the first try.
     void startSolving(Puzzle puzzle);
 
@@ -95,7 +95,7 @@ private:
 
     bool m_making = false;
     bool m_solved = false;
-    Code m_selected = code::personA;
+    Symbol m_selected = symbol::personA;
     // The selected row turns green from the first selection on; at start-up
     // no row is green although Ａ is selected.
     bool m_selectionShown = false;

@@ -24,29 +24,29 @@ enum class BoardKey {
 };
 
 // The symbol a key selects, if it is a symbol's key.
-constexpr std::optional<Code> symbolOf(BoardKey key)
+constexpr std::optional<Symbol> symbolOf(BoardKey key)
 {
     switch (key) {
-    case BoardKey::personA: return code::personA;
-    case BoardKey::personB: return code::personB;
-    case BoardKey::personC: return code::personC;
-    case BoardKey::personD: return code::personD;
-    case BoardKey::personE: return code::personE;
-    case BoardKey::slash: return code::slash;
-    case BoardKey::backslash: return code::backslash;
+    case BoardKey::personA: return symbol::personA;
+    case BoardKey::personB: return symbol::personB;
+    case BoardKey::personC: return symbol::personC;
+    case BoardKey::personD: return symbol::personD;
+    case BoardKey::personE: return symbol::personE;
+    case BoardKey::slash: return symbol::slash;
+    case BoardKey::backslash: return symbol::backslash;
     default: return std::nullopt;
     }
 }
 
 // The person a key selects and places under the cursor, if it is such a key.
-constexpr std::optional<Code> personPlacedBy(BoardKey key)
+constexpr std::optional<Symbol> personPlacedBy(BoardKey key)
 {
     switch (key) {
-    case BoardKey::placePersonA: return code::personA;
-    case BoardKey::placePersonB: return code::personB;
-    case BoardKey::placePersonC: return code::personC;
-    case BoardKey::placePersonD: return code::personD;
-    case BoardKey::placePersonE: return code::personE;
+    case BoardKey::placePersonA: return symbol::personA;
+    case BoardKey::placePersonB: return symbol::personB;
+    case BoardKey::placePersonC: return symbol::personC;
+    case BoardKey::placePersonD: return symbol::personD;
+    case BoardKey::placePersonE: return symbol::personE;
     default: return std::nullopt;
     }
 }

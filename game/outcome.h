@@ -14,7 +14,7 @@ namespace lumikado {
 struct Placement {
     enum class Kind { placed, moved, removed };
     Kind kind;
-    Code symbol;
+    Symbol symbol;
     Cell square;  // where it stands now, or stood until taken away
 };
 
@@ -49,7 +49,7 @@ enum class Notice {
 struct Outcome {
     std::optional<Placement> placement{};
     std::optional<Notice> notice{};
-    std::optional<Code> newlySelected{};  // a symbol selected in place of another
+    std::optional<Symbol> newlySelected{};  // a symbol selected in place of another
     std::optional<Verdict> verdict{};
     std::optional<Message> message{};
     // Shown behind the message where that is not the screen the handler ends with.

@@ -15,7 +15,7 @@ namespace lumikado {
 
 namespace {
 
-Code heldAt(const Screen &screen, int x, int y) { return screen.cells[cellIndex(x, y)].held; }
+Symbol heldAt(const Screen &screen, int x, int y) { return screen.cells[cellIndex(x, y)].held; }
 
 // Items of a list, the end of a sentence, and one sentence after another.
 std::string separator() { return translate("Readings", "，"); }
@@ -55,7 +55,7 @@ std::string sideReading(const Screen &screen, Side side, const std::string &item
     std::string said;
     for (int i = 1; i <= squaresPerSide; ++i) {
         const Cell at = lookouts[lookoutNumber(side, i)].cell;
-        if (const Code seen = heldAt(screen, at.x, at.y); seen != code::empty)
+        if (const Symbol seen = heldAt(screen, at.x, at.y); seen != symbol::empty)
             addItem(said, fill(item, {plainText(i), spokenSymbol(seen)}));
     }
     return said.empty() ? translate("Readings", "なし") : said;
@@ -75,8 +75,8 @@ int mirrorsShown(const Screen &screen)
 
 std::string lookoutSeen(const Screen &screen, int x, int y)
 {
-    const Code seen = heldAt(screen, x, y);
-    return seen == code::empty ? translate("Readings", "なし") : spokenSymbol(seen);
+    const Symbol seen = heldAt(screen, x, y);
+    return seen == symbol::empty ? translate("Readings", "なし") : spokenSymbol(seen);
 }
 
 // What the squares of a line hold, e.g. "横2 ＼，横6 Ａ", or "ます目は空き".
@@ -85,8 +85,8 @@ std::string lineOfSquares(const std::string &item, At at)
 {
     std::string said;
     for (int i = 1; i <= squaresPerSide; ++i) {
-        const Code held = at(i);
-        if (held != code::empty)
+        const Symbol held = at(i);
+        if (held != symbol::empty)
             addItem(said, fill(item, {plainText(i), spokenSymbol(held)}));
     }
     return said.empty() ? translate("Readings", "ます目は空き") : said;
@@ -96,7 +96,7 @@ std::string lineOfSquares(const std::string &item, At at)
 std::string personsStanding(const Screen &screen)
 {
     std::string said;
-    for (Code p = code::personA; p <= code::personE; ++p) {
+    for (Symbol p = symbol::personA; p <= symbol::personE; ++p) {
         const int k = sideRowOf(p);
         const std::string &x = screen.placedColumnText[k];
         addItem(said, x.empty() ? fill(translate("Readings", "%1（なし）"), {spokenSymbol(p)})
@@ -142,8 +142,8 @@ std::string mirrorsReading(const Screen &screen)
     std::string list;
     for (int y = squaresPerSide; y >= 1; --y)
         for (int x = 1; x <= squaresPerSide; ++x) {
-            const Code held = heldAt(screen, x, y);
-            if (isMirror(held) || held == code::finish)
+            const Symbol held = heldAt(screen, x, y);
+            if (isMirror(held) || held == symbol::finish)
                 addItem(list, spokenSymbol(held) + squarePlace(x, y));
         }
     if (list.empty())
@@ -221,7 +221,7 @@ std::string noticeAnnouncement(Notice notice, const Screen &screen)
     case Notice::noPuzzleYet: return translate("Readings", "まだ問題がありません。");
     case Notice::notASquare: return translate("Readings", "のぞき窓には置けません。");
     case Notice::squareTaken: {
-        const Code held = screen.cells[static_cast<std::size_t>(screen.cursor.cell)].held;
+        const Symbol held = screen.cells[static_cast<std::size_t>(screen.cursor.cell)].held;
         // Told apart so that a language can say "A is already there" of a
         // person and "There is already a slash mirror there" of a mirror.
         return fill(isPerson(held) ? translate("Readings", "そこには%1があります。", "person")

@@ -15,14 +15,14 @@ namespace lumikado {
 
 // Row k of the side column (a symbol button and the two labels that say
 // where that symbol was last placed) belongs to the symbol with code k + 1.
-inline constexpr int sideRows = code::last;
-constexpr int sideRowOf(Code symbol) { return symbol - 1; }
-constexpr Code symbolOfRow(int k) { return static_cast<Code>(k + 1); }
+inline constexpr int sideRows = symbol::last;
+constexpr int sideRowOf(Symbol symbol) { return symbol - 1; }
+constexpr Symbol symbolOfRow(int k) { return static_cast<Symbol>(k + 1); }
 
 // A board cell as it is shown and as a screen reader is told of it.
 struct ShownCell {
     // What it holds: a symbol on a square, the person a lookout sees, or empty.
-    Code held = code::empty;
+    Symbol held = symbol::empty;
     std::string glyph;        // as the cell shows it: "Ａ", "／", ""
     std::string name;         // said first: "横3，縦5：Ａ", "上ののぞき窓（横1）：なし"
     std::string description;  // said after: its kind, and news that goes with it once
@@ -37,7 +37,7 @@ struct Screen {
     std::array<std::string, sideRows> placedColumnDescription;  // "Ａの横"
     std::array<std::string, sideRows> placedRowDescription;     // "Ａの縦"
     std::optional<int> highlightedRow;                   // the selected side row, when shown
-    Code selected = code::personA;
+    Symbol selected = symbol::personA;
     bool making = false;                                 // a puzzle is being made
     std::array<bool, sideRows> symbolButtonVisible{};
     std::array<bool, sideRows> coordinatesVisible{};

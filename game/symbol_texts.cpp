@@ -10,7 +10,7 @@ namespace lumikado {
 namespace {
 
 // As a reader says them; the board shows the glyphs in every language.
-constexpr std::array<const char *, code::last + 1> spokenNames = {
+constexpr std::array<const char *, symbol::last + 1> spokenNames = {
     "",
     //: Person Ａ, as a screen reader says it; Ｂ to Ｅ likewise.
     LUMIKADO_TEXT("Symbols", "Ａ"),
@@ -27,7 +27,7 @@ constexpr std::array<const char *, code::last + 1> spokenNames = {
 };
 
 // The side column's buttons, named as a reader says them.
-constexpr std::array<const char *, code::last + 1> buttonNames = {
+constexpr std::array<const char *, symbol::last + 1> buttonNames = {
     "",
     //: The button that selects person Ａ, as a screen reader names it; Ｂ to Ｅ likewise.
     LUMIKADO_TEXT_AS("Symbols", "Ａ", "button"),
@@ -45,24 +45,24 @@ constexpr std::array<const char *, code::last + 1> buttonNames = {
 
 }  // namespace
 
-std::string shownSymbol(Code symbol)
+std::string shownSymbol(Symbol symbol)
 {
-    if (symbol == code::empty)
+    if (symbol == symbol::empty)
         return {};
-    if (symbol == code::finish)
+    if (symbol == symbol::finish)
         //: The finish mark: a button, and a mark a square can hold. One character.
         return translate("Symbols", "終", "shown");
     return std::string(glyphs[symbol]);
 }
 
-std::string spokenSymbol(Code symbol)
+std::string spokenSymbol(Symbol symbol)
 {
-    return symbol == code::empty ? std::string() : translate("Symbols", spokenNames[symbol]);
+    return symbol == symbol::empty ? std::string() : translate("Symbols", spokenNames[symbol]);
 }
 
-std::string symbolButtonName(Code symbol)
+std::string symbolButtonName(Symbol symbol)
 {
-    return symbol == code::empty ? std::string() : translate("Symbols", buttonNames[symbol], "button");
+    return symbol == symbol::empty ? std::string() : translate("Symbols", buttonNames[symbol], "button");
 }
 
 }  // namespace lumikado

@@ -11,11 +11,11 @@
 namespace lumikado {
 
 // What a cell or a button shows: "Ａ", "／", "終".
-std::string shownSymbol(Code symbol);
+std::string shownSymbol(Symbol symbol);
 // What a reader says for it.
-std::string spokenSymbol(Code symbol);
+std::string spokenSymbol(Symbol symbol);
 // The accessible name of its button in the side column: the glyph in
 // Japanese, a name a voice can say in other languages ("Person A").
-std::string symbolButtonName(Code symbol);
+std::string symbolButtonName(Symbol symbol);
 
 }  // namespace lumikado

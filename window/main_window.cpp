@@ -136,7 +136,7 @@ void MainWindow::buildSideColumn()
 
     for (int k = 0; k < sideRows; ++k)
         connect(m_symbolButtons[k], &QPushButton::clicked, this, [this, k] {
-            present(k == sideRowOf(code::finish) ? m_play.finishButton(keyboardOnBoard())
+            present(k == sideRowOf(symbol::finish) ? m_play.finishButton(keyboardOnBoard())
                                                  : m_play.symbolButton(k, keyboardOnBoard()));
         });
 }

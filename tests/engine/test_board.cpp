@@ -54,7 +54,7 @@ private slots:
 
     void codeTests()
     {
-        for (Code c = 0; c <= code::last; ++c) {
+        for (Symbol c = 0; c <= symbol::last; ++c) {
             QCOMPARE(isPerson(c), c >= 1 && c <= 5);
             QCOMPARE(isMirror(c), c == 6 || c == 7);
             QCOMPARE(isOccupied(c), c != 0);
@@ -66,7 +66,7 @@ private slots:
         QCOMPARE(glyphs[0], std::string_view(""));
         const char32_t expected[] = {0xFF21, 0xFF22, 0xFF23, 0xFF24,
                                      0xFF25, 0xFF0F, 0xFF3C, 0x7D42};
-        for (int c = 1; c <= code::last; ++c) {
+        for (int c = 1; c <= symbol::last; ++c) {
             const QString text = QString::fromUtf8(glyphs[c].data(), qsizetype(glyphs[c].size()));
             const QList<uint> ucs4 = text.toUcs4();
             QCOMPARE(ucs4.size(), 1);
@@ -84,9 +84,9 @@ private slots:
         const Grid answer = board;
         board.clear();
         QCOMPARE(board, Grid{});
-        QCOMPARE(answer(1, 8), code::personA);
-        QCOMPARE(answer(0, 3), Code(2));
-        QCOMPARE(answer(8, 1), code::finish);
+        QCOMPARE(answer(1, 8), symbol::personA);
+        QCOMPARE(answer(0, 3), Symbol(2));
+        QCOMPARE(answer(8, 1), symbol::finish);
     }
 };
 

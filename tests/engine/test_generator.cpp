@@ -102,10 +102,10 @@ private slots:
         for (int run = 0; run < 200; ++run) {
             const Grid board = makePuzzle(random).squares;
             int mirrors = 0;
-            std::set<Code> persons;
+            std::set<Symbol> persons;
             for (int x = 0; x < gridSize; ++x) {
                 for (int y = 0; y < gridSize; ++y) {
-                    const Code c = board(x, y);
+                    const Symbol c = board(x, y);
                     QVERIFY(c == 0 || isInterior(x, y));
                     mirrors += isMirror(c);
                     if (isPerson(c))

@@ -29,9 +29,9 @@ PuzzleFace randomFace(std::mt19937_64 &random, int taken, bool finishMarks)
     PuzzleFace face;
     for (int i = 0; i < taken; ++i)
         face.squares[all[static_cast<std::size_t>(i)]] =
-            static_cast<Code>(code::slash + random() % (finishMarks ? 3 : 2));
-    for (Code &s : face.seen)
-        s = static_cast<Code>(random() % 6);
+            static_cast<Symbol>(symbol::slash + random() % (finishMarks ? 3 : 2));
+    for (Symbol &s : face.seen)
+        s = static_cast<Symbol>(random() % 6);
     return face;
 }
 
@@ -208,8 +208,8 @@ private slots:
             const QString letters = written.seen[side];
             QCOMPARE(letters.size(), squaresPerSide);
             for (int n = 1; n <= squaresPerSide; ++n) {
-                const Code c = read.face->seen[static_cast<std::size_t>(lookoutNumber(lookoutCell(side, n)))];
-                QCOMPARE(c == code::empty ? QString("-") : QString::fromUtf8(glyphs[c].data(), 3),
+                const Symbol c = read.face->seen[static_cast<std::size_t>(lookoutNumber(lookoutCell(side, n)))];
+                QCOMPARE(c == symbol::empty ? QString("-") : QString::fromUtf8(glyphs[c].data(), 3),
                          letters.mid(n - 1, 1));
             }
         }
@@ -217,7 +217,7 @@ private slots:
         QCOMPARE(written.people.size(), 5);
         Grid withPeople = read.face->squares;
         for (int i = 0; i < 5; ++i)
-            withPeople[written.people[i]] = static_cast<Code>(code::personA + i);
+            withPeople[written.people[i]] = static_cast<Symbol>(symbol::personA + i);
         QVERIFY(lookoutsSeen(withPeople) == read.face->seen);
         const Answers answers = solve(read.face->squares, read.face->seen, 100);
         QCOMPARE((answers.moreThanLimit ? "more than " : "") + QString::number(answers.count), written.answers);

@@ -25,7 +25,7 @@ Grid crowdedBoard(std::mt19937_64 &random, int free)
             all.push_back({x, y});
     std::shuffle(all.begin(), all.end(), random);
     Grid squares;
-    const Code kinds[] = {code::slash, code::backslash, code::finish};
+    const Symbol kinds[] = {symbol::slash, symbol::backslash, symbol::finish};
     for (std::size_t i = static_cast<std::size_t>(free); i < all.size(); ++i)
         squares[all[i]] = kinds[random() % 3];
     return squares;
@@ -40,26 +40,26 @@ int bruteForce(Grid squares, const LookoutsSeen &seen)
             if (!isOccupied(squares(x, y)))
                 free.push_back({x, y});
     int count = 0;
-    const auto place = [&](auto &self, Code person) -> void {
-        if (person > code::personE) {
+    const auto place = [&](auto &self, Symbol person) -> void {
+        if (person > symbol::personE) {
             count += lookoutsSeen(squares) == seen;
             return;
         }
         for (const Cell c : free)
             if (!isOccupied(squares[c])) {
                 squares[c] = person;
-                self(self, static_cast<Code>(person + 1));
-                squares[c] = code::empty;
+                self(self, static_cast<Symbol>(person + 1));
+                squares[c] = symbol::empty;
             }
     };
-    place(place, code::personA);
+    place(place, symbol::personA);
     return count;
 }
 
 Grid withPlacement(Grid squares, const PersonSquares &at)
 {
     for (int p = 0; p < 5; ++p)
-        squares[at[static_cast<std::size_t>(p)]] = static_cast<Code>(code::personA + p);
+        squares[at[static_cast<std::size_t>(p)]] = static_cast<Symbol>(symbol::personA + p);
     return squares;
 }
 
@@ -79,8 +79,8 @@ private slots:
             // The lookouts of a real placement, or of none at all.
             LookoutsSeen seen{};
             if (round % 5 == 4) {
-                for (Code &s : seen)
-                    s = static_cast<Code>(random() % 6);
+                for (Symbol &s : seen)
+                    s = static_cast<Symbol>(random() % 6);
             } else {
                 std::vector<Cell> open;
                 for (int x = 1; x <= squaresPerSide; ++x)
@@ -90,7 +90,7 @@ private slots:
                 std::shuffle(open.begin(), open.end(), random);
                 Grid placed = board;
                 for (int p = 0; p < 5; ++p)
-                    placed[open[static_cast<std::size_t>(p)]] = static_cast<Code>(code::personA + p);
+                    placed[open[static_cast<std::size_t>(p)]] = static_cast<Symbol>(symbol::personA + p);
                 seen = lookoutsSeen(placed);
             }
             const int expected = bruteForce(board, seen);
@@ -147,7 +147,7 @@ private slots:
             for (int x = 1; x <= squaresPerSide; ++x)
                 for (int y = 1; y <= squaresPerSide; ++y)
                     if (isPerson(puzzle.squares(x, y)))
-                        own[static_cast<std::size_t>(puzzle.squares(x, y) - code::personA)] = {x, y};
+                        own[static_cast<std::size_t>(puzzle.squares(x, y) - symbol::personA)] = {x, y};
             bool ownFound = false;
             int wrong = 0;
             const Answers answers = solve(face, puzzle.seen, 100000, [&](const PersonSquares &at) {
@@ -164,7 +164,7 @@ private slots:
     void impossibleLookoutsHaveNoAnswer()
     {
         LookoutsSeen seen{};
-        seen[0] = code::personA;  // seen by one lookout, by none across the same line
+        seen[0] = symbol::personA;  // seen by one lookout, by none across the same line
         QCOMPARE(solve(Grid{}, seen, 10).count, 0);
         seen[0] = 9;  // not a person
         QCOMPARE(solve(Grid{}, seen, 10).count, 0);

@@ -109,12 +109,12 @@ private slots:
         const LinePath path = pathOf(board, lookouts[lookoutNumber({9, 2})]);
         QCOMPARE(path.turns, (std::vector<Cell>{{4, 2}, {4, 6}}));
         QCOMPARE(path.end.at, (Cell{7, 6}));
-        QCOMPARE(path.end.seen, code::personB);
+        QCOMPARE(path.end.seen, symbol::personB);
 
         const LinePath straight = pathOf(board, lookouts[lookoutNumber({0, 4})]);
         QVERIFY(straight.turns.empty());
         QCOMPARE(straight.end.at, (Cell{9, 4}));
-        QCOMPARE(straight.end.seen, code::empty);
+        QCOMPARE(straight.end.seen, symbol::empty);
         // The walk that only says who is seen ends where the path ends.
         for (const Lookout &l : lookouts) {
             const LineEnd end = followLine(board, l);
@@ -153,15 +153,15 @@ private slots:
         Grid board = squares(rows(examplePuzzle));
         const LookoutsSeen clean = lookoutsSeen(board);
         for (const Lookout &l : lookouts)
-            board[l.cell] = code::personE;
-        board(0, 0) = code::slash;
+            board[l.cell] = symbol::personE;
+        board(0, 0) = symbol::slash;
         QVERIFY(lookoutsSeen(board) == clean);
     }
 
     void aPuzzleIsItsSquaresAndWhatTheLookoutsSee()
     {
         Grid full = squares(rows(examplePuzzle));
-        full(3, 3) = code::finish;
+        full(3, 3) = symbol::finish;
         const Puzzle puzzle = puzzleOf(full);
         QCOMPARE(puzzle.squares, full);
         QCOMPARE(QString::fromStdString(seenFromLookouts(puzzle.seen)),
@@ -169,9 +169,9 @@ private slots:
 
         // The solver sees the mirrors and finish marks, not the persons.
         Grid shown;
-        shown(5, 2) = code::backslash;
-        shown(8, 6) = code::backslash;
-        shown(3, 3) = code::finish;
+        shown(5, 2) = symbol::backslash;
+        shown(8, 6) = symbol::backslash;
+        shown(3, 3) = symbol::finish;
         QCOMPARE(withoutPersons(full), shown);
 
         const Puzzle empty = puzzleOf(Grid{});

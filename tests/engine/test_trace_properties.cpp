@@ -17,12 +17,12 @@ namespace {
 Grid randomBoard(std::mt19937_64 &random)
 {
     std::uniform_real_distribution<double> share(0.0, 1.0);
-    std::uniform_int_distribution<int> occupant(code::personA, code::finish);
+    std::uniform_int_distribution<int> occupant(symbol::personA, symbol::finish);
     const double emptyShare = share(random);
     Grid board;
     for (int x = 1; x <= squaresPerSide; ++x)
         for (int y = 1; y <= squaresPerSide; ++y)
-            board(x, y) = share(random) < emptyShare ? code::empty : Code(occupant(random));
+            board(x, y) = share(random) < emptyShare ? symbol::empty : Symbol(occupant(random));
     return board;
 }
 

@@ -23,7 +23,7 @@ namespace {
 // One thing the player does, for the tables below.
 struct Step {
     enum class Kind { select, press, key, digit } kind;
-    Code symbol = code::empty;
+    Symbol symbol = symbol::empty;
     Cell square{};
     Press press = Press::primary;
     BoardKey key = BoardKey::press;
@@ -31,25 +31,25 @@ struct Step {
 };
 using Steps = std::vector<Step>;
 
-Step select(Code symbol) { return {Step::Kind::select, symbol}; }
+Step select(Symbol symbol) { return {Step::Kind::select, symbol}; }
 Step press(Cell square, Press how = Press::primary)
 {
-    return {Step::Kind::press, code::empty, square, how};
+    return {Step::Kind::press, symbol::empty, square, how};
 }
-Step key(BoardKey k) { return {Step::Kind::key, code::empty, {}, Press::primary, k}; }
-Step digit(int d) { return {Step::Kind::digit, code::empty, {}, Press::primary, BoardKey::press, d}; }
+Step key(BoardKey k) { return {Step::Kind::key, symbol::empty, {}, Press::primary, k}; }
+Step digit(int d) { return {Step::Kind::digit, symbol::empty, {}, Press::primary, BoardKey::press, d}; }
 
 enum class Mode { none, solving, making };
 
 // Where each symbol of the side column was last placed, as the screen says it.
-using Placements = std::vector<std::pair<Code, Cell>>;
+using Placements = std::vector<std::pair<Symbol, Cell>>;
 
 }  // namespace
 
 Q_DECLARE_METATYPE(Steps)
 Q_DECLARE_METATYPE(Mode)
 Q_DECLARE_METATYPE(Placements)
-Q_DECLARE_METATYPE(std::optional<Code>)
+Q_DECLARE_METATYPE(std::optional<Symbol>)
 Q_DECLARE_METATYPE(std::optional<Notice>)
 
 namespace {
@@ -96,7 +96,7 @@ QStringList coordinates(const Placements &placements)
     return out;
 }
 
-std::optional<Code> highlighted(const Screen &screen)
+std::optional<Symbol> highlighted(const Screen &screen)
 {
     if (!screen.highlightedRow)
         return std::nullopt;
@@ -127,7 +127,7 @@ struct Play {
     Outcome newPuzzle() { return note(game.newPuzzle()); }
     Outcome startMaking() { return note(game.startMaking()); }
     Outcome check() { return note(game.check()); }
-    Outcome select(Code symbol) { return note(game.selectSymbol(sideRowOf(symbol))); }
+    Outcome select(Symbol symbol) { return note(game.selectSymbol(sideRowOf(symbol))); }
     Outcome finish() { return note(game.finishMaking()); }
     Outcome press(Cell square, Press how = Press::primary)
     {
@@ -150,7 +150,7 @@ struct Play {
     // Ａ, Ｂ, … on these squares, each selected and pressed in turn.
     void placePersons(const std::vector<Cell> &squares)
     {
-        Code person = code::personA;
+        Symbol person = symbol::personA;
         for (const Cell &at : squares) {
             select(person++);
             press(at);
@@ -179,13 +179,13 @@ private slots:
         QCOMPARE(play.status(), QString(" 0問目(0) 0問正答 0問誤答"));
         // Deliberate: Ａ is selected, but no row is green yet.
         QVERIFY(!screen.highlightedRow);
-        QCOMPARE(play.game.selected(), code::personA);
+        QCOMPARE(play.game.selected(), symbol::personA);
         for (int k = 0; k < sideRows; ++k) {
             QCOMPARE(screen.symbolButtonVisible[k], k < 5);
             QCOMPARE(screen.coordinatesVisible[k], k < 5);
         }
         for (const ShownCell &cell : screen.cells)
-            QVERIFY(cell.glyph.empty() && cell.held == code::empty);
+            QVERIFY(cell.glyph.empty() && cell.held == symbol::empty);
         QVERIFY(!play.game.making() && !play.game.solved());
     }
 
@@ -205,7 +205,7 @@ private slots:
                      std::string(glyphs[play.game.answer().seen[n]]));
         QVERIFY(play.game.answer().seen == testing::referenceLookouts(play.game.answer().squares));
         QCOMPARE(play.status(), QString(" 1問目(1) 0回正答 0回誤答"));
-        QCOMPARE(highlighted(play.game.screen()), std::optional(code::personA));
+        QCOMPARE(highlighted(play.game.screen()), std::optional(symbol::personA));
         QVERIFY(!outcome.message && !outcome.placement);
     }
 
@@ -213,18 +213,18 @@ private slots:
     {
         std::vector<double> draws = testing::samplePuzzleDraws();
         const std::vector<testing::Mirror> second = {
-            {{8, 8}, code::backslash}, {{7, 7}, code::backslash}, {{6, 6}, code::backslash},
-            {{5, 5}, code::backslash}, {{4, 4}, code::backslash}, {{3, 3}, code::backslash},
-            {{2, 2}, code::backslash}, {{1, 1}, code::backslash}};
+            {{8, 8}, symbol::backslash}, {{7, 7}, symbol::backslash}, {{6, 6}, symbol::backslash},
+            {{5, 5}, symbol::backslash}, {{4, 4}, symbol::backslash}, {{3, 3}, symbol::backslash},
+            {{2, 2}, symbol::backslash}, {{1, 1}, symbol::backslash}};
         const std::vector<double> more =
             testing::puzzleDraws(second, {{1, 2}, {2, 3}, {3, 4}, {4, 5}, {5, 6}});
         draws.insert(draws.end(), more.begin(), more.end());
         Play play(draws);
         play.newPuzzle();
-        play.select(code::personC);
+        play.select(symbol::personC);
         play.press({3, 4});
         play.check();  // Ａ not placed: nothing counted
-        play.select(code::personA);
+        play.select(symbol::personA);
         play.press({3, 5});
         play.check();
         QCOMPARE(play.status(), QString(" 1問目(2) 0回正答 1回誤答"));
@@ -232,7 +232,7 @@ private slots:
         play.newPuzzle();
         QCOMPARE(play.status(), QString(" 2問目(1) 0回正答 1回誤答"));
         QCOMPARE(coordinates(play.game.screen()), coordinates(Placements{}));
-        QCOMPARE(highlighted(play.game.screen()), std::optional(code::personA));
+        QCOMPARE(highlighted(play.game.screen()), std::optional(symbol::personA));
         const QStringList diagonal = {".......＼", "......＼.", ".....＼..", "....＼...",
                                       "...＼....", "..＼.....", ".＼......", "＼......."};
         QCOMPARE(squareRows(play.game.board()), rows(diagonal));
@@ -248,7 +248,7 @@ private slots:
         play.press({4, 4});
         play.newPuzzle();
         QCOMPARE(play.random.used(), std::size_t(0));
-        QCOMPARE(play.game.board()(4, 4), code::personA);
+        QCOMPARE(play.game.board()(4, 4), symbol::personA);
         QCOMPARE(play.game.puzzles(), Game::Counter(0));
     }
 
@@ -258,11 +258,11 @@ private slots:
         QTest::addColumn<Steps>("steps");
         QTest::addColumn<QStringList>("board");
         QTest::addColumn<Placements>("placed");
-        QTest::addColumn<std::optional<Code>>("highlight");
+        QTest::addColumn<std::optional<Symbol>>("highlight");
 
         using enum Press;
-        constexpr Code A = code::personA, B = code::personB, C = code::personC;
-        constexpr Code slash = code::slash, backslash = code::backslash;
+        constexpr Symbol A = symbol::personA, B = symbol::personB, C = symbol::personC;
+        constexpr Symbol slash = symbol::slash, backslash = symbol::backslash;
 
         QTest::newRow("before any puzzle every click is ignored")
             << Mode::none
@@ -341,7 +341,7 @@ private slots:
         QFETCH(Steps, steps);
         QFETCH(QStringList, board);
         QFETCH(Placements, placed);
-        QFETCH(std::optional<Code>, highlight);
+        QFETCH(std::optional<Symbol>, highlight);
 
         Play play;
         play.enter(mode);
@@ -361,10 +361,10 @@ private slots:
         QTest::addColumn<QPoint>("cursor");
         QTest::addColumn<bool>("shown");
         QTest::addColumn<QStringList>("board");
-        QTest::addColumn<std::optional<Code>>("highlight");
+        QTest::addColumn<std::optional<Symbol>>("highlight");
 
         using enum BoardKey;
-        constexpr Code A = code::personA;
+        constexpr Symbol A = symbol::personA;
         const auto k = [](BoardKey b) { return key(b); };
 
         QTest::newRow("the cursor starts top left, not drawn")
@@ -392,18 +392,18 @@ private slots:
             << true
             << QStringList{".＼......", "Ｂ.....／.", "...＼....", "....／...",
                            ".....＼..", "..／.....", ".......＼", "／......."}
-            << std::optional(code::personB);
+            << std::optional(symbol::personB);
         QTest::newRow("delete is a right press: a person is placed while solving")
             << Mode::solving << Steps{k(personE), k(secondaryPress)} << QPoint(1, 8) << true
             << QStringList{"Ｅ＼......", "......／.", "...＼....", "....／...",
                            ".....＼..", "..／.....", ".......＼", "／......."}
-            << std::optional(code::personE);
+            << std::optional(symbol::personE);
         QTest::newRow("a mirror key does nothing while its button is hidden")
             << Mode::solving << Steps{k(personB), k(slash), k(backslash), k(press)}
             << QPoint(1, 8) << true
             << QStringList{"Ｂ＼......", "......／.", "...＼....", "....／...",
                            ".....＼..", "..／.....", ".......＼", "／......."}
-            << std::optional(code::personB);
+            << std::optional(symbol::personB);
         QTest::newRow("enter on a lookout does nothing")
             << Mode::solving << Steps{k(up), k(press)} << QPoint(1, 9) << true << mirrorRows
             << std::optional(A);
@@ -422,14 +422,14 @@ private slots:
             << std::optional(A);
         QTest::newRow("before any puzzle keys move but place nothing")
             << Mode::none << Steps{k(right), k(press)} << QPoint(2, 8) << true << emptyBoard
-            << std::optional<Code>();
+            << std::optional<Symbol>();
         QTest::newRow("make: mirrors by their keys, removed with delete")
             << Mode::making
             << Steps{k(slash), k(press), k(right), k(backslash), k(press), k(slash), k(secondaryPress)}
             << QPoint(2, 8) << true
             << QStringList{"／.......", "........", "........", "........",
                            "........", "........", "........", "........"}
-            << std::optional(code::slash);
+            << std::optional(symbol::slash);
         QTest::newRow("home and end: the ends of the row, lookouts included")
             << Mode::solving << Steps{k(down), k(rowEnd)} << QPoint(9, 7) << true << mirrorRows
             << std::optional(A);
@@ -461,7 +461,7 @@ private slots:
             << Mode::solving << Steps{k(placePersonC)} << QPoint(1, 8) << true
             << QStringList{"Ｃ＼......", "......／.", "...＼....", "....／...",
                            ".....＼..", "..／.....", ".......＼", "／......."}
-            << std::optional(code::personC);
+            << std::optional(symbol::personC);
         QTest::newRow("shift and a letter move a person placed before")
             << Mode::solving << Steps{digit(3), digit(5), k(placePersonA), digit(3), digit(4), k(placePersonA)}
             << QPoint(3, 4) << true
@@ -481,7 +481,7 @@ private slots:
         QFETCH(QPoint, cursor);
         QFETCH(bool, shown);
         QFETCH(QStringList, board);
-        QFETCH(std::optional<Code>, highlight);
+        QFETCH(std::optional<Symbol>, highlight);
 
         Play play;
         play.enter(mode);
@@ -501,12 +501,12 @@ private slots:
         QTest::addColumn<Mode>("mode");
         QTest::addColumn<Steps>("steps");
         QTest::addColumn<QString>("placement");  // kind, symbol and square, or ""
-        QTest::addColumn<std::optional<Code>>("newlySelected");
+        QTest::addColumn<std::optional<Symbol>>("newlySelected");
         QTest::addColumn<std::optional<Notice>>("notice");
         const std::optional<Notice> none;
 
         using K = BoardKey;
-        const std::optional<Code> noSelection;
+        const std::optional<Symbol> noSelection;
         QTest::newRow("a person placed")
             << Mode::solving << Steps{press({2, 3})} << "placed Ａ 2,3" << noSelection << none;
         QTest::newRow("a person moved") << Mode::solving << Steps{press({2, 3}), press({5, 6})}
@@ -520,19 +520,19 @@ private slots:
         QTest::newRow("a press before any puzzle")
             << Mode::none << Steps{press({4, 4})} << "" << noSelection
             << std::optional(Notice::noPuzzleYet);
-        QTest::newRow("a mirror placed") << Mode::making << Steps{select(code::slash), press({2, 2})}
+        QTest::newRow("a mirror placed") << Mode::making << Steps{select(symbol::slash), press({2, 2})}
                                          << "placed ／ 2,2" << noSelection << none;
         QTest::newRow("the mirror on the square is the one taken away")
             << Mode::making
-            << Steps{select(code::slash), press({2, 2}), select(code::backslash),
+            << Steps{select(symbol::slash), press({2, 2}), select(symbol::backslash),
                      press({2, 2}, Press::secondary)}
             << "removed ／ 2,2" << noSelection << none;
         QTest::newRow("nothing to take away with a person selected")
-            << Mode::making << Steps{select(code::slash), press({2, 2}), select(code::personA),
+            << Mode::making << Steps{select(symbol::slash), press({2, 2}), select(symbol::personA),
                                      press({2, 2}, Press::secondary)}
             << "" << noSelection << std::optional(Notice::nothingToTakeAway);
         QTest::newRow("a symbol selected") << Mode::solving << Steps{key(K::personB)} << ""
-                                           << std::optional(code::personB) << none;
+                                           << std::optional(symbol::personB) << none;
         QTest::newRow("the same symbol again is said to be selected")
             << Mode::solving << Steps{key(K::personB), key(K::personB)} << "" << noSelection
             << std::optional(Notice::alreadySelected);
@@ -544,7 +544,7 @@ private slots:
             << none;
         QTest::newRow("shift and a letter: selected and placed")
             << Mode::solving << Steps{key(K::placePersonD)} << "placed Ｄ 1,8"
-            << std::optional(code::personD) << none;
+            << std::optional(symbol::personD) << none;
         QTest::newRow("an arrow at the edge")
             << Mode::solving << Steps{key(K::left), key(K::left)} << "" << noSelection
             << std::optional(Notice::atEdge);
@@ -569,7 +569,7 @@ private slots:
         QFETCH(Mode, mode);
         QFETCH(Steps, steps);
         QFETCH(QString, placement);
-        QFETCH(std::optional<Code>, newlySelected);
+        QFETCH(std::optional<Symbol>, newlySelected);
         QFETCH(std::optional<Notice>, notice);
 
         Play play;
@@ -616,12 +616,12 @@ private slots:
         QCOMPARE(play.game.board(), Grid{});
         const Screen screen = play.game.screen();
         for (const ShownCell &cell : screen.cells)
-            QVERIFY(cell.glyph.empty() && cell.held == code::empty);
+            QVERIFY(cell.glyph.empty() && cell.held == symbol::empty);
         for (int k = 0; k < sideRows; ++k) {
             QVERIFY(screen.symbolButtonVisible[k]);
             QCOMPARE(screen.coordinatesVisible[k], k < 7);
         }
-        QCOMPARE(highlighted(screen), std::optional(code::personA));
+        QCOMPARE(highlighted(screen), std::optional(symbol::personA));
         QCOMPARE(play.game.puzzles(), Game::Counter(1));
     }
 
@@ -630,7 +630,7 @@ private slots:
     {
         Play play;
         play.startMaking();
-        play.run({select(code::backslash), press({5, 2}), press({8, 6})});
+        play.run({select(symbol::backslash), press({5, 2}), press({8, 6})});
         play.placePersons(testing::examplePersons);
         const Outcome done = play.finish();
 
@@ -641,8 +641,8 @@ private slots:
         QCOMPARE(shownRows(behind),
                  rows({"......Ｅ.", "........", "...ＤＣ..＼", "........", ".Ｂ......",
                        "........", "....＼...", "Ａ......."}));
-        QVERIFY(behind.symbolButtonVisible[sideRowOf(code::finish)]);
-        QCOMPARE(highlighted(behind), std::optional(code::finish));
+        QVERIFY(behind.symbolButtonVisible[sideRowOf(symbol::finish)]);
+        QCOMPARE(highlighted(behind), std::optional(symbol::finish));
         QCOMPARE(behind.status, std::string(" 0問目(0) 0問正答 0問誤答"));
 
         QVERIFY(!play.game.making());
@@ -655,7 +655,7 @@ private slots:
         QCOMPARE(shownRows(play.game.screen()), rows(mirrors));
         for (int k = 0; k < sideRows; ++k)
             QCOMPARE(play.game.screen().symbolButtonVisible[k], k < 5);
-        QCOMPARE(highlighted(play.game.screen()), std::optional(code::personA));
+        QCOMPARE(highlighted(play.game.screen()), std::optional(symbol::personA));
 
         play.placePersons({{1, 1}, {2, 4}, {8, 3}, {4, 6}, {7, 8}});
         Outcome checked = play.check();
@@ -666,7 +666,7 @@ private slots:
         QVERIFY(!play.game.solved());
         QCOMPARE(play.cellText(8, 3), std::string("Ｃ"));  // left for the player to correct
 
-        play.select(code::personC);
+        play.select(symbol::personC);
         play.press({8, 2});
         checked = play.check();
         QCOMPARE(*checked.message, right);
@@ -676,13 +676,13 @@ private slots:
 
         // Solved: the board and the check are closed until the next puzzle.
         const std::size_t boxes = play.shown.size();
-        play.select(code::personA);
+        play.select(symbol::personA);
         play.press({3, 3});
         QCOMPARE(play.last.notice, std::optional(Notice::alreadySolved));
         play.check();
         QCOMPARE(play.last.notice, std::optional(Notice::alreadySolved));
         QCOMPARE(play.shown.size(), boxes);
-        QCOMPARE(play.game.board()(3, 3), Code(0));
+        QCOMPARE(play.game.board()(3, 3), Symbol(0));
         QCOMPARE(play.status(), QString(" 1問目(2) 1回正答 1回誤答"));
     }
 
@@ -702,8 +702,8 @@ private slots:
         Play play;
         play.newPuzzle();
         play.placePersons({{1, 1}});  // Ａ on a mirror: refused
-        play.run({select(code::personB), press({3, 4}), select(code::personC), press({4, 5}),
-                  select(code::personD), press({5, 7}), select(code::personE), press({6, 8})});
+        play.run({select(symbol::personB), press({3, 4}), select(symbol::personC), press({4, 5}),
+                  select(symbol::personD), press({5, 7}), select(symbol::personE), press({6, 8})});
         play.check();
         QVERIFY(play.shown.empty());
         QCOMPARE(play.status(), QString(" 1問目(1) 0回正答 0回誤答"));
@@ -743,7 +743,7 @@ private slots:
         const std::size_t boxes = play.shown.size();
         play.press({2, 2});
         play.check();
-        QCOMPARE(play.game.board()(2, 2), Code(0));
+        QCOMPARE(play.game.board()(2, 2), Symbol(0));
         QCOMPARE(play.shown.size(), boxes);
     }
 
@@ -751,7 +751,7 @@ private slots:
     {
         Play play;
         play.startMaking();
-        play.run({select(code::slash), press({3, 3})});
+        play.run({select(symbol::slash), press({3, 3})});
         play.placePersons({{1, 1}, {2, 2}, {4, 4}, {5, 5}});
         const Grid before = play.game.board();
         const Outcome refused = play.finish();
@@ -759,15 +759,15 @@ private slots:
         QCOMPARE(*refused.message, missing);
         QVERIFY(!refused.screenBehindMessage);
         QVERIFY(play.game.making());
-        QCOMPARE(play.game.selected(), code::finish);
+        QCOMPARE(play.game.selected(), symbol::finish);
         QCOMPARE(play.game.board(), before);
         QCOMPARE(play.game.puzzles(), Game::Counter(0));
         // The highlight is on 終's row, which is never shown: no green row is seen.
-        QCOMPARE(highlighted(play.game.screen()), std::optional(code::finish));
-        QVERIFY(!play.game.screen().coordinatesVisible[sideRowOf(code::finish)]);
+        QCOMPARE(highlighted(play.game.screen()), std::optional(symbol::finish));
+        QVERIFY(!play.game.screen().coordinatesVisible[sideRowOf(symbol::finish)]);
         QCOMPARE(play.cellText(2, 2), std::string("Ｂ"));
 
-        play.run({select(code::personE), press({6, 6})});
+        play.run({select(symbol::personE), press({6, 6})});
         play.finish();
         QCOMPARE(play.shown.back(), finished);
         QVERIFY(!play.game.making());
@@ -784,23 +784,23 @@ private slots:
         play.placePersons({{1, 1}, {2, 2}, {4, 4}, {5, 5}});
         play.finish();  // refused; "終" stays selected
         play.run({press({3, 3}), press({6, 3}), press({6, 3}, Press::secondary)});
-        QCOMPARE(play.game.board()(3, 3), code::finish);
-        QCOMPARE(play.game.board()(6, 3), Code(0));
+        QCOMPARE(play.game.board()(3, 3), symbol::finish);
+        QCOMPARE(play.game.board()(6, 3), Symbol(0));
         QCOMPARE(play.cellText(3, 3), std::string("終"));
-        QCOMPARE(coordinates(play.game.screen())[sideRowOf(code::finish)], QString(","));
+        QCOMPARE(coordinates(play.game.screen())[sideRowOf(symbol::finish)], QString(","));
 
         play.run({press({3, 3}), press({6, 3})});  // (3, 3) is taken; (6, 3) gets one again
-        QCOMPARE(coordinates(play.game.screen())[sideRowOf(code::finish)], QString("6,3"));
-        play.run({select(code::personE), press({3, 7})});
+        QCOMPARE(coordinates(play.game.screen())[sideRowOf(symbol::finish)], QString("6,3"));
+        play.run({select(symbol::personE), press({3, 7})});
         play.finish();
         QVERIFY(!play.game.making());
-        QCOMPARE(play.game.board()(3, 3), code::finish);
-        QCOMPARE(play.game.answer().squares(6, 3), code::finish);
+        QCOMPARE(play.game.board()(3, 3), symbol::finish);
+        QCOMPARE(play.game.answer().squares(6, 3), symbol::finish);
         QCOMPARE(play.cellText(3, 3), std::string("終"));
         // Lines pass the mark: Ｅ on (3, 7) is seen from below through (3, 3).
-        QCOMPARE(play.game.answer().seen[lookoutNumber({3, 0})], code::personE);
+        QCOMPARE(play.game.answer().seen[lookoutNumber({3, 0})], symbol::personE);
         play.press({3, 3});
-        QCOMPARE(play.game.board()(3, 3), code::finish);
+        QCOMPARE(play.game.board()(3, 3), symbol::finish);
     }
 
     void madePuzzleWithoutMirrors()
@@ -845,7 +845,7 @@ private slots:
         play.game.selectSymbol(-1);
         const Screen after = play.game.screen();
         QCOMPARE(after.status, before.status);
-        QCOMPARE(play.game.selected(), code::personA);
+        QCOMPARE(play.game.selected(), symbol::personA);
         for (int index = 0; index < cellCount; ++index)
             QCOMPARE(after.cells[index].name, before.cells[index].name);
         QVERIFY(after.cursor == before.cursor);

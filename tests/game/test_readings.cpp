@@ -22,10 +22,10 @@ struct Example {
     Example() : random(testing::samplePuzzleDraws()), game(random.source())
     {
         game.startMaking();
-        game.selectSymbol(sideRowOf(code::backslash));
+        game.selectSymbol(sideRowOf(symbol::backslash));
         for (const Cell &at : testing::exampleBackslashes)
             game.pressCell(cellIndex(at), Press::primary);
-        for (Code p = code::personA; p <= code::personE; ++p) {
+        for (Symbol p = symbol::personA; p <= symbol::personE; ++p) {
             game.selectSymbol(sideRowOf(p));
             game.pressCell(cellIndex(testing::examplePersons[sideRowOf(p)]), Press::primary);
         }
@@ -211,7 +211,7 @@ private slots:
         Example e;
         e.finish();
         Screen screen = e.game.screen();
-        screen.cells[cellIndex(8, 6)].held = code::empty;
+        screen.cells[cellIndex(8, 6)].held = symbol::empty;
         QCOMPARE(said(noticeAnnouncement(Notice::newPuzzle, screen)),
                  inLanguage("新しい問題です。鏡は1枚です。", "New puzzle. 1 mirror."));
         QCOMPARE(said(mirrorsReading(screen)),

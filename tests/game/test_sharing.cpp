@@ -39,10 +39,10 @@ struct Run {
 void makeTheExample(Play &play)
 {
     play.startMaking(true);
-    play.symbolButton(sideRowOf(code::backslash), true);
+    play.symbolButton(sideRowOf(symbol::backslash), true);
     for (const Cell &at : testing::exampleBackslashes)
         play.pressCell(cellIndex(at), Press::primary, true);
-    for (Code p = code::personA; p <= code::personE; ++p) {
+    for (Symbol p = symbol::personA; p <= symbol::personE; ++p) {
         play.symbolButton(sideRowOf(p), true);
         play.pressCell(cellIndex(testing::examplePersons[sideRowOf(p)]), Press::primary, true);
     }
@@ -104,7 +104,7 @@ private slots:
         // As a computer puzzle would be: a new puzzle, Ａ selected, the keyboard on the board.
         QCOMPARE(there.puzzles(), 1);
         QCOMPARE(there.attemptNumber(), 1);
-        QCOMPARE(there.selected(), code::personA);
+        QCOMPARE(there.selected(), symbol::personA);
         QVERIFY(opened.keyboardOnBoard);
         QVERIFY(q(opened.sentence + opened.screen.cells[opened.screen.cursor.cell].description)
                     .contains(inLanguage("新しい問題です。", "New puzzle.")));
@@ -139,7 +139,7 @@ private slots:
         PuzzleFace crowded;
         for (int x = 1; x <= 8; ++x)
             for (int y = 1; y <= 8; ++y)
-                crowded.squares(x, y) = x * 8 + y > 68 ? code::empty : code::slash;
+                crowded.squares(x, y) = x * 8 + y > 68 ? symbol::empty : symbol::slash;
         const QString noPlacement = q(puzzleCode(crowded));
         QTest::newRow("not a code") << "hello" << "ルミカドの問題のコードではありません。"
                                     << "This is not a Lumikado puzzle code.";

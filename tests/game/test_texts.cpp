@@ -103,16 +103,16 @@ private slots:
         QTest::addColumn<QString>("japanese");
         QTest::addColumn<QString>("english");
         using Kind = Placement::Kind;
-        QTest::newRow("placed") << int(Kind::placed) << int(code::personC) << QPoint(1, 2)
+        QTest::newRow("placed") << int(Kind::placed) << int(symbol::personC) << QPoint(1, 2)
                                 << "Ｃを置きました（横1，縦2）" << "C placed at column 1, row 2";
-        QTest::newRow("moved") << int(Kind::moved) << int(code::personC) << QPoint(4, 4)
+        QTest::newRow("moved") << int(Kind::moved) << int(symbol::personC) << QPoint(4, 4)
                                << "Ｃを動かしました（横4，縦4）" << "C moved to column 4, row 4";
-        QTest::newRow("mirror added") << int(Kind::placed) << int(code::slash) << QPoint(2, 6)
+        QTest::newRow("mirror added") << int(Kind::placed) << int(symbol::slash) << QPoint(2, 6)
                                       << "／を置きました（横2，縦6）" << "slash placed at column 2, row 6";
-        QTest::newRow("mirror removed") << int(Kind::removed) << int(code::backslash)
+        QTest::newRow("mirror removed") << int(Kind::removed) << int(symbol::backslash)
                                         << QPoint(2, 6) << "＼を取り除きました（横2，縦6）"
                                         << "backslash taken away from column 2, row 6";
-        QTest::newRow("finish mark") << int(Kind::placed) << int(code::finish) << QPoint(3, 3)
+        QTest::newRow("finish mark") << int(Kind::placed) << int(symbol::finish) << QPoint(3, 3)
                                      << "終を置きました（横3，縦3）" << "Done placed at column 3, row 3";
     }
     void placementAnnouncements()
@@ -122,7 +122,7 @@ private slots:
         QFETCH(QPoint, square);
         QFETCH(QString, japanese);
         QFETCH(QString, english);
-        const Placement placement{Placement::Kind(kind), Code(symbol), {square.x(), square.y()}};
+        const Placement placement{Placement::Kind(kind), Symbol(symbol), {square.x(), square.y()}};
         QCOMPARE(QString::fromStdString(placementAnnouncement(placement)), inLanguage(japanese, english));
     }
 
@@ -133,15 +133,15 @@ private slots:
         QTest::addColumn<QPoint>("cell");
         QTest::addColumn<QString>("japanese");
         QTest::addColumn<QString>("english");
-        QTest::newRow("empty square") << int(code::empty) << QPoint(1, 8) << "横1，縦8：空き" << "Column 1, row 8: empty";
-        QTest::newRow("a person") << int(code::personC) << QPoint(3, 5) << "横3，縦5：Ｃ" << "Column 3, row 5: C";
-        QTest::newRow("a mirror") << int(code::backslash) << QPoint(2, 2) << "横2，縦2：＼" << "Column 2, row 2: backslash";
-        QTest::newRow("a lettered lookout") << int(code::personD) << QPoint(0, 5) << "左ののぞき窓（縦5）：Ｄ"
+        QTest::newRow("empty square") << int(symbol::empty) << QPoint(1, 8) << "横1，縦8：空き" << "Column 1, row 8: empty";
+        QTest::newRow("a person") << int(symbol::personC) << QPoint(3, 5) << "横3，縦5：Ｃ" << "Column 3, row 5: C";
+        QTest::newRow("a mirror") << int(symbol::backslash) << QPoint(2, 2) << "横2，縦2：＼" << "Column 2, row 2: backslash";
+        QTest::newRow("a lettered lookout") << int(symbol::personD) << QPoint(0, 5) << "左ののぞき窓（縦5）：Ｄ"
                                             << "left lookout, row 5: D";
-        QTest::newRow("a lookout that sees nobody") << int(code::empty) << QPoint(4, 9) << "上ののぞき窓（横4）：なし"
+        QTest::newRow("a lookout that sees nobody") << int(symbol::empty) << QPoint(4, 9) << "上ののぞき窓（横4）：なし"
                                                     << "top lookout, column 4: nobody";
-        QTest::newRow("right") << int(code::personA) << QPoint(9, 2) << "右ののぞき窓（縦2）：Ａ" << "right lookout, row 2: A";
-        QTest::newRow("bottom") << int(code::empty) << QPoint(8, 0) << "下ののぞき窓（横8）：なし"
+        QTest::newRow("right") << int(symbol::personA) << QPoint(9, 2) << "右ののぞき窓（縦2）：Ａ" << "right lookout, row 2: A";
+        QTest::newRow("bottom") << int(symbol::empty) << QPoint(8, 0) << "下ののぞき窓（横8）：なし"
                                 << "bottom lookout, column 8: nobody";
     }
     void cellNames()
@@ -151,7 +151,7 @@ private slots:
         QFETCH(QString, japanese);
         QFETCH(QString, english);
         const QString name = inLanguage(japanese, english);
-        QCOMPARE(QString::fromStdString(cellName(Code(held), cell.x(), cell.y())), name);
+        QCOMPARE(QString::fromStdString(cellName(Symbol(held), cell.x(), cell.y())), name);
         // Never the bare letter that the side button of that person says.
         QVERIFY(name.size() > 1);
     }
@@ -161,7 +161,7 @@ private slots:
         QCOMPARE(QString::fromStdString(cellHint(4, 4)), inLanguage("ます目", "square"));
         QCOMPARE(QString::fromStdString(cellHint(0, 4)),
                  inLanguage("のぞき窓　Lで視線", "lookout, L follows its line of sight"));
-        QCOMPARE(QString::fromStdString(selectionAnnouncement(code::backslash)),
+        QCOMPARE(QString::fromStdString(selectionAnnouncement(symbol::backslash)),
                  inLanguage("＼を選びました", "backslash selected"));
     }
 };

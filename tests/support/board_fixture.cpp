@@ -7,13 +7,13 @@ namespace lumikado::testing {
 
 namespace {
 
-Code codeAt(const std::string &row, std::size_t &pos)
+Symbol codeAt(const std::string &row, std::size_t &pos)
 {
     if (row[pos] == '.') {
         ++pos;
-        return code::empty;
+        return symbol::empty;
     }
-    for (Code c = 1; c <= code::last; ++c) {
+    for (Symbol c = 1; c <= symbol::last; ++c) {
         if (std::string_view(row).substr(pos).starts_with(glyphs[c])) {
             pos += glyphs[c].size();
             return c;
@@ -22,7 +22,7 @@ Code codeAt(const std::string &row, std::size_t &pos)
     throw std::invalid_argument("unknown symbol in board row: " + row);
 }
 
-std::string lookoutLetter(Code c) { return c == code::empty ? "-" : std::string(glyphs[c]); }
+std::string lookoutLetter(Symbol c) { return c == symbol::empty ? "-" : std::string(glyphs[c]); }
 
 }  // namespace
 
@@ -60,7 +60,7 @@ std::vector<std::string> squareRows(const Grid &grid)
     for (int y = squaresPerSide; y >= 1; --y) {
         std::string row;
         for (int x = 1; x <= squaresPerSide; ++x)
-            row += grid(x, y) == code::empty ? "." : std::string(glyphs[grid(x, y)]);
+            row += grid(x, y) == symbol::empty ? "." : std::string(glyphs[grid(x, y)]);
         rows.push_back(row);
     }
     return rows;
@@ -78,10 +78,10 @@ QStringList exampleRows()
 {
     QStringList rows = emptyRows();
     for (const Cell &at : exampleBackslashes)
-        rows = withGlyph(rows, at.x, at.y, QString::fromUtf8(glyphs[code::backslash].data()));
+        rows = withGlyph(rows, at.x, at.y, QString::fromUtf8(glyphs[symbol::backslash].data()));
     for (std::size_t k = 0; k < examplePersons.size(); ++k)
         rows = withGlyph(rows, examplePersons[k].x, examplePersons[k].y,
-                         QString::fromUtf8(glyphs[code::personA + Code(k)].data()));
+                         QString::fromUtf8(glyphs[symbol::personA + Symbol(k)].data()));
     return rows;
 }
 

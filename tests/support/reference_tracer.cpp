@@ -30,13 +30,13 @@ LineEnd referenceLine(const Grid &squares, Cell lookoutCell)
     for (;;) {
         const Cell at = cellAt(index);
         if (!isInterior(at.x, at.y))
-            return {at, code::empty};
-        const Code c = squares[at];
+            return {at, symbol::empty};
+        const Symbol c = squares[at];
         if (isPerson(c))
             return {at, c};
-        if (c == code::slash)
+        if (c == symbol::slash)
             heading = afterSlash[heading];
-        else if (c == code::backslash)
+        else if (c == symbol::backslash)
             heading = afterBackslash[heading];
         index += stepOf[heading];
     }

@@ -15,7 +15,7 @@ void countUp(int &n) { n = std::min(n + 1, 32767); }
 std::string blank(int n) { return (n < 0 ? "" : " ") + std::to_string(n); }
 std::string where(int x, int y) { return "(" + std::to_string(x) + ", " + std::to_string(y) + ")"; }
 
-std::optional<Cell> squareOf(const Grid &board, Code symbol)
+std::optional<Cell> squareOf(const Grid &board, Symbol symbol)
 {
     for (int x = 1; x <= squaresPerSide; ++x)
         for (int y = 1; y <= squaresPerSide; ++y)
@@ -58,7 +58,7 @@ std::string RulesModel::startMaking()
 
 std::string RulesModel::check(const Grid &squaresBefore)
 {
-    if (!squareOf(squaresBefore, code::personA) || solved || over)
+    if (!squareOf(squaresBefore, symbol::personA) || solved || over)
         return {};
     const LookoutsSeen placed = referenceLookouts(squaresBefore);
     const LookoutsSeen wanted = referenceLookouts(m_puzzle);
@@ -85,7 +85,7 @@ std::string RulesModel::showSolution()
 
 std::string RulesModel::finish(const Grid &squaresBefore)
 {
-    for (Code p = code::personA; p <= code::personE; ++p)
+    for (Symbol p = symbol::personA; p <= symbol::personE; ++p)
         if (!squareOf(squaresBefore, p))
             return "アルファベットをすべてセットしてください。";
     making = false;
@@ -109,10 +109,10 @@ std::string RulesModel::boardHoldsOnlySymbols(const Grid &board)
 {
     for (int x = 0; x < gridSize; ++x)
         for (int y = 0; y < gridSize; ++y) {
-            const Code c = board(x, y);
-            if (c < code::empty || c > code::last)
+            const Symbol c = board(x, y);
+            if (c < symbol::empty || c > symbol::last)
                 return "a board code outside 0 to 8";
-            if (!isInterior(x, y) && c != code::empty)
+            if (!isInterior(x, y) && c != symbol::empty)
                 return "the frame cell " + where(x, y) + " holds a code";
         }
     return {};
@@ -120,7 +120,7 @@ std::string RulesModel::boardHoldsOnlySymbols(const Grid &board)
 
 std::string RulesModel::eachPersonStandsOnOneSquare(const Grid &board)
 {
-    for (Code p = code::personA; p <= code::personE; ++p) {
+    for (Symbol p = symbol::personA; p <= symbol::personE; ++p) {
         int squares = 0;
         for (int x = 1; x <= squaresPerSide; ++x)
             for (int y = 1; y <= squaresPerSide; ++y)
@@ -133,7 +133,7 @@ std::string RulesModel::eachPersonStandsOnOneSquare(const Grid &board)
 
 std::string RulesModel::coordinatesSayWhereThePersonsStand(const Grid &board, const Shown &shown)
 {
-    for (Code p = code::personA; p <= code::personE; ++p) {
+    for (Symbol p = symbol::personA; p <= symbol::personE; ++p) {
         const std::optional<Cell> at = squareOf(board, p);
         const std::string &column = shown.placedColumn[sideRowOf(p)];
         const std::string &row = shown.placedRow[sideRowOf(p)];
@@ -173,28 +173,28 @@ std::string RulesModel::lookoutsShowThePuzzle(const Shown &shown) const
 std::string RulesModel::sideColumnOffersWhatTheModeAllows(const Shown &shown) const
 {
     for (int k = 0; k < sideRows; ++k) {
-        const Code symbol = symbolOfRow(k);
+        const Symbol symbol = symbolOfRow(k);
         const bool offered = isPerson(symbol) || making;
         if (shown.symbolButtonShown[k] != offered)
             return "symbol button " + std::to_string(k) + " shown or hidden wrongly";
-        if (shown.coordinatesShown[k] != (offered && symbol != code::finish))
+        if (shown.coordinatesShown[k] != (offered && symbol != symbol::finish))
             return "coordinate labels of row " + std::to_string(k) + " shown or hidden wrongly";
     }
     return {};
 }
 
-std::string RulesModel::selectionCanBeMadeNow(Code selected) const
+std::string RulesModel::selectionCanBeMadeNow(Symbol selected) const
 {
-    if (selected < code::personA || selected > (making ? code::finish : code::personE))
+    if (selected < symbol::personA || selected > (making ? symbol::finish : symbol::personE))
         return "the selected symbol cannot be selected now";
     return {};
 }
 
-std::string RulesModel::onlyTheSelectedRowIsGreen(const Shown &shown, Code selected,
+std::string RulesModel::onlyTheSelectedRowIsGreen(const Shown &shown, Symbol selected,
                                                   bool selectionMade)
 {
     int green = 0;
-    for (int k = 0; k < sideRowOf(code::finish); ++k) {
+    for (int k = 0; k < sideRowOf(symbol::finish); ++k) {
         switch (shown.coordinateColour[k]) {
         case Shown::Colour::lightGreen:
             ++green;
@@ -205,12 +205,12 @@ std::string RulesModel::onlyTheSelectedRowIsGreen(const Shown &shown, Code selec
         case Shown::Colour::other: return "a coordinate label is neither yellow nor green";
         }
     }
-    if (selectionMade && selected != code::finish && green != 1)
+    if (selectionMade && selected != symbol::finish && green != 1)
         return "the selected row is not green";
     return {};
 }
 
-std::string RulesModel::brokenRule(const Grid &board, const Shown &shown, Code selected,
+std::string RulesModel::brokenRule(const Grid &board, const Shown &shown, Symbol selected,
                                    bool selectionMade) const
 {
     for (const std::string &broken :

@@ -51,13 +51,13 @@ public:
     static std::string squaresShowWhatTheyHold(const Grid &board, const Shown &shown);
     std::string lookoutsShowThePuzzle(const Shown &shown) const;
     std::string sideColumnOffersWhatTheModeAllows(const Shown &shown) const;
-    std::string selectionCanBeMadeNow(Code selected) const;
+    std::string selectionCanBeMadeNow(Symbol selected) const;
     // Row 7 is never shown; `selectionMade` once any selection was made.
-    static std::string onlyTheSelectedRowIsGreen(const Shown &shown, Code selected,
+    static std::string onlyTheSelectedRowIsGreen(const Shown &shown, Symbol selected,
                                                  bool selectionMade);
 
     // All of them, in that order.
-    std::string brokenRule(const Grid &board, const Shown &shown, Code selected,
+    std::string brokenRule(const Grid &board, const Shown &shown, Symbol selected,
                            bool selectionMade) const;
 
 private:

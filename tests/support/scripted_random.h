@@ -15,7 +15,7 @@ namespace lumikado::testing {
 // The draw that gives square coordinate c (1 to 8).
 constexpr double coordinateDraw(int c) { return (c - 0.5) / 8.0; }
 // The draw that gives mirror kind 6 ("／") or 7 ("＼").
-constexpr double mirrorDraw(Code kind) { return kind == code::slash ? 0.25 : 0.75; }
+constexpr double mirrorDraw(Symbol kind) { return kind == symbol::slash ? 0.25 : 0.75; }
 
 class ScriptedRandom {
 public:
@@ -47,10 +47,10 @@ private:
 
 namespace lumikado::testing {
 
-// A mirror of a scripted puzzle: its square and its kind, code::slash or code::backslash.
+// A mirror of a scripted puzzle: its square and its kind, symbol::slash or symbol::backslash.
 struct Mirror {
     Cell square;
-    Code kind;
+    Symbol kind;
 };
 
 // The draws of a computer puzzle that hits no taken square: eight mirrors,
@@ -75,9 +75,9 @@ inline std::vector<double> puzzleDraws(const std::vector<Mirror> &mirrors,
 // from (1, 1), "＼" from (2, 8) down; Ａ (2, 2), Ｂ (4, 4), Ｃ (6, 6),
 // Ｄ (8, 8), Ｅ (1, 8).
 inline const std::vector<Mirror> sampleMirrors = {
-    {{1, 1}, code::slash},     {{3, 3}, code::slash},     {{5, 5}, code::slash},
-    {{7, 7}, code::slash},     {{2, 8}, code::backslash}, {{4, 6}, code::backslash},
-    {{6, 4}, code::backslash}, {{8, 2}, code::backslash}};
+    {{1, 1}, symbol::slash},     {{3, 3}, symbol::slash},     {{5, 5}, symbol::slash},
+    {{7, 7}, symbol::slash},     {{2, 8}, symbol::backslash}, {{4, 6}, symbol::backslash},
+    {{6, 4}, symbol::backslash}, {{8, 2}, symbol::backslash}};
 inline const std::vector<Cell> samplePersons = {{2, 2}, {4, 4}, {6, 6}, {8, 8}, {1, 8}};
 inline std::vector<double> samplePuzzleDraws() { return puzzleDraws(sampleMirrors, samplePersons); }
 

@@ -117,7 +117,7 @@ private slots:
         int free = -1;
         for (int x = 1; x <= squaresPerSide && free < 0; ++x)
             for (int y = 1; y <= squaresPerSide && free < 0; ++y)
-                if (window.game().board()(x, y) == code::empty)
+                if (window.game().board()(x, y) == symbol::empty)
                     free = cellIndex(x, y);
         const QString empty = name(window.cell(free));
         const QString nothing = inLanguage("：空き", ": empty");

@@ -57,7 +57,7 @@ QStringList readingsOf(const Screen &screen)
             break;
         texts << said(notice);
     }
-    for (Code c = code::personA; c <= code::last; ++c) {
+    for (Symbol c = symbol::personA; c <= symbol::last; ++c) {
         texts << said(selectionAnnouncement(c));
         for (auto kind : {Placement::Kind::placed, Placement::Kind::moved, Placement::Kind::removed})
             texts << said(placementAnnouncement({kind, c, {3, 4}}));

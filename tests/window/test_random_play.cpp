@@ -349,7 +349,7 @@ private:
     {
         const Game &game = m_window.game();
         const bool active = QApplication::activeWindow() == &m_window;
-        const Code selectedBefore = game.selected();
+        const Symbol selectedBefore = game.selected();
         QTest::keyClick(m_window.cell(game.screen().cursor.cell), e.key, e.modifiers);
 
         const Qt::KeyboardModifiers mods = e.modifiers;
@@ -371,7 +371,7 @@ private:
             return {};
         }
 
-        std::optional<Code> symbol;
+        std::optional<Symbol> symbol;
         bool presses = false;
         switch (e.key) {
         case Qt::Key_Left: m_cursor.arrow(-1, 0); break;
@@ -383,13 +383,13 @@ private:
         case Qt::Key_PageUp: m_cursor.columnTop(); break;
         case Qt::Key_PageDown: m_cursor.columnBottom(); break;
         case Qt::Key_A: case Qt::Key_B: case Qt::Key_C: case Qt::Key_D: case Qt::Key_E:
-            symbol = Code(code::personA + (e.key - Qt::Key_A));
+            symbol = Symbol(symbol::personA + (e.key - Qt::Key_A));
             presses = mods & Qt::ShiftModifier;
             m_cursor.otherBoardKey();
             break;
-        case Qt::Key_Slash: symbol = code::slash; m_cursor.otherBoardKey(); break;
+        case Qt::Key_Slash: symbol = symbol::slash; m_cursor.otherBoardKey(); break;
         case Qt::Key_Backslash:
-        case Qt::Key_yen: symbol = code::backslash; m_cursor.otherBoardKey(); break;
+        case Qt::Key_yen: symbol = symbol::backslash; m_cursor.otherBoardKey(); break;
         case Qt::Key_Space: case Qt::Key_Return: case Qt::Key_Enter:
         case Qt::Key_Delete: case Qt::Key_Backspace:
             presses = true;
@@ -401,7 +401,7 @@ private:
             break;
         }
         const bool offered = symbol && (isPerson(*symbol) || m_rules.making);
-        const Code selected = offered ? *symbol : selectedBefore;
+        const Symbol selected = offered ? *symbol : selectedBefore;
         if (offered)
             m_selected = true;
         if (game.selected() != selected)
@@ -420,7 +420,7 @@ private:
         return {};
     }
 
-    static std::optional<Cell> squareOf(const Grid &board, Code symbol)
+    static std::optional<Cell> squareOf(const Grid &board, Symbol symbol)
     {
         if (!isPerson(symbol))
             return std::nullopt;

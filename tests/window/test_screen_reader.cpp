@@ -130,7 +130,7 @@ std::optional<LookoutsSeen> lookoutsHeard(const QString &said)
                 if (!m.hasMatch() || !say.persons.contains(m.captured(2)))
                     return std::nullopt;
                 seen[firsts[k] + m.captured(1).toInt() - 1] =
-                    Code(say.persons.indexOf(m.captured(2)) + code::personA);
+                    Symbol(say.persons.indexOf(m.captured(2)) + symbol::personA);
             }
         }
     }
@@ -144,7 +144,7 @@ Grid mirrorsHeard(const QString &said)
     const QRegularExpression mirror(speech().mirrorItem);
     for (const QRegularExpressionMatch &m : mirror.globalMatch(said))
         squares(m.captured(2).toInt(), m.captured(3).toInt()) =
-            m.captured(1) == speech().slash ? code::slash : code::backslash;
+            m.captured(1) == speech().slash ? symbol::slash : symbol::backslash;
     return squares;
 }
 
@@ -154,10 +154,10 @@ Grid mirrorsHeard(const QString &said)
 std::optional<std::array<Cell, 5>> deduce(const Grid &mirrors, const LookoutsSeen &seen)
 {
     std::array<std::vector<Cell>, 5> candidates;
-    for (Code p = code::personA; p <= code::personE; ++p)
+    for (Symbol p = symbol::personA; p <= symbol::personE; ++p)
         for (int x = 1; x <= squaresPerSide; ++x)
             for (int y = 1; y <= squaresPerSide; ++y) {
-                if (mirrors(x, y) != code::empty)
+                if (mirrors(x, y) != symbol::empty)
                     continue;
                 Grid alone = mirrors;
                 alone(x, y) = p;
@@ -174,13 +174,13 @@ std::optional<std::array<Cell, 5>> deduce(const Grid &mirrors, const LookoutsSee
         if (k == 5)
             return testing::referenceLookouts(board) == seen;
         for (const Cell &c : candidates[k]) {
-            if (board(c.x, c.y) != code::empty)
+            if (board(c.x, c.y) != symbol::empty)
                 continue;
-            board(c.x, c.y) = Code(k + 1);
+            board(c.x, c.y) = Symbol(k + 1);
             at[k] = c;
             if (place(k + 1))
                 return true;
-            board(c.x, c.y) = code::empty;
+            board(c.x, c.y) = symbol::empty;
         }
         return false;
     };
