@@ -42,7 +42,7 @@ void placementWithRepaint(benchmark::State &state)
     std::vector<int> free;
     for (int x = 1; x <= 8 && free.size() < 2; ++x)
         for (int y = 1; y <= 8 && free.size() < 2; ++y)
-            if (window.game().board()(x, y) == symbol::empty)
+            if (window.state().board(x, y) == symbol::empty)
                 free.push_back(cellIndex(x, y));
     QCoreApplication::processEvents();
 
@@ -51,8 +51,8 @@ void placementWithRepaint(benchmark::State &state)
         press(window.cell(free[n++ % 2]));
         window.repaint();
     }
-    if (window.game().board()(free[0] / 10, free[0] % 10) != symbol::personA &&
-        window.game().board()(free[1] / 10, free[1] % 10) != symbol::personA)
+    if (window.state().board(free[0] / 10, free[0] % 10) != symbol::personA &&
+        window.state().board(free[1] / 10, free[1] % 10) != symbol::personA)
         state.SkipWithError("the presses did not place Ａ");
 }
 BENCHMARK(placementWithRepaint)->ArgName("english")->Arg(0)->Arg(1);
@@ -70,10 +70,10 @@ void keyWithRepaint(benchmark::State &state)
     for (auto _ : state) {
         const Qt::Key key = n++ % 2 ? Qt::Key_Left : Qt::Key_Right;
         QKeyEvent event(QEvent::KeyPress, key, Qt::NoModifier);
-        QCoreApplication::sendEvent(window.cell(window.game().screen().cursor.cell), &event);
+        QCoreApplication::sendEvent(window.cell(window.play().now().screen.cursor.cell), &event);
         window.repaint();
     }
-    if (!window.game().screen().cursor.shown)
+    if (!window.play().now().screen.cursor.shown)
         state.SkipWithError("the keys did not reach the board");
 }
 BENCHMARK(keyWithRepaint)->ArgName("english")->Arg(0)->Arg(1);

@@ -10,6 +10,7 @@ namespace lumikado {
 struct Puzzle {
     Grid squares;       // persons, mirrors and finish marks
     LookoutsSeen seen{};
+    bool operator==(const Puzzle &) const = default;
 };
 
 // The puzzle these squares make.

@@ -19,6 +19,7 @@ struct Answers {
     int count = 0;              // 0 <= count <= limit
     bool moreThanLimit = false;  // and there are more than `limit`
     std::optional<PersonSquares> first;
+    bool operator==(const Answers &) const = default;
 };
 
 // `squares` holds the puzzle's mirrors and finish marks, no persons; the

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "game/keys.h"
+#include "game/commands.h"
 
 namespace lumikado {
 

@@ -1,12 +1,37 @@
 // SPDX-License-Identifier: MIT
-// What the player's presses and keys mean to the game, apart from any toolkit.
+// Everything the player does, as a value the game understands apart from any
+// toolkit: the window turns a click or a key into one (keys by the table of
+// commands) and hands it to Play::handle. Inputs compare and print, so a test
+// or a replay can write down what the player did.
 #pragma once
 
 #include <optional>
+#include <ostream>
+#include <string>
+#include <variant>
 
 #include "engine/board.h"
 
 namespace lumikado {
+
+// A menu command, or a key that acts like one.
+enum class Command {
+    newPuzzle,     // "問題を解く"
+    startMaking,   // "作って解かせる"
+    copyCode,      // "問題のコードをコピー"
+    openCode,      // "問題のコードを開く…": asks for the code (the window's dialog)
+    quit,          // "終わり"
+    check,         // "答え合わせ"
+    showSolution,  // "答えを見る"
+    help,          // "説明"
+    howToPlay,     // "遊び方"
+    about,         // "ルミカドについて"
+    openMenus,     // F10: the menu bar
+    closeWindow,   // Esc in a window of the game's own beside the main one
+};
+
+// What the player asks to hear, without changing anything.
+enum class Reading { status, placements, lookouts, mirrors, cross, lineOfSight, keys };
 
 // A press on a board cell: the primary (left) button, the secondary (right)
 // one, or any other.
@@ -22,6 +47,52 @@ enum class BoardKey {
     placePersonA, placePersonB, placePersonC, placePersonD, placePersonE,
     press, secondaryPress,
 };
+
+namespace input {
+
+struct CommandChosen {
+    Command command;
+    bool operator==(const CommandChosen &) const = default;
+};
+// The side column's button of row 0 <= row <= 7 ("終" is row 7).
+struct SideButton {
+    int row;
+    bool operator==(const SideButton &) const = default;
+};
+// A press on the board cell index = 10 x + y.
+struct CellPress {
+    int cell;
+    Press press = Press::primary;
+    bool operator==(const CellPress &) const = default;
+};
+// A key on the board's cursor cell, where the keyboard is.
+struct KeyOnBoard {
+    BoardKey key;
+    bool operator==(const KeyOnBoard &) const = default;
+};
+// A digit typed on the board, 0 <= digit <= 9.
+struct Digit {
+    int digit;
+    bool operator==(const Digit &) const = default;
+};
+struct ReadingAsked {
+    Reading reading;
+    bool operator==(const ReadingAsked &) const = default;
+};
+// The keyboard came to the board (by Tab, say): the cursor is drawn.
+struct KeyboardArrived {
+    bool operator==(const KeyboardArrived &) const = default;
+};
+// A puzzle code typed or pasted, and Open chosen.
+struct CodeTyped {
+    std::string typed;
+    bool operator==(const CodeTyped &) const = default;
+};
+
+}  // namespace input
+
+using Input = std::variant<input::CommandChosen, input::SideButton, input::CellPress, input::KeyOnBoard,
+                           input::Digit, input::ReadingAsked, input::KeyboardArrived, input::CodeTyped>;
 
 // The symbol a key selects, if it is a symbol's key.
 constexpr std::optional<Symbol> symbolOf(BoardKey key)
@@ -50,5 +121,10 @@ constexpr std::optional<Symbol> personPlacedBy(BoardKey key)
     default: return std::nullopt;
     }
 }
+
+// "press 34 secondary", "key left", "command newPuzzle": for a test's
+// failure or a replay's log.
+std::string describe(const Input &input);
+std::ostream &operator<<(std::ostream &out, const Input &input);
 
 }  // namespace lumikado

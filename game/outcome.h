@@ -1,13 +1,12 @@
 // SPDX-License-Identifier: MIT
-// What a handler did: the change a screen reader is told of, and the message
-// box the window shows once the handler is done.
+// What a handler did, as plain values: the change a screen reader is told of, the
+// box the window shows once the handler is done. The presentation words it.
 #pragma once
 
 #include <optional>
 
 #include "engine/board.h"
-#include "game/message.h"
-#include "game/screen.h"
+#include "game/state.h"
 
 namespace lumikado {
 
@@ -46,14 +45,22 @@ enum class Notice {
     puzzleOver,          // the board and "答え合わせ" once the solution was shown
 };
 
+// The message boxes the rules ask for.
+enum class BoxKind {
+    makeStart,       // "作って解かせる": how making goes
+    missingPersons,  // "終" before all five stand
+    finished,        // a made puzzle is finished
+    verdict,         // "答え合わせ": the outcome's verdict
+};
+
 struct Outcome {
     std::optional<Placement> placement{};
     std::optional<Notice> notice{};
     std::optional<Symbol> newlySelected{};  // a symbol selected in place of another
     std::optional<Verdict> verdict{};
-    std::optional<Message> message{};
-    // Shown behind the message where that is not the screen the handler ends with.
-    std::optional<Screen> screenBehindMessage{};
+    std::optional<BoxKind> box{};
+    // Shown behind the box where that is not the state the handler ends with.
+    std::optional<State> behindBox{};
 };
 
 }  // namespace lumikado

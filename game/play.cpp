@@ -1,36 +1,99 @@
 // SPDX-License-Identifier: MIT
 #include "game/play.h"
 
+#include "engine/puzzle_code.h"
 #include "game/accessible_texts.h"
-#include "game/keys.h"
+#include "game/box_texts.h"
+#include "game/commands.h"
+#include "game/notices.h"
 #include "game/readings.h"
+#include "game/overloaded.h"
 #include "game/translation.h"
 
 namespace lumikado {
 
-Play::Play(RandomSource random) : m_game(std::move(random)) {}
+Play::Play(RandomSource random) : m_rules(std::move(random)) {}
 
-Presentation Play::now() const { return {.screen = m_game.screen()}; }
+Presentation Play::now() const { return {.screen = screenOf(state(), m_rules.cursor())}; }
 
-Presentation Play::presented(const Outcome &outcome, bool keyboardOnBoard, bool selectionHeard,
-                             Presentation::Where where, int row) const
+std::string Play::puzzleCode() const
 {
-    Presentation p{.screen = m_game.screen(),
-                   .box = outcome.message,
-                   .screenBehindBox = outcome.screenBehindMessage,
+    const State &s = state();
+    if (s.puzzles == 0 || s.making)
+        return {};
+    return lumikado::puzzleCode({withoutPersons(s.answer.squares), s.answer.seen});
+}
+
+Presentation Play::handle(const Input &input, bool keyboardOnBoard)
+{
+    using namespace input;
+    using Where = Presentation::Where;
+    if (const auto *asked = std::get_if<ReadingAsked>(&input))
+        return reading(asked->reading, keyboardOnBoard);
+    const Outcome outcome = m_rules.apply(input);
+    return std::visit(
+        Overloaded{
+            [&](const CommandChosen &c) { return command(c.command, outcome, keyboardOnBoard); },
+            [&](const SideButton &b) {
+                // "終" finishes; its refusal is told where the keys act.
+                return b.row == finishRow ? presented(outcome, keyboardOnBoard, {})
+                                          : presented(outcome, keyboardOnBoard, {Where::sideButton, b.row});
+            },
+            [&](const CellPress &) { return presented(outcome, keyboardOnBoard, {}); },
+            // A key's selection is heard; a button's row turning green is not.
+            [&](const KeyOnBoard &) { return presented(outcome, true, {.selectionHeard = true}); },
+            [&](const Digit &) { return presented(outcome, true, {.selectionHeard = true}); },
+            [&](const ReadingAsked &) { return now(); },
+            [&](const KeyboardArrived &) { return presented(outcome, true, {}); },
+            // A code that cannot be opened changes nothing; the dialog said why.
+            [&](const CodeTyped &) { return outcome.notice ? startOnTheBoard(outcome, true) : now(); },
+        },
+        input);
+}
+
+Presentation Play::command(Command command, const Outcome &outcome, bool keyboardOnBoard) const
+{
+    const Told menuBar{Presentation::Where::menuBar};
+    switch (command) {
+    case Command::newPuzzle:
+    case Command::startMaking: return startOnTheBoard(outcome, keyboardOnBoard);
+    case Command::check:
+    case Command::showSolution: return presented(outcome, keyboardOnBoard, menuBar);
+    case Command::copyCode: {
+        Presentation p = presented(outcome, keyboardOnBoard, menuBar);
+        if (outcome.notice == Notice::codeCopied)
+            p.clipboard = puzzleCode();
+        return p;
+    }
+    default: break;
+    }
+    // The window's own.
+    Presentation p = now();
+    p.keyboardOnBoard = keyboardOnBoard;
+    return p;
+}
+
+CodeVerdict Play::readCode(std::string_view typed) const { return codeVerdict(typed, Rules::answerLimit); }
+
+Presentation Play::presented(const Outcome &outcome, bool keyboardOnBoard, Told told) const
+{
+    Presentation p{.screen = screenOf(state(), m_rules.cursor()),
+                   .box = boxOf(outcome),
                    .keyboardOnBoard = keyboardOnBoard};
+    if (outcome.behindBox)
+        p.screenBehindBox = screenOf(*outcome.behindBox, m_rules.cursor());
     // One sentence at a time: a later one would cut an earlier one short.
     if (outcome.placement) {
         p.sentence = placementAnnouncement(*outcome.placement);
     } else if (outcome.notice) {
-        p.sentence = noticeAnnouncement(*outcome.notice, p.screen);
+        p.sentence = noticeAnnouncement(*outcome.notice, p.screen,
+                                        outcome.notice == Notice::codeCopied ? puzzleCode() : std::string());
         // What a reader hears of why nothing happened, a sighted player sees.
         p.note = p.sentence;
-        p.noteWhere = where;
-        p.noteRow = row;
+        p.noteWhere = told.where;
+        p.noteRow = told.row;
     }
-    // A button's row turning green is not heard; a key's selection is.
-    if (selectionHeard && outcome.newlySelected) {
+    if (told.selectionHeard && outcome.newlySelected) {
         const std::string selected = selectionAnnouncement(*outcome.newlySelected);
         p.sentence = p.sentence.empty()
                          ? selected
@@ -40,12 +103,12 @@ Presentation Play::presented(const Outcome &outcome, bool keyboardOnBoard, bool 
     return p;
 }
 
-Presentation Play::startOnTheBoard(Outcome outcome, bool keyboardOnBoard)
+Presentation Play::startOnTheBoard(const Outcome &outcome, bool keyboardOnBoard) const
 {
+    const Told menuBar{Presentation::Where::menuBar};
     if (outcome.notice == Notice::stillMaking)
-        return presented(outcome, keyboardOnBoard, false, Presentation::Where::menuBar);
-    m_game.showCursor();
-    Presentation p = presented(outcome, true, false, Presentation::Where::menuBar);
+        return presented(outcome, keyboardOnBoard, menuBar);
+    Presentation p = presented(outcome, true, menuBar);
     if (!outcome.notice)
         return p;
     // What happened is said once, after the cell under the cursor: as part
@@ -64,70 +127,9 @@ Presentation Play::startOnTheBoard(Outcome outcome, bool keyboardOnBoard)
     return p;
 }
 
-Presentation Play::newPuzzle(bool keyboardOnBoard)
-{
-    return startOnTheBoard(m_game.newPuzzle(), keyboardOnBoard);
-}
-
-Presentation Play::startMaking(bool keyboardOnBoard)
-{
-    return startOnTheBoard(m_game.startMaking(), keyboardOnBoard);
-}
-
-Presentation Play::check(bool keyboardOnBoard)
-{
-    return presented(m_game.check(), keyboardOnBoard, false, Presentation::Where::menuBar);
-}
-
-Presentation Play::showSolution(bool keyboardOnBoard)
-{
-    return presented(m_game.showSolution(), keyboardOnBoard, false, Presentation::Where::menuBar);
-}
-
-Presentation Play::copyCode(bool keyboardOnBoard)
-{
-    const Outcome outcome = m_game.copyCode();
-    Presentation p = presented(outcome, keyboardOnBoard, false, Presentation::Where::menuBar);
-    if (outcome.notice == Notice::codeCopied)
-        p.clipboard = p.screen.code;
-    return p;
-}
-
-CodeVerdict Play::readCode(std::string_view typed) const { return codeVerdict(typed, Game::answerLimit); }
-
-Presentation Play::openCode(std::string_view typed)
-{
-    const CodeVerdict verdict = readCode(typed);
-    if (!verdict.face)
-        return now();
-    return startOnTheBoard(m_game.openPuzzle(*verdict.face), true);
-}
-
-Presentation Play::symbolButton(int row, bool keyboardOnBoard)
-{
-    return presented(m_game.selectSymbol(row), keyboardOnBoard, false,
-                     Presentation::Where::sideButton, row);
-}
-
-Presentation Play::finishButton(bool keyboardOnBoard)
-{
-    return presented(m_game.finishMaking(), keyboardOnBoard, false);
-}
-
-Presentation Play::pressCell(int index, Press press, bool keyboardOnBoard)
-{
-    return presented(m_game.pressCell(index, press), keyboardOnBoard, false);
-}
-
-Presentation Play::boardKey(BoardKey key) { return presented(m_game.pressKey(key), true, true); }
-
-Presentation Play::digit(int digit) { return presented(m_game.typeDigit(digit), true, true); }
-
-Presentation Play::tabbedToBoard() { return presented(m_game.showCursor(), true, false); }
-
 Presentation Play::reading(Reading reading, bool keyboardOnBoard) const
 {
-    Presentation p{.screen = m_game.screen(), .keyboardOnBoard = keyboardOnBoard};
+    Presentation p{.screen = screenOf(state(), m_rules.cursor()), .keyboardOnBoard = keyboardOnBoard};
     switch (reading) {
     case Reading::status: p.sentence = statusReading(p.screen); break;
     case Reading::placements: p.sentence = placementsReading(p.screen); break;

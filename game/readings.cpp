@@ -6,7 +6,7 @@
 #include "engine/puzzle.h"
 #include "engine/trace.h"
 #include "game/accessible_texts.h"
-#include "game/keys.h"
+#include "game/commands.h"
 #include "game/number_text.h"
 #include "game/symbol_texts.h"
 #include "game/translation.h"
@@ -34,10 +34,6 @@ void addItem(std::string &list, const std::string &item)
     list += item;
 }
 
-std::string selectedReading(const Screen &screen)
-{
-    return fill(translate("Readings", "%1を選んでいます。"), {spokenSymbol(screen.selected)});
-}
 
 // The squares as the screen shows them.
 Grid shownSquares(const Screen &screen)
@@ -64,7 +60,9 @@ std::string sideReading(const Screen &screen, Side side, const std::string &item
 std::string columnItem() { return translate("Readings", "横%1 %2"); }
 std::string rowItem() { return translate("Readings", "縦%1 %2"); }
 
-int mirrorsShown(const Screen &screen)
+}  // namespace
+
+int mirrorCount(const Screen &screen)
 {
     int mirrors = 0;
     for (int x = 1; x <= squaresPerSide; ++x)
@@ -72,6 +70,8 @@ int mirrorsShown(const Screen &screen)
             mirrors += isMirror(heldAt(screen, x, y));
     return mirrors;
 }
+
+namespace {
 
 std::string lookoutSeen(const Screen &screen, int x, int y)
 {
@@ -92,7 +92,13 @@ std::string lineOfSquares(const std::string &item, At at)
     return said.empty() ? translate("Readings", "ます目は空き") : said;
 }
 
-// Where each person stands, as the side column says it: "Ａ（横1，縦1），Ｂ（なし），…".
+}  // namespace
+
+std::string selectedReading(const Screen &screen)
+{
+    return fill(translate("Readings", "%1を選んでいます。"), {spokenSymbol(screen.selected)});
+}
+
 std::string personsStanding(const Screen &screen)
 {
     std::string said;
@@ -105,8 +111,6 @@ std::string personsStanding(const Screen &screen)
     }
     return said;
 }
-
-}  // namespace
 
 std::string statusReading(const Screen &screen)
 {
@@ -148,7 +152,7 @@ std::string mirrorsReading(const Screen &screen)
         }
     if (list.empty())
         return translate("Readings", "鏡はありません。");
-    const int mirrors = mirrorsShown(screen);
+    const int mirrors = mirrorCount(screen);
     return fill(translate("Readings", "鏡は%1枚：%2。", nullptr, mirrors), {plainText(mirrors), list});
 }
 
@@ -198,99 +202,6 @@ std::string cursorReading(const Screen &screen)
 {
     const auto [x, y] = cellAt(screen.cursor.cell);
     return screen.cells[cellIndex(x, y)].name;
-}
-
-std::string noticeAnnouncement(Notice notice, const Screen &screen)
-{
-    switch (notice) {
-    case Notice::newPuzzle: {
-        const int mirrors = mirrorsShown(screen);
-        return fill(translate("Readings", "新しい問題です。鏡は%1枚です。", nullptr, mirrors),
-                    {plainText(mirrors)});
-    }
-    case Notice::stillMaking:
-        return translate("Readings", "問題を作っている途中です。できたら「終」を押してください。");
-    case Notice::atEdge: return translate("Readings", "端です。");
-    case Notice::atCorner: return translate("Readings", "角です。");
-    case Notice::columnTyped:
-        return fill(translate("Readings", "横%1，次は縦の数字"),
-                    {plainText(screen.cursor.typedColumn.value_or(0))});
-    case Notice::cursorStays: return cursorReading(screen);
-    case Notice::nobodyPlaced: return translate("Readings", "Ａを置いてから答え合わせをしてください。");
-    case Notice::alreadySolved: return translate("Readings", "もう正解しています。");
-    case Notice::noPuzzleYet: return translate("Readings", "まだ問題がありません。");
-    case Notice::notASquare: return translate("Readings", "のぞき窓には置けません。");
-    case Notice::squareTaken: {
-        const Symbol held = screen.cells[static_cast<std::size_t>(screen.cursor.cell)].held;
-        // Told apart so that a language can say "A is already there" of a
-        // person and "There is already a slash mirror there" of a mirror.
-        return fill(isPerson(held) ? translate("Readings", "そこには%1があります。", "person")
-                                   : translate("Readings", "そこには%1があります。", "mirror"),
-                    {spokenSymbol(held)});
-    }
-    case Notice::nothingToTakeAway: return translate("Readings", "取り除ける鏡はありません。");
-    case Notice::alreadySelected: return selectedReading(screen);
-    case Notice::onlyWhileMaking: return translate("Readings", "鏡は問題を作るときに選べます。");
-    case Notice::codeCopied:
-        //: The puzzle's code was put on the clipboard; then how many answers it has.
-        // Nothing glued to the code, so that it is copied out of the sentence whole.
-        return fill(translate("Readings", "問題のコード %1 をコピーしました。%2"), {screen.code, screen.answers});
-    case Notice::codeWhenFinished:
-        return translate("Readings", "作っている問題は，できあがるとコードにできます。");
-    case Notice::solutionShown:
-        //: The solution on the board: where each person stands.
-        return fill(translate("Readings", "答えです：%1。"), {personsStanding(screen)});
-    case Notice::puzzleOver: return translate("Readings", "答えを見たので，この問題は終わりです。");
-    }
-    return {};
-}
-
-}  // namespace lumikado
-
-namespace lumikado {
-
-std::string answersSentence(const Answers &answers)
-{
-    if (answers.moreThanLimit)
-        return fill(translate("Readings", "答えは%1通りより多くあります。"), {plainText(answers.count)});
-    if (answers.count == 1)
-        return translate("Readings", "答えはちょうど１つです。");
-    return fill(translate("Readings", "答えは%1通りです。", nullptr, answers.count), {plainText(answers.count)});
-}
-
-CodeVerdict codeVerdict(std::string_view typed, int answerLimit)
-{
-    const ReadCode read = readPuzzleCode(typed);
-    if (!read.face) {
-        switch (read.error) {
-        case CodeError::notACode: return {{}, translate("Readings", "ルミカドの問題のコードではありません。")};
-        case CodeError::badCharacter:
-            //: A character that is never part of a puzzle code, as it was typed.
-            return {{}, fill(translate("Readings", "「%1」はコードに使わない文字です。"), {shownSafely(read.character)})};
-        case CodeError::unknownVersion:
-            return {{}, translate("Readings", "新しい版のルミカドのコードなので，開けません。")};
-        case CodeError::tooShort: return {{}, translate("Readings", "コードが短すぎます。")};
-        case CodeError::tooLong: return {{}, translate("Readings", "コードが長すぎます。")};
-        case CodeError::mistyped:
-            return {{}, translate("Readings", "打ち間違いがあるようです。確かめてください。")};
-        }
-    }
-    const Answers answers = solve(read.face->squares, read.face->seen, answerLimit);
-    if (answers.count == 0)
-        return {{}, translate("Readings", "このコードののぞき窓になる５人の置き方はありません。")};
-    return {read.face, answersSentence(answers), puzzleCode(*read.face)};
-}
-
-CodeDialogTexts codeDialogTexts()
-{
-    return {
-        //: The title of the dialog that opens a puzzle code.
-        .title = translate("Readings", "問題のコードを開く"),
-        //: Above the line where the code is typed.
-        .prompt = translate("Readings", "問題のコード："),
-        .open = translate("Readings", "開く"),
-        .cancel = translate("Readings", "やめる"),
-    };
 }
 
 }  // namespace lumikado

@@ -4,14 +4,8 @@
 // so that it tells nothing a sighted player cannot see.
 #pragma once
 
-#include <optional>
 #include <string>
-#include <string_view>
 
-#include "engine/puzzle_code.h"
-#include "engine/solver.h"
-
-#include "game/outcome.h"
 #include "game/screen.h"
 
 namespace lumikado {
@@ -33,24 +27,11 @@ std::string lineReading(const Screen &screen);
 // The cell under the cursor, as it names itself: "横3，縦5：Ａ".
 std::string cursorReading(const Screen &screen);
 
-// Why nothing, or what else, happened: "端です。", "新しい問題です。鏡は8枚です。".
-std::string noticeAnnouncement(Notice notice, const Screen &screen);
-
-// How many answers a puzzle has: "exactly one", a number, or more than the limit.
-std::string answersSentence(const Answers &answers);
-
-// Why a typed code cannot be opened, or how many answers its puzzle has.
-struct CodeVerdict {
-    std::optional<PuzzleFace> face;  // where it can be opened
-    std::string sentence;
-    std::string written{};  // the code as the program writes it, where it can be opened
-};
-CodeVerdict codeVerdict(std::string_view typed, int answerLimit);
-
-// The dialog that opens a code.
-struct CodeDialogTexts {
-    std::string title, prompt, open, cancel;
-};
-CodeDialogTexts codeDialogTexts();
+// Which symbol is selected: "Ａを選んでいます。".
+std::string selectedReading(const Screen &screen);
+// Where each person stands, as the side column says it: "Ａ（横1，縦1），Ｂ（なし），…".
+std::string personsStanding(const Screen &screen);
+// How many mirrors the board shows.
+int mirrorCount(const Screen &screen);
 
 }  // namespace lumikado

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: MIT
 // Everything the main window shows that the play changes, derived from the
-// game's state: what each control holds, as a code where it is a symbol,
-// and every text finished, in the player's language. The widgets only copy it.
+// run's state and the cursor: what each control holds, as a Symbol where it
+// is one, and every text finished, in the player's language. The widgets
+// only copy it.
 #pragma once
 
 #include <array>
@@ -10,14 +11,9 @@
 
 #include "engine/board.h"
 #include "game/cursor.h"
+#include "game/state.h"
 
 namespace lumikado {
-
-// Row k of the side column (a symbol button and the two labels that say
-// where that symbol was last placed) belongs to the symbol with code k + 1.
-inline constexpr int sideRows = symbol::last;
-constexpr int sideRowOf(Symbol symbol) { return symbol - 1; }
-constexpr Symbol symbolOfRow(int k) { return static_cast<Symbol>(k + 1); }
 
 // A board cell as it is shown and as a screen reader is told of it.
 struct ShownCell {
@@ -42,14 +38,16 @@ struct Screen {
     std::array<bool, sideRows> symbolButtonVisible{};
     std::array<bool, sideRows> coordinatesVisible{};
     std::string status;
-    // The puzzle to solve: its code, and how many answers it has ("" before
-    // the first puzzle and while one is made).
-    std::string code;
+    // How many answers the puzzle to solve has ("" before the first puzzle
+    // and while one is made).
     std::string answers;
     std::string statusDescription;                       // "成績"
     std::string rowRulerDescription;                     // "縦の番号"
     std::string columnRulerDescription;                  // "横の番号"
     Cursor cursor;
 };
+
+// The screen of `state` with `cursor`.
+Screen screenOf(const State &state, const Cursor &cursor);
 
 }  // namespace lumikado

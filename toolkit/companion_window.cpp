@@ -7,7 +7,7 @@ namespace lumikado::toolkit {
 
 void CompanionWindow::keyPressEvent(QKeyEvent *event)
 {
-    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier)
+    if (m_closes && m_closes(*event))
         hide();
     else
         QWidget::keyPressEvent(event);

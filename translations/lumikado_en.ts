@@ -270,6 +270,7 @@
     <message>
         <source>，</source>
         <comment>board</comment>
+        <extracomment>Between two of the board&apos;s keys.</extracomment>
         <translation>; </translation>
     </message>
     <message>
@@ -522,6 +523,65 @@
     </message>
 </context>
 <context>
+    <name>Menus</name>
+    <message>
+        <source>問題を解く</source>
+        <translation>&amp;New Puzzle</translation>
+    </message>
+    <message>
+        <source>作って解かせる</source>
+        <translation>&amp;Make a Puzzle</translation>
+    </message>
+    <message>
+        <source>問題のコードをコピー</source>
+        <extracomment>Puts the code of the puzzle on the board on the clipboard.</extracomment>
+        <translation>&amp;Copy Puzzle Code</translation>
+    </message>
+    <message>
+        <source>問題のコードを開く…</source>
+        <extracomment>Opens a dialog where a puzzle code is typed or pasted.</extracomment>
+        <translation>&amp;Open Puzzle Code…</translation>
+    </message>
+    <message>
+        <source>答え合わせ</source>
+        <translation>Check &amp;Answer</translation>
+    </message>
+    <message>
+        <source>説明</source>
+        <translation>&amp;Rules</translation>
+    </message>
+    <message>
+        <source>遊び方</source>
+        <extracomment>The Help menu&apos;s window of the rules in short and the keys.</extracomment>
+        <translation>How to &amp;Play</translation>
+    </message>
+    <message>
+        <source>終わり</source>
+        <translation>&amp;Quit</translation>
+    </message>
+    <message>
+        <source>答えを見る</source>
+        <extracomment>Puts the answer&apos;s persons on the board; the puzzle then ends.</extracomment>
+        <translation>&amp;Show the Solution</translation>
+    </message>
+    <message>
+        <source>ルミカドについて</source>
+        <translation>&amp;About Lumikado</translation>
+    </message>
+    <message>
+        <source>ゲーム</source>
+        <translation>&amp;Game</translation>
+    </message>
+    <message>
+        <source>評価</source>
+        <translation>&amp;Check</translation>
+    </message>
+    <message>
+        <source>ヘルプ</source>
+        <translation>&amp;Help</translation>
+    </message>
+</context>
+<context>
     <name>Messages</name>
     <message>
         <source>アルファベットや鏡をセットしましょう。<byte value="xd"/>
@@ -559,6 +619,31 @@ When you are done, click Done (✓).</translation>
     <message>
         <source>わるい</source>
         <translation>Wrong</translation>
+    </message>
+    <message>
+        <source>ルミカドについて</source>
+        <comment>box title</comment>
+        <extracomment>The about box&apos;s title.</extracomment>
+        <translation>About Lumikado</translation>
+    </message>
+    <message>
+        <source>ルミカド %1
+
+鏡の国に隠れた５人を，のぞき窓から見える人を手がかりに探す論理パズルです。
+
+MITライセンス&#x3000;© 2026 ルミカド工房
+Qt %2 で動いています。
+
+言語：日本語（原文），英語（訳：ルミカド工房）</source>
+        <extracomment>The about box: the game&apos;s name and version, what it is, its licence, the Qt it runs on, and its languages with their translators.</extracomment>
+        <translation>Lumikado %1
+
+A logic puzzle: five people hide in a land of mirrors; find them from what the lookouts see.
+
+MIT licence, © 2026 Lumikado Workshop
+Running on Qt %2.
+
+Languages: Japanese (the original), English (translated by Lumikado Workshop)</translation>
     </message>
 </context>
 <context>
@@ -932,86 +1017,6 @@ When you are done, click Done (✓).</translation>
         <source>縦</source>
         <extracomment>The heading over the row where each symbol stands: one letter fits, after a blank.</extracomment>
         <translation> Y</translation>
-    </message>
-    <message>
-        <source>ゲーム</source>
-        <translation>&amp;Game</translation>
-    </message>
-    <message>
-        <source>問題を解く</source>
-        <translation>&amp;New Puzzle</translation>
-    </message>
-    <message>
-        <source>作って解かせる</source>
-        <translation>&amp;Make a Puzzle</translation>
-    </message>
-    <message>
-        <source>終わり</source>
-        <translation>&amp;Quit</translation>
-    </message>
-    <message>
-        <source>評価</source>
-        <translation>&amp;Check</translation>
-    </message>
-    <message>
-        <source>答え合わせ</source>
-        <translation>Check &amp;Answer</translation>
-    </message>
-    <message>
-        <source>ヘルプ</source>
-        <translation>&amp;Help</translation>
-    </message>
-    <message>
-        <source>説明</source>
-        <translation>&amp;Rules</translation>
-    </message>
-    <message>
-        <source>ルミカドについて</source>
-        <translation>&amp;About Lumikado</translation>
-    </message>
-    <message>
-        <source>ルミカド %1
-
-鏡の国に隠れた５人を，のぞき窓から見える人を手がかりに探す論理パズルです。
-
-MITライセンス&#x3000;© 2026 ルミカド工房
-Qt %2 で動いています。
-
-言語：日本語（原文），英語（訳：ルミカド工房）</source>
-        <extracomment>The about box: the game&apos;s name and version, what it is, its licence, the Qt it runs on, and its languages with their translators.</extracomment>
-        <translation>Lumikado %1
-
-A logic puzzle: five people hide in a land of mirrors; find them from what the lookouts see.
-
-MIT licence, © 2026 Lumikado Workshop
-Running on Qt %2.
-
-Languages: Japanese (the original), English (translated by Lumikado Workshop)</translation>
-    </message>
-    <message>
-        <source>遊び方</source>
-        <extracomment>The Help menu&apos;s window of the rules in short and the keys.</extracomment>
-        <translation>How to &amp;Play</translation>
-    </message>
-    <message>
-        <source>ルミカドについて</source>
-        <comment>box title</comment>
-        <translation>About Lumikado</translation>
-    </message>
-    <message>
-        <source>問題のコードをコピー</source>
-        <extracomment>Puts the code of the puzzle on the board on the clipboard.</extracomment>
-        <translation>&amp;Copy Puzzle Code</translation>
-    </message>
-    <message>
-        <source>問題のコードを開く…</source>
-        <extracomment>Opens a dialog where a puzzle code is typed or pasted.</extracomment>
-        <translation>&amp;Open Puzzle Code…</translation>
-    </message>
-    <message>
-        <source>答えを見る</source>
-        <extracomment>Puts the answer&apos;s persons on the board; the puzzle then ends.</extracomment>
-        <translation>&amp;Show the Solution</translation>
     </message>
 </context>
 </TS>

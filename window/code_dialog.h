@@ -8,7 +8,7 @@
 
 #include <functional>
 
-#include "game/readings.h"
+#include "game/code_texts.h"
 
 class QLabel;
 class QLineEdit;

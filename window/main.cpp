@@ -7,7 +7,8 @@
 #include <cstdio>
 #include <optional>
 
-#include "game/readings.h"
+#include "game/code_texts.h"
+#include "game/command_line_texts.h"
 #include "game/translation.h"
 #include "toolkit/display_guard.h"
 #include "window/application.h"
@@ -56,22 +57,16 @@ Asked readCommandLine(const QStringList &arguments)
     QCommandLineParser parser;
     // "-platform" is one option, as Qt's own are written, not eight letters.
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
-    parser.setApplicationDescription(
-        QCoreApplication::translate("Command line", "鏡とのぞき窓の論理パズルです。"));
+    const lumikado::CommandLineTexts texts = lumikado::commandLineTexts();
+    const auto q = [](const std::string &text) { return QString::fromStdString(text); };
+    parser.setApplicationDescription(q(texts.description));
     // Qt's own would offer --help-all, which lists options the program
     // never passes on to Qt.
-    const QCommandLineOption help(
-        {QStringLiteral("h"), QStringLiteral("help")},
-        QCoreApplication::translate("Command line", "この説明を表示して終わります。"));
-    const QCommandLineOption version(
-        {QStringLiteral("v"), QStringLiteral("version")},
-        QCoreApplication::translate("Command line", "バージョンを表示して終わります。"));
+    const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")}, q(texts.helpOption));
+    const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")}, q(texts.versionOption));
     parser.addOption(help);
     parser.addOption(version);
-    parser.addPositionalArgument(
-        QStringLiteral("CODE"),
-        QCoreApplication::translate("Command line", "始めに開く問題のコード（スペースやハイフンは省けます）"),
-        QStringLiteral("[CODE]"));
+    parser.addPositionalArgument(QStringLiteral("CODE"), q(texts.codeArgument), QStringLiteral("[CODE]"));
     if (!parser.parse(arguments))
         return {{}, refused(parser.errorText())};
     if (parser.isSet(help)) {
@@ -88,9 +83,7 @@ Asked readCommandLine(const QStringList &arguments)
     if (!code.isEmpty())
         if (const lumikado::CodeVerdict verdict = lumikado::codeVerdict(code.toStdString(), 1); !verdict.face)
             return {{}, refused(QString::fromStdString(verdict.sentence))};
-    return {code, std::nullopt,
-            refusal(QCoreApplication::translate(
-                "Command line", "ゲームを表示する画面がありません。X11かWaylandのデスクトップで起動してください。"))};
+    return {code, std::nullopt, refusal(q(texts.noDisplay))};
 }
 
 }  // namespace

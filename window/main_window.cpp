@@ -16,16 +16,16 @@
 #include <algorithm>
 #include <cmath>
 
-#include "game/keys.h"
+#include "game/box_texts.h"
 #include "game/number_text.h"
 #include "help/help_window.h"
 #include "window/code_dialog.h"
+#include "window/key_decoder.h"
 #include "window/how_to_play_window.h"
 #include "toolkit/fonts.h"
 #include "toolkit/look.h"
 #include "toolkit/name_changes.h"
 #include "toolkit/on_screen.h"
-#include "window/board_keys.h"
 #include "window/design.h"
 #include "window/message_box.h"
 #include "toolkit/palette.h"
@@ -135,10 +135,7 @@ void MainWindow::buildSideColumn()
     }
 
     for (int k = 0; k < sideRows; ++k)
-        connect(m_symbolButtons[k], &QPushButton::clicked, this, [this, k] {
-            present(k == sideRowOf(symbol::finish) ? m_play.finishButton(keyboardOnBoard())
-                                                 : m_play.symbolButton(k, keyboardOnBoard()));
-        });
+        connect(m_symbolButtons[k], &QPushButton::clicked, this, [this, k] { perform(input::SideButton{k}); });
 }
 
 void MainWindow::buildRulers()
@@ -180,31 +177,36 @@ void MainWindow::buildBoard()
             cell->setGeometry(snapEdges(box));
             setBackground(*cell, qColour(isInterior(x, y) ? Colour::lightCyan : Colour::lightMagenta));
             cell->setFocusPolicy(Qt::NoFocus);
-            cell->onMouseDown([this, index](Press press) {
-                present(m_play.pressCell(index, press, keyboardOnBoard()));
+            cell->onMouseDown([this, index](Press press) { perform(input::CellPress{index, press}); });
+            cell->onKey([this](const QKeyEvent &event) {
+                const std::optional<Input> input = inputOf(event, KeysAct::onBoard);
+                if (input)
+                    perform(*input);
+                return input.has_value();
             });
-            cell->onKey([this](const QKeyEvent &event) { return boardKey(event); });
             // The keyboard's cursor shows as soon as the keyboard is on the board.
-            cell->onTabbedTo([this] { present(m_play.tabbedToBoard()); });
+            cell->onTabbedTo([this] { perform(input::KeyboardArrived{}); });
         }
     }
 }
 
-bool MainWindow::boardKey(const QKeyEvent &event)
+void MainWindow::perform(const Input &input)
 {
-    if (const std::optional<Reading> reading = boardReadingOf(event)) {
-        present(m_play.reading(*reading, true));
-        return true;
+    if (const auto *chosen = std::get_if<input::CommandChosen>(&input)) {
+        switch (chosen->command) {
+        case Command::openCode: askForCode(); return;
+        case Command::quit: quit(); return;
+        case Command::help: showHelp(); return;
+        case Command::howToPlay: showHowToPlay(); return;
+        case Command::about: showAbout(); return;
+        case Command::openMenus:
+            menuBar()->setActiveAction(menuBar()->actions().constFirst());
+            return;
+        case Command::closeWindow: return;
+        default: break;
+        }
     }
-    if (const std::optional<int> digit = boardDigitOf(event)) {
-        present(m_play.digit(*digit));
-        return true;
-    }
-    const std::optional<BoardKey> key = boardKeyOf(event);
-    if (!key)
-        return false;
-    present(m_play.boardKey(*key));
-    return true;
+    present(m_play.handle(input, keyboardOnBoard()));
 }
 
 bool MainWindow::keyboardOnBoard() const { return qobject_cast<BoardCell *>(focusWidget()) != nullptr; }
@@ -239,80 +241,45 @@ void MainWindow::present(const Presentation &p)
 
 void MainWindow::buildMenus()
 {
-    QMenu *gameMenu = menuBar()->addMenu(tr("ゲーム"));
-    m_newPuzzleAction = gameMenu->addAction(tr("問題を解く"));
-    m_makePuzzleAction = gameMenu->addAction(tr("作って解かせる"));
-    //: Puts the code of the puzzle on the board on the clipboard.
-    m_copyCodeAction = gameMenu->addAction(tr("問題のコードをコピー"));
-    //: Opens a dialog where a puzzle code is typed or pasted.
-    m_openCodeAction = gameMenu->addAction(tr("問題のコードを開く…"));
-    gameMenu->addSeparator();
-    m_quitAction = gameMenu->addAction(tr("終わり"));
-    QMenu *checkMenu = menuBar()->addMenu(tr("評価"));
-    m_checkAction = checkMenu->addAction(tr("答え合わせ"));
-    //: Puts the answer's persons on the board; the puzzle then ends.
-    m_showSolutionAction = checkMenu->addAction(tr("答えを見る"));
-    QMenu *helpMenu = menuBar()->addMenu(tr("ヘルプ"));
-    m_helpAction = helpMenu->addAction(tr("説明"));
-    //: The Help menu's window of the rules in short and the keys.
-    m_howToPlayAction = helpMenu->addAction(tr("遊び方"));
-    helpMenu->addSeparator();
-    m_aboutAction = helpMenu->addAction(tr("ルミカドについて"));
-    // Menus open as windows of their own and do not take the window's font.
-    for (QMenu *menu : {gameMenu, checkMenu, helpMenu})
-        toolkit::setGothicFace(*menu);
-
-    // Shown in the menus beside the texts.
-    const auto keysOfUse = [](KeyUse use) { return QKeySequence(qText(keysOf(use))); };
-    // Ctrl+? comes as Ctrl+Shift+? where the platform does not drop the Shift
-    // that typing ? takes.
-    m_howToPlayAction->setShortcuts({keysOfUse(KeyUse::howToPlay),
-                                     QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Question)});
-    m_newPuzzleAction->setShortcut(keysOfUse(KeyUse::newPuzzle));
-    m_makePuzzleAction->setShortcut(keysOfUse(KeyUse::makePuzzle));
-    m_quitAction->setShortcut(keysOfUse(KeyUse::quit));
-    m_checkAction->setShortcut(keysOfUse(KeyUse::check));
-    m_copyCodeAction->setShortcut(keysOfUse(KeyUse::copyCode));
-    m_openCodeAction->setShortcut(keysOfUse(KeyUse::openCode));
-    m_helpAction->setShortcut(keysOfUse(KeyUse::help));
-
-    // Heard wherever the keyboard is in the main window: the status line
-    // (F2), where each person stands (F3), the lookouts (F4), the mirrors
-    // (F5) and the cursor's row and column (F6). L and H (or ?) are the
-    // board's own keys; the menu commands' keys and F1 work from anywhere
-    // in the window too, and F10 opens the menu bar.
-    const auto reader = [this, keysOfUse](KeyUse use, Reading reading) {
-        auto *shortcut = new QShortcut(keysOfUse(use), this);
-        connect(shortcut, &QShortcut::activated, this,
-                [this, reading] { present(m_play.reading(reading, keyboardOnBoard())); });
-    };
-    reader(KeyUse::status, Reading::status);
-    reader(KeyUse::placements, Reading::placements);
-    reader(KeyUse::lookouts, Reading::lookouts);
-    reader(KeyUse::mirrors, Reading::mirrors);
-    reader(KeyUse::cross, Reading::cross);
-
-    // The arrows walk the menu bar, as on other desktops.
-    auto *menus = new QShortcut(keysOfUse(KeyUse::menus), this);
-    connect(menus, &QShortcut::activated, this, [this, gameMenu] {
-        menuBar()->setActiveAction(gameMenu->menuAction());
+    std::array<QMenu *, menuCount> menus{};
+    for (int m = 0; m < menuCount; ++m) {
+        menus[static_cast<std::size_t>(m)] = menuBar()->addMenu(qText(menuTitle(Menu(m))));
+        // Menus open as windows of their own and do not take the window's font.
+        toolkit::setGothicFace(*menus[static_cast<std::size_t>(m)]);
+    }
+    std::vector<const CommandRow *> items;
+    for (const CommandRow &row : commands)
+        if (row.menu)
+            items.push_back(&row);
+    std::stable_sort(items.begin(), items.end(), [](const CommandRow *a, const CommandRow *b) {
+        return std::pair(*a->menu, a->place) < std::pair(*b->menu, b->place);
     });
 
-    connect(m_newPuzzleAction, &QAction::triggered, this,
-            [this] { present(m_play.newPuzzle(keyboardOnBoard())); });
-    connect(m_makePuzzleAction, &QAction::triggered, this,
-            [this] { present(m_play.startMaking(keyboardOnBoard())); });
-    connect(m_checkAction, &QAction::triggered, this,
-            [this] { present(m_play.check(keyboardOnBoard())); });
-    connect(m_showSolutionAction, &QAction::triggered, this,
-            [this] { present(m_play.showSolution(keyboardOnBoard())); });
-    connect(m_copyCodeAction, &QAction::triggered, this,
-            [this] { present(m_play.copyCode(keyboardOnBoard())); });
-    connect(m_openCodeAction, &QAction::triggered, this, [this] { askForCode(); });
-    connect(m_quitAction, &QAction::triggered, this, &MainWindow::quit);
-    connect(m_helpAction, &QAction::triggered, this, [this] { showHelp(); });
-    connect(m_howToPlayAction, &QAction::triggered, this, [this] { showHowToPlay(); });
-    connect(m_aboutAction, &QAction::triggered, this, [this] { showAbout(); });
+    const auto keysOfRow = [](const CommandRow &row) {
+        QList<QKeySequence> keys;
+        for (std::string_view key : keysOf(row))
+            keys << keySequence(key);
+        return keys;
+    };
+    for (const CommandRow *row : items) {
+        QMenu &menu = *menus[static_cast<std::size_t>(*row->menu)];
+        if (row->separated)
+            menu.addSeparator();
+        QAction *action = menu.addAction(qText(menuItemText(*row)));
+        // Shown in the menus beside the texts.
+        action->setShortcuts(keysOfRow(*row));
+        const Input input = row->inputs.front();
+        m_actions[static_cast<std::size_t>(std::get<input::CommandChosen>(input).command)] = action;
+        connect(action, &QAction::triggered, this, [this, input] { perform(input); });
+    }
+    // The window's other keys (F2 to F6 and F10) work wherever the keyboard
+    // is in the main window; the board's own are its cells'.
+    for (const CommandRow &row : commands)
+        if (row.where == KeysAct::inMainWindow && !row.menu)
+            for (const KeyBinding &binding : bindingsOf(row)) {
+                auto *shortcut = new QShortcut(keySequence(binding.qtKey), this);
+                connect(shortcut, &QShortcut::activated, this, [this, input = *binding.input] { perform(input); });
+            }
 }
 
 void MainWindow::sizeToContent()
@@ -395,6 +362,7 @@ void MainWindow::showHelp()
 {
     if (!m_helpWindow) {
         m_helpWindow = std::make_unique<HelpWindow>();
+        closesLikeTheTableSays(*m_helpWindow);
         // The keyboard comes back to where it was.
         m_helpWindow->onHidden([this] { activateWindow(); });
     }
@@ -406,9 +374,17 @@ void MainWindow::showHowToPlay()
 {
     if (!m_howToPlayWindow) {
         m_howToPlayWindow = std::make_unique<HowToPlayWindow>(howToPlay());
+        closesLikeTheTableSays(*m_howToPlayWindow);
         m_howToPlayWindow->onHidden([this] { activateWindow(); });
     }
     showBeside(*m_howToPlayWindow, *m_howToPlayWindow->rules());
+}
+
+void MainWindow::closesLikeTheTableSays(toolkit::CompanionWindow &window)
+{
+    window.closeOn([](const QKeyEvent &event) {
+        return inputOf(event, KeysAct::inCompanion) == Input{input::CommandChosen{Command::closeWindow}};
+    });
 }
 
 void MainWindow::askForCode()
@@ -429,7 +405,7 @@ void MainWindow::askForCode()
 void MainWindow::openCode(const QString &typed)
 {
     activateWindow();
-    present(m_play.openCode(typed.toStdString()));
+    perform(input::CodeTyped{typed.toStdString()});
 }
 
 void MainWindow::showBeside(QWidget &window, QWidget &keyboard)
@@ -450,13 +426,8 @@ void MainWindow::showBeside(QWidget &window, QWidget &keyboard)
 
 void MainWindow::showAbout()
 {
-    //: The about box: the game's name and version, what it is, its licence,
-    //: the Qt it runs on, and its languages with their translators.
-    const QString text = tr("ルミカド %1\n\n鏡の国に隠れた５人を，のぞき窓から見える人を手がかりに探す論理パズルです。\n\n"
-                            "MITライセンス　© 2026 ルミカド工房\nQt %2 で動いています。\n\n"
-                            "言語：日本語（原文），英語（訳：ルミカド工房）")
-                             .arg(QCoreApplication::applicationVersion(), QString::fromLatin1(qVersion()));
-    QMessageBox box(QMessageBox::Information, tr("ルミカドについて", "box title"), text, QMessageBox::Ok, this);
+    const AboutBox about = aboutBox(QCoreApplication::applicationVersion().toStdString(), qVersion());
+    QMessageBox box(QMessageBox::Information, qText(about.title), qText(about.text), QMessageBox::Ok, this);
     runMessageBox(box, this);
 }
 

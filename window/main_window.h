@@ -8,8 +8,10 @@
 #include <array>
 #include <memory>
 
+#include "game/commands.h"
 #include "game/play.h"
 #include "toolkit/announcer.h"
+#include "toolkit/companion_window.h"
 #include "toolkit/control_array.h"
 #include "toolkit/note.h"
 #include "window/board_cell.h"
@@ -32,7 +34,8 @@ public:
     explicit MainWindow(Build build = firstBuild, RandomSource random = {});
     ~MainWindow() override;
 
-    const Game &game() const { return m_play.game(); }
+    const Play &play() const { return m_play; }
+    const State &state() const { return m_play.state(); }
 
     // The controls, by the index the game uses; nullptr where none exists.
     QPushButton *symbolButton(int k) const { return m_symbolButtons[k]; }  // 0 <= k <= 7
@@ -50,20 +53,22 @@ public:
     // Why a press did nothing, for the eyes.
     toolkit::Note *note() const { return m_note; }
 
-    QAction *newPuzzleAction() const { return m_newPuzzleAction; }
-    QAction *makePuzzleAction() const { return m_makePuzzleAction; }
-    QAction *quitAction() const { return m_quitAction; }
-    QAction *checkAction() const { return m_checkAction; }
-    QAction *copyCodeAction() const { return m_copyCodeAction; }
-    QAction *openCodeAction() const { return m_openCodeAction; }
-    QAction *showSolutionAction() const { return m_showSolutionAction; }
+    // The menu item of a command; nullptr for one that has none.
+    QAction *action(Command command) const { return m_actions[static_cast<std::size_t>(command)]; }
+    QAction *newPuzzleAction() const { return action(Command::newPuzzle); }
+    QAction *makePuzzleAction() const { return action(Command::startMaking); }
+    QAction *quitAction() const { return action(Command::quit); }
+    QAction *checkAction() const { return action(Command::check); }
+    QAction *copyCodeAction() const { return action(Command::copyCode); }
+    QAction *openCodeAction() const { return action(Command::openCode); }
+    QAction *showSolutionAction() const { return action(Command::showSolution); }
+    QAction *helpAction() const { return action(Command::help); }
+    QAction *howToPlayAction() const { return action(Command::howToPlay); }
+    QAction *aboutAction() const { return action(Command::about); }
 
     // Opens the puzzle of a code, as "問題のコードを開く…" does once its
     // dialog is answered; a code that cannot be opened changes nothing.
     void openCode(const QString &typed);
-    QAction *helpAction() const { return m_helpAction; }
-    QAction *howToPlayAction() const { return m_howToPlayAction; }
-    QAction *aboutAction() const { return m_aboutAction; }
 
     // nullptr until "説明" is first chosen.
     HelpWindow *helpWindow() const { return m_helpWindow.get(); }
@@ -94,10 +99,13 @@ private:
     // cell where `keyboardOnBoard`.
     void render(const Screen &screen, bool keyboardOnBoard);
     // Whether the window's keyboard is on the board (also while another
-    // window has the keyboard): an input of every event.
+    // window has the keyboard): it goes with every input.
     bool keyboardOnBoard() const;
-    // A key pressed on the board; false when it is not one of the board's.
-    bool boardKey(const QKeyEvent &event);
+    // What the player did: the window's own commands it does itself, the
+    // rest the game does and the window shows.
+    void perform(const Input &input);
+    // The help windows close on the table's keys.
+    void closesLikeTheTableSays(toolkit::CompanionWindow &window);
 
     Build m_build;
     Play m_play;
@@ -113,16 +121,7 @@ private:
     std::array<BoardCell *, cellCount> m_cells{};  // by cell index
     toolkit::Announcer *m_announcer;
     toolkit::Note *m_note;
-    QAction *m_newPuzzleAction = nullptr;
-    QAction *m_makePuzzleAction = nullptr;
-    QAction *m_quitAction = nullptr;
-    QAction *m_checkAction = nullptr;
-    QAction *m_helpAction = nullptr;
-    QAction *m_howToPlayAction = nullptr;
-    QAction *m_copyCodeAction = nullptr;
-    QAction *m_openCodeAction = nullptr;
-    QAction *m_showSolutionAction = nullptr;
-    QAction *m_aboutAction = nullptr;
+    std::array<QAction *, std::size_t(Command::closeWindow) + 1> m_actions{};  // by command
     std::unique_ptr<HelpWindow> m_helpWindow;
     std::unique_ptr<HowToPlayWindow> m_howToPlayWindow;
 };

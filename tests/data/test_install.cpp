@@ -9,7 +9,7 @@
 #include <QProcess>
 #include <QTemporaryDir>
 
-#include "game/keys.h"
+#include "game/commands.h"
 #include "support/desktop_entry.h"
 
 namespace {
@@ -145,8 +145,10 @@ private slots:
         QCOMPARE(r.warnings, QString());
         QVERIFY2(r.text.contains(QLatin1String("five people hidden in a land of mirrors")),
                  qPrintable(r.text.left(400)));
-        for (const lumikado::Key &k : lumikado::keys) {
-            const QString named = QString::fromUtf8(k.named.data(), qsizetype(k.named.size()));
+        for (const lumikado::CommandRow &row : lumikado::commands) {
+            if (!row.group)
+                continue;
+            const QString named = QString::fromUtf8(row.named.data(), qsizetype(row.named.size()));
             QVERIFY2(r.text.contains(named), qPrintable(named));
         }
         QVERIFY(r.text.contains(QLatin1String("LK1-20344-KS4CM-02BE3-71Y7W-5MBZ6-8CG")));

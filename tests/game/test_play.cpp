@@ -7,7 +7,10 @@
 #include <optional>
 #include <vector>
 
-#include "game/game.h"
+#include "game/box_texts.h"
+#include "game/commands.h"
+#include "game/rules.h"
+#include "game/screen.h"
 #include "support/board_fixture.h"
 #include "support/reference_tracer.h"
 #include "support/scripted_random.h"
@@ -20,24 +23,14 @@ using testing::squareRows;
 
 namespace {
 
-// One thing the player does, for the tables below.
-struct Step {
-    enum class Kind { select, press, key, digit } kind;
-    Symbol symbol = symbol::empty;
-    Cell square{};
-    Press press = Press::primary;
-    BoardKey key = BoardKey::press;
-    int digit = 0;
-};
-using Steps = std::vector<Step>;
+// What the player does, for the tables below.
+using Steps = std::vector<Input>;
 
-Step select(Symbol symbol) { return {Step::Kind::select, symbol}; }
-Step press(Cell square, Press how = Press::primary)
-{
-    return {Step::Kind::press, symbol::empty, square, how};
-}
-Step key(BoardKey k) { return {Step::Kind::key, symbol::empty, {}, Press::primary, k}; }
-Step digit(int d) { return {Step::Kind::digit, symbol::empty, {}, Press::primary, BoardKey::press, d}; }
+Input select(Symbol symbol) { return input::SideButton{sideRowOf(symbol)}; }
+Input press(Cell square, Press how = Press::primary) { return input::CellPress{cellIndex(square), how}; }
+Input key(BoardKey k) { return input::KeyOnBoard{k}; }
+Input digit(int d) { return input::Digit{d}; }
+Input chosen(Command c) { return input::CommandChosen{c}; }
 
 enum class Mode { none, solving, making };
 
@@ -111,11 +104,12 @@ struct Play {
 
     Outcome note(Outcome outcome)
     {
-        if (outcome.message)
-            shown.push_back(*outcome.message);
+        if (const std::optional<Message> box = boxOf(outcome))
+            shown.push_back(*box);
         last = outcome;
         return outcome;
     }
+    Outcome apply(const Input &input) { return note(game.apply(input)); }
 
     void enter(Mode mode)
     {
@@ -124,28 +118,23 @@ struct Play {
         else if (mode == Mode::making)
             startMaking();
     }
+    // The handlers themselves: a command from the menu draws the cursor too.
     Outcome newPuzzle() { return note(game.newPuzzle()); }
     Outcome startMaking() { return note(game.startMaking()); }
-    Outcome check() { return note(game.check()); }
-    Outcome select(Symbol symbol) { return note(game.selectSymbol(sideRowOf(symbol))); }
-    Outcome finish() { return note(game.finishMaking()); }
-    Outcome press(Cell square, Press how = Press::primary)
-    {
-        return note(game.pressCell(cellIndex(square), how));
-    }
-    Outcome key(BoardKey k) { return note(game.pressKey(k)); }
+    Outcome check() { return apply(chosen(Command::check)); }
+    Outcome select(Symbol symbol) { return apply(input::SideButton{sideRowOf(symbol)}); }
+    Outcome finish() { return apply(input::SideButton{finishRow}); }
+    Outcome press(Cell square, Press how = Press::primary) { return apply(::press(square, how)); }
+    Outcome key(BoardKey k) { return apply(::key(k)); }
 
     void run(const Steps &steps)
     {
-        for (const Step &s : steps) {
-            switch (s.kind) {
-            case Step::Kind::select: select(s.symbol); break;
-            case Step::Kind::press: press(s.square, s.press); break;
-            case Step::Kind::key: key(s.key); break;
-            case Step::Kind::digit: note(game.typeDigit(s.digit)); break;
-            }
-        }
+        for (const Input &step : steps)
+            apply(step);
     }
+
+    Screen screen() const { return screenOf(game.state(), game.cursor()); }
+    const State &state() const { return game.state(); }
 
     // Ａ, Ｂ, … on these squares, each selected and pressed in turn.
     void placePersons(const std::vector<Cell> &squares)
@@ -157,11 +146,11 @@ struct Play {
         }
     }
 
-    QString status() const { return QString::fromStdString(game.screen().status); }
-    std::string cellText(int x, int y) const { return game.screen().cells[cellIndex(x, y)].glyph; }
+    QString status() const { return QString::fromStdString(screen().status); }
+    std::string cellText(int x, int y) const { return screen().cells[cellIndex(x, y)].glyph; }
 
     ScriptedRandom random;
-    Game game;
+    Rules game;
     std::vector<Message> shown;  // every message box, in order
     Outcome last;
 };
@@ -175,18 +164,18 @@ private slots:
     void startUp()
     {
         Play play;
-        const Screen screen = play.game.screen();
+        const Screen screen = play.screen();
         QCOMPARE(play.status(), QString(" 0問目(0) 0問正答 0問誤答"));
         // Deliberate: Ａ is selected, but no row is green yet.
         QVERIFY(!screen.highlightedRow);
-        QCOMPARE(play.game.selected(), symbol::personA);
+        QCOMPARE(play.state().selected, symbol::personA);
         for (int k = 0; k < sideRows; ++k) {
             QCOMPARE(screen.symbolButtonVisible[k], k < 5);
             QCOMPARE(screen.coordinatesVisible[k], k < 5);
         }
         for (const ShownCell &cell : screen.cells)
             QVERIFY(cell.glyph.empty() && cell.held == symbol::empty);
-        QVERIFY(!play.game.making() && !play.game.solved());
+        QVERIFY(!play.state().making && !play.state().solved);
     }
 
     void newPuzzleMakesAndShowsAPuzzle()
@@ -195,18 +184,18 @@ private slots:
         const Outcome outcome = play.newPuzzle();
 
         QCOMPARE(play.random.used(), play.random.size());
-        QCOMPARE(squareRows(play.game.board()), rows(mirrorRows));
-        QCOMPARE(shownRows(play.game.screen()), rows(mirrorRows));
+        QCOMPARE(squareRows(play.state().board), rows(mirrorRows));
+        QCOMPARE(shownRows(play.screen()), rows(mirrorRows));
         for (const Cell &p : samplePersons)
-            QVERIFY(isPerson(play.game.answer().squares[p]));
+            QVERIFY(isPerson(play.state().answer.squares[p]));
         // Every lookout shows what it sees of the hidden persons.
         for (int n = 0; n < lookoutCount; ++n)
-            QCOMPARE(play.game.screen().cells[cellIndex(lookouts[n].cell)].glyph,
-                     std::string(glyphs[play.game.answer().seen[n]]));
-        QVERIFY(play.game.answer().seen == testing::referenceLookouts(play.game.answer().squares));
+            QCOMPARE(play.screen().cells[cellIndex(lookouts[n].cell)].glyph,
+                     std::string(glyphs[play.state().answer.seen[n]]));
+        QVERIFY(play.state().answer.seen == testing::referenceLookouts(play.state().answer.squares));
         QCOMPARE(play.status(), QString(" 1問目(1) 0回正答 0回誤答"));
-        QCOMPARE(highlighted(play.game.screen()), std::optional(symbol::personA));
-        QVERIFY(!outcome.message && !outcome.placement);
+        QCOMPARE(highlighted(play.screen()), std::optional(symbol::personA));
+        QVERIFY(!boxOf(outcome) && !outcome.placement);
     }
 
     void newPuzzleAgainReplacesThePuzzle()
@@ -231,14 +220,14 @@ private slots:
 
         play.newPuzzle();
         QCOMPARE(play.status(), QString(" 2問目(1) 0回正答 1回誤答"));
-        QCOMPARE(coordinates(play.game.screen()), coordinates(Placements{}));
-        QCOMPARE(highlighted(play.game.screen()), std::optional(symbol::personA));
+        QCOMPARE(coordinates(play.screen()), coordinates(Placements{}));
+        QCOMPARE(highlighted(play.screen()), std::optional(symbol::personA));
         const QStringList diagonal = {".......＼", "......＼.", ".....＼..", "....＼...",
                                       "...＼....", "..＼.....", ".＼......", "＼......."};
-        QCOMPARE(squareRows(play.game.board()), rows(diagonal));
-        QCOMPARE(shownRows(play.game.screen()), rows(diagonal));
-        QCOMPARE(play.game.attemptNumber(), Game::Counter(1));
-        QCOMPARE(play.game.wrongAnswers(), Game::Counter(1));
+        QCOMPARE(squareRows(play.state().board), rows(diagonal));
+        QCOMPARE(shownRows(play.screen()), rows(diagonal));
+        QCOMPARE(play.state().attemptNumber, State::Counter(1));
+        QCOMPARE(play.state().wrongAnswers, State::Counter(1));
     }
 
     void newPuzzleIsIgnoredWhileMaking()
@@ -248,8 +237,8 @@ private slots:
         play.press({4, 4});
         play.newPuzzle();
         QCOMPARE(play.random.used(), std::size_t(0));
-        QCOMPARE(play.game.board()(4, 4), symbol::personA);
-        QCOMPARE(play.game.puzzles(), Game::Counter(0));
+        QCOMPARE(play.state().board(4, 4), symbol::personA);
+        QCOMPARE(play.state().puzzles, State::Counter(0));
     }
 
     void clicks_data()
@@ -347,10 +336,10 @@ private slots:
         play.enter(mode);
         play.run(steps);
 
-        QCOMPARE(squareRows(play.game.board()), rows(board));
-        QCOMPARE(shownRows(play.game.screen()), rows(board));
-        QCOMPARE(coordinates(play.game.screen()), coordinates(placed));
-        QCOMPARE(highlighted(play.game.screen()), highlight);
+        QCOMPARE(squareRows(play.state().board), rows(board));
+        QCOMPARE(shownRows(play.screen()), rows(board));
+        QCOMPARE(coordinates(play.screen()), coordinates(placed));
+        QCOMPARE(highlighted(play.screen()), highlight);
     }
 
     // Each key does what the matching click does, on the cursor's cell.
@@ -487,10 +476,10 @@ private slots:
         play.enter(mode);
         play.run(steps);
 
-        const Screen screen = play.game.screen();
+        const Screen screen = play.screen();
         QCOMPARE(screen.cursor.cell, cellIndex(cursor.x(), cursor.y()));
         QCOMPARE(screen.cursor.shown, shown);
-        QCOMPARE(squareRows(play.game.board()), rows(board));
+        QCOMPARE(squareRows(play.state().board), rows(board));
         QCOMPARE(shownRows(screen), rows(board));
         QCOMPARE(highlighted(screen), highlight);
     }
@@ -587,7 +576,7 @@ private slots:
         QCOMPARE(said, placement);
         QCOMPARE(play.last.newlySelected, newlySelected);
         QCOMPARE(play.last.notice, notice);
-        QVERIFY(!play.last.message && !play.last.verdict);
+        QVERIFY(!boxOf(play.last) && !play.last.verdict);
     }
 
     // The cursor stays where it was across new puzzles and made ones.
@@ -597,7 +586,7 @@ private slots:
         play.run({key(BoardKey::down), key(BoardKey::down), key(BoardKey::right)});
         play.newPuzzle();
         play.startMaking();
-        QCOMPARE(play.game.screen().cursor.cell, cellIndex(2, 6));
+        QCOMPARE(play.screen().cursor.cell, cellIndex(2, 6));
     }
 
     void startMakingAsksThenStartsMaking()
@@ -607,14 +596,14 @@ private slots:
         const Outcome outcome = play.startMaking();
 
         QCOMPARE(play.shown.size(), std::size_t(1));
-        QCOMPARE(*outcome.message,
+        QCOMPARE(*boxOf(outcome),
                  (Message{"アルファベットや鏡をセットしましょう。\r\nできたら「終」をクリックしてください。",
                           "作成", MessageIcon::question}));
         // The box is read over the screen of the making: no screen of its own.
-        QVERIFY(!outcome.screenBehindMessage);
-        QVERIFY(play.game.making());
-        QCOMPARE(play.game.board(), Grid{});
-        const Screen screen = play.game.screen();
+        QVERIFY(!outcome.behindBox);
+        QVERIFY(play.state().making);
+        QCOMPARE(play.state().board, Grid{});
+        const Screen screen = play.screen();
         for (const ShownCell &cell : screen.cells)
             QVERIFY(cell.glyph.empty() && cell.held == symbol::empty);
         for (int k = 0; k < sideRows; ++k) {
@@ -622,7 +611,7 @@ private slots:
             QCOMPARE(screen.coordinatesVisible[k], k < 7);
         }
         QCOMPARE(highlighted(screen), std::optional(symbol::personA));
-        QCOMPARE(play.game.puzzles(), Game::Counter(1));
+        QCOMPARE(play.state().puzzles, State::Counter(1));
     }
 
     // The worked example: made, then solved wrong and right.
@@ -634,10 +623,10 @@ private slots:
         play.placePersons(testing::examplePersons);
         const Outcome done = play.finish();
 
-        QCOMPARE(*done.message, finished);
+        QCOMPARE(*boxOf(done), finished);
         // Behind the box the board stands as it was made, 終 selected.
-        QVERIFY(done.screenBehindMessage);
-        const Screen &behind = *done.screenBehindMessage;
+        QVERIFY(done.behindBox);
+        const Screen behind = screenOf(*done.behindBox, play.game.cursor());
         QCOMPARE(shownRows(behind),
                  rows({"......Ｅ.", "........", "...ＤＣ..＼", "........", ".Ｂ......",
                        "........", "....＼...", "Ａ......."}));
@@ -645,34 +634,34 @@ private slots:
         QCOMPARE(highlighted(behind), std::optional(symbol::finish));
         QCOMPARE(behind.status, std::string(" 0問目(0) 0問正答 0問誤答"));
 
-        QVERIFY(!play.game.making());
+        QVERIFY(!play.state().making);
         QCOMPARE(play.status(), QString(" 1問目( 1) 0回正答 0回誤答"));
-        QCOMPARE(QString::fromStdString(testing::seenFromLookouts(play.game.answer().seen)),
+        QCOMPARE(QString::fromStdString(testing::seenFromLookouts(play.state().answer.seen)),
                  QString("Ａ--Ｂ-Ｄ-Ｅ ＡＣ-Ｂ---Ｅ ＡＢ-Ｄ--ＥＣ ＡＢ-ＤＣ-Ｅ-"));
         const QStringList mirrors = {"........", "........", ".......＼", "........",
                                      "........", "........", "....＼...", "........"};
-        QCOMPARE(squareRows(play.game.board()), rows(mirrors));
-        QCOMPARE(shownRows(play.game.screen()), rows(mirrors));
+        QCOMPARE(squareRows(play.state().board), rows(mirrors));
+        QCOMPARE(shownRows(play.screen()), rows(mirrors));
         for (int k = 0; k < sideRows; ++k)
-            QCOMPARE(play.game.screen().symbolButtonVisible[k], k < 5);
-        QCOMPARE(highlighted(play.game.screen()), std::optional(symbol::personA));
+            QCOMPARE(play.screen().symbolButtonVisible[k], k < 5);
+        QCOMPARE(highlighted(play.screen()), std::optional(symbol::personA));
 
         play.placePersons({{1, 1}, {2, 4}, {8, 3}, {4, 6}, {7, 8}});
         Outcome checked = play.check();
-        QCOMPARE(*checked.message, wrongFour);
+        QCOMPARE(*boxOf(checked), wrongFour);
         QCOMPARE(checked.verdict->differing, 4);
-        QVERIFY(!checked.screenBehindMessage);
+        QVERIFY(!checked.behindBox);
         QCOMPARE(play.status(), QString(" 1問目(2) 0回正答 1回誤答"));
-        QVERIFY(!play.game.solved());
+        QVERIFY(!play.state().solved);
         QCOMPARE(play.cellText(8, 3), std::string("Ｃ"));  // left for the player to correct
 
         play.select(symbol::personC);
         play.press({8, 2});
         checked = play.check();
-        QCOMPARE(*checked.message, right);
+        QCOMPARE(*boxOf(checked), right);
         QVERIFY(checked.verdict->right());
         QCOMPARE(play.status(), QString(" 1問目(2) 1回正答 1回誤答"));
-        QVERIFY(play.game.solved());
+        QVERIFY(play.state().solved);
 
         // Solved: the board and the check are closed until the next puzzle.
         const std::size_t boxes = play.shown.size();
@@ -682,7 +671,7 @@ private slots:
         play.check();
         QCOMPARE(play.last.notice, std::optional(Notice::alreadySolved));
         QCOMPARE(play.shown.size(), boxes);
-        QCOMPARE(play.game.board()(3, 3), Symbol(0));
+        QCOMPARE(play.state().board(3, 3), Symbol(0));
         QCOMPARE(play.status(), QString(" 1問目(2) 1回正答 1回誤答"));
     }
 
@@ -694,7 +683,7 @@ private slots:
         QCOMPARE(play.check().notice, std::optional(Notice::nobodyPlaced));
         play.startMaking();
         QCOMPARE(play.newPuzzle().notice, std::optional(Notice::stillMaking));
-        QVERIFY(play.game.making());
+        QVERIFY(play.state().making);
     }
 
     void checkNeedsPersonA()
@@ -717,7 +706,7 @@ private slots:
         play.check();
         QCOMPARE(play.shown.back().title, std::string("わるい"));
         QCOMPARE(play.status(), QString(" 0問目(1) 0回正答 1回誤答"));
-        QVERIFY(play.game.making());
+        QVERIFY(play.state().making);
     }
 
     // Deliberately kept: a right answer counted while making leaves the
@@ -734,16 +723,16 @@ private slots:
         play.placePersons(samplePersons);
         play.check();
         QCOMPARE(play.shown.back(), right);
-        QVERIFY(play.game.solved());
+        QVERIFY(play.state().solved);
 
         play.finish();
         QCOMPARE(play.shown.back(), finished);
-        QVERIFY(play.game.solved());
+        QVERIFY(play.state().solved);
         QCOMPARE(play.status(), QString(" 2問目( 1) 1回正答 0回誤答"));
         const std::size_t boxes = play.shown.size();
         play.press({2, 2});
         play.check();
-        QCOMPARE(play.game.board()(2, 2), Symbol(0));
+        QCOMPARE(play.state().board(2, 2), Symbol(0));
         QCOMPARE(play.shown.size(), boxes);
     }
 
@@ -753,25 +742,25 @@ private slots:
         play.startMaking();
         play.run({select(symbol::slash), press({3, 3})});
         play.placePersons({{1, 1}, {2, 2}, {4, 4}, {5, 5}});
-        const Grid before = play.game.board();
+        const Grid before = play.state().board;
         const Outcome refused = play.finish();
 
-        QCOMPARE(*refused.message, missing);
-        QVERIFY(!refused.screenBehindMessage);
-        QVERIFY(play.game.making());
-        QCOMPARE(play.game.selected(), symbol::finish);
-        QCOMPARE(play.game.board(), before);
-        QCOMPARE(play.game.puzzles(), Game::Counter(0));
+        QCOMPARE(*boxOf(refused), missing);
+        QVERIFY(!refused.behindBox);
+        QVERIFY(play.state().making);
+        QCOMPARE(play.state().selected, symbol::finish);
+        QCOMPARE(play.state().board, before);
+        QCOMPARE(play.state().puzzles, State::Counter(0));
         // The highlight is on 終's row, which is never shown: no green row is seen.
-        QCOMPARE(highlighted(play.game.screen()), std::optional(symbol::finish));
-        QVERIFY(!play.game.screen().coordinatesVisible[sideRowOf(symbol::finish)]);
+        QCOMPARE(highlighted(play.screen()), std::optional(symbol::finish));
+        QVERIFY(!play.screen().coordinatesVisible[sideRowOf(symbol::finish)]);
         QCOMPARE(play.cellText(2, 2), std::string("Ｂ"));
 
         play.run({select(symbol::personE), press({6, 6})});
         play.finish();
         QCOMPARE(play.shown.back(), finished);
-        QVERIFY(!play.game.making());
-        QCOMPARE(play.game.puzzles(), Game::Counter(1));
+        QVERIFY(!play.state().making);
+        QCOMPARE(play.state().puzzles, State::Counter(1));
         QCOMPARE(play.status(), QString(" 1問目( 1) 0回正答 0回誤答"));
     }
 
@@ -784,23 +773,23 @@ private slots:
         play.placePersons({{1, 1}, {2, 2}, {4, 4}, {5, 5}});
         play.finish();  // refused; "終" stays selected
         play.run({press({3, 3}), press({6, 3}), press({6, 3}, Press::secondary)});
-        QCOMPARE(play.game.board()(3, 3), symbol::finish);
-        QCOMPARE(play.game.board()(6, 3), Symbol(0));
+        QCOMPARE(play.state().board(3, 3), symbol::finish);
+        QCOMPARE(play.state().board(6, 3), Symbol(0));
         QCOMPARE(play.cellText(3, 3), std::string("終"));
-        QCOMPARE(coordinates(play.game.screen())[sideRowOf(symbol::finish)], QString(","));
+        QCOMPARE(coordinates(play.screen())[sideRowOf(symbol::finish)], QString(","));
 
         play.run({press({3, 3}), press({6, 3})});  // (3, 3) is taken; (6, 3) gets one again
-        QCOMPARE(coordinates(play.game.screen())[sideRowOf(symbol::finish)], QString("6,3"));
+        QCOMPARE(coordinates(play.screen())[sideRowOf(symbol::finish)], QString("6,3"));
         play.run({select(symbol::personE), press({3, 7})});
         play.finish();
-        QVERIFY(!play.game.making());
-        QCOMPARE(play.game.board()(3, 3), symbol::finish);
-        QCOMPARE(play.game.answer().squares(6, 3), symbol::finish);
+        QVERIFY(!play.state().making);
+        QCOMPARE(play.state().board(3, 3), symbol::finish);
+        QCOMPARE(play.state().answer.squares(6, 3), symbol::finish);
         QCOMPARE(play.cellText(3, 3), std::string("終"));
         // Lines pass the mark: Ｅ on (3, 7) is seen from below through (3, 3).
-        QCOMPARE(play.game.answer().seen[lookoutNumber({3, 0})], symbol::personE);
+        QCOMPARE(play.state().answer.seen[lookoutNumber({3, 0})], symbol::personE);
         play.press({3, 3});
-        QCOMPARE(play.game.board()(3, 3), symbol::finish);
+        QCOMPARE(play.state().board(3, 3), symbol::finish);
     }
 
     void madePuzzleWithoutMirrors()
@@ -809,10 +798,10 @@ private slots:
         play.startMaking();
         play.placePersons({{1, 1}, {3, 2}, {5, 3}, {7, 4}, {8, 8}});
         play.finish();
-        QCOMPARE(QString::fromStdString(testing::seenFromLookouts(play.game.answer().seen)),
+        QCOMPARE(QString::fromStdString(testing::seenFromLookouts(play.state().answer.seen)),
                  QString("ＡＢＣＤ---Ｅ ＡＢＣＤ---Ｅ Ａ-Ｂ-Ｃ-ＤＥ Ａ-Ｂ-Ｃ-ＤＥ"));
-        QCOMPARE(play.game.board(), Grid{});
-        QCOMPARE(shownRows(play.game.screen()), rows(emptyBoard));
+        QCOMPARE(play.state().board, Grid{});
+        QCOMPARE(shownRows(play.screen()), rows(emptyBoard));
     }
 
     // One that would pass 32767 stays there instead of turning negative.
@@ -823,29 +812,29 @@ private slots:
         play.press({3, 5});
         for (int i = 0; i < 32770; ++i)
             play.game.check();
-        QCOMPARE(play.game.wrongAnswers(), Game::Counter(32767));
-        QCOMPARE(play.game.attemptNumber(), Game::Counter(32767));
+        QCOMPARE(play.state().wrongAnswers, State::Counter(32767));
+        QCOMPARE(play.state().attemptNumber, State::Counter(32767));
         QCOMPARE(play.status(), QString(" 1問目(32767) 0回正答 32767回誤答"));
 
-        Game many(clockSeededRandom());
+        Rules many(clockSeededRandom());
         for (int i = 0; i < 32770; ++i)
             many.newPuzzle();
-        QCOMPARE(many.puzzles(), Game::Counter(32767));
-        QCOMPARE(QString::fromStdString(many.screen().status), QString(" 32767問目(1) 0回正答 0回誤答"));
+        QCOMPARE(many.state().puzzles, State::Counter(32767));
+        QCOMPARE(QString::fromStdString(screenOf(many.state(), many.cursor()).status), QString(" 32767問目(1) 0回正答 0回誤答"));
     }
 
     void outOfRangeEventsAreIgnored()
     {
         Play play;
         play.newPuzzle();
-        const Screen before = play.game.screen();
+        const Screen before = play.screen();
         play.game.pressCell(-1, Press::primary);
         play.game.pressCell(100, Press::primary);
         play.game.selectSymbol(8);
         play.game.selectSymbol(-1);
-        const Screen after = play.game.screen();
+        const Screen after = play.screen();
         QCOMPARE(after.status, before.status);
-        QCOMPARE(play.game.selected(), symbol::personA);
+        QCOMPARE(play.state().selected, symbol::personA);
         for (int index = 0; index < cellCount; ++index)
             QCOMPARE(after.cells[index].name, before.cells[index].name);
         QVERIFY(after.cursor == before.cursor);
@@ -882,11 +871,7 @@ private slots:
         play.enter(Mode(mode));
         play.placePersons({{2, 2}, {4, 4}, {6, 6}, {8, 8}, {1, 8}});
         const auto snapshot = [&] {
-            const Game &g = play.game;
-            return std::tuple(g.board(), g.answer().squares, g.answer().seen, g.making(),
-                              g.solved(), g.selected(), g.puzzles(), g.attemptNumber(),
-                              g.correctAnswers(), g.wrongAnswers(), g.screen().highlightedRow,
-                              g.screen().status, g.cursor());
+            return std::tuple(play.state(), play.screen().highlightedRow, play.screen().status, play.game.cursor());
         };
         const auto before = snapshot();
         const QStringList words = event.split(' ');
@@ -901,7 +886,7 @@ private slots:
         else
             done = play.game.finishMaking();
         QVERIFY(before == snapshot());
-        QVERIFY(!done.placement && !done.notice && !done.message && !done.verdict &&
+        QVERIFY(!done.placement && !done.notice && !boxOf(done) && !done.verdict &&
                 !done.newlySelected);
     }
 };

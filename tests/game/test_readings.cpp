@@ -3,11 +3,13 @@
 // solved; in each language, through the catalogues the window speaks with.
 #include <QtTest>
 
-#include "game/game.h"
-#include "game/keys.h"
+#include "game/notices.h"
+#include "game/rules.h"
+#include "game/commands.h"
 #include "game/readings.h"
 #include "support/language.h"
 #include "support/board_fixture.h"
+#include "support/inputs.h"
 #include "support/scripted_random.h"
 
 using namespace lumikado;
@@ -19,28 +21,30 @@ QString said(const std::string &s) { return QString::fromStdString(s); }
 
 // The worked example, being made (support/board_fixture.h).
 struct Example {
-    Example() : random(testing::samplePuzzleDraws()), game(random.source())
+    Example() : random(testing::samplePuzzleDraws()), rules(random.source())
     {
-        game.startMaking();
-        game.selectSymbol(sideRowOf(symbol::backslash));
-        for (const Cell &at : testing::exampleBackslashes)
-            game.pressCell(cellIndex(at), Press::primary);
+        using namespace testing;
+        rules.apply(chosen(Command::startMaking));
+        rules.apply(selectButton(symbol::backslash));
+        for (const Cell &at : exampleBackslashes)
+            rules.apply(press(at));
         for (Symbol p = symbol::personA; p <= symbol::personE; ++p) {
-            game.selectSymbol(sideRowOf(p));
-            game.pressCell(cellIndex(testing::examplePersons[sideRowOf(p)]), Press::primary);
+            rules.apply(selectButton(p));
+            rules.apply(press(examplePersons[sideRowOf(p)]));
         }
     }
-    void finish() { game.finishMaking(); }
+    void finish() { rules.apply(testing::finishButton()); }
+    Screen screen() const { return screenOf(rules.state(), rules.cursor()); }
     // The cursor there, by its two digits.
     Screen at(Cell cell)
     {
-        game.typeDigit(cell.x);
-        game.typeDigit(cell.y);
-        return game.screen();
+        rules.apply(testing::digit(cell.x));
+        rules.apply(testing::digit(cell.y));
+        return screen();
     }
 
     testing::ScriptedRandom random;
-    Game game;
+    Rules rules;
 };
 
 }  // namespace
@@ -56,11 +60,11 @@ private slots:
     {
         Example e;
         // While making, before the computer fills them in.
-        QCOMPARE(said(lookoutsReading(e.game.screen())),
+        QCOMPARE(said(lookoutsReading(e.screen())),
                  inLanguage("のぞき窓は，問題ができあがると表示されます。",
                             "The lookouts are filled in once the puzzle is finished."));
         e.finish();
-        QCOMPARE(said(lookoutsReading(e.game.screen())),
+        QCOMPARE(said(lookoutsReading(e.screen())),
                  inLanguage("上：横1 Ａ，横2 Ｂ，横4 Ｄ，横5 Ｃ，横7 Ｅ。"
                             "下：横1 Ａ，横2 Ｂ，横4 Ｄ，横7 Ｅ，横8 Ｃ。"
                             "左：縦1 Ａ，縦4 Ｂ，縦6 Ｄ，縦8 Ｅ。"
@@ -75,10 +79,10 @@ private slots:
     {
         Example e;
         e.finish();
-        QCOMPARE(said(mirrorsReading(e.game.screen())),
+        QCOMPARE(said(mirrorsReading(e.screen())),
                  inLanguage("鏡は2枚：＼（横8，縦6），＼（横5，縦2）。",
                             "2 mirrors: backslash at column 8, row 6; backslash at column 5, row 2."));
-        QCOMPARE(said(mirrorsReading(Game(testing::ScriptedRandom({}).source()).screen())),
+        QCOMPARE(said(mirrorsReading(screenOf(State{}, Cursor{}))),
                  inLanguage("鏡はありません。", "No mirrors."));
     }
 
@@ -157,17 +161,17 @@ private slots:
     void statusAndPlacementsSayTheSelection()
     {
         Example e;
-        QCOMPARE(said(placementsReading(e.game.screen())),
+        QCOMPARE(said(placementsReading(e.screen())),
                  inLanguage("Ａ（横1，縦1），Ｂ（横2，縦4），Ｃ（横5，縦6），Ｄ（横4，縦6），Ｅ（横7，縦8）。"
                             "鏡は2枚：＼（横8，縦6），＼（横5，縦2）。Ｅを選んでいます。",
                             "A at column 1, row 1; B at column 2, row 4; C at column 5, row 6; "
                             "D at column 4, row 6; E at column 7, row 8. 2 mirrors: backslash at "
                             "column 8, row 6; backslash at column 5, row 2. E is selected."));
         e.finish();
-        QCOMPARE(said(statusReading(e.game.screen())),
+        QCOMPARE(said(statusReading(e.screen())),
                  inLanguage("成績， 1問目( 1) 0回正答 0回誤答。Ａを選んでいます。答えは2通りです。",
                             "score: No. 1 (try 1) 0 right, 0 wrong. A is selected. It has 2 answers."));
-        QCOMPARE(said(placementsReading(e.game.screen())),
+        QCOMPARE(said(placementsReading(e.screen())),
                  inLanguage("Ａ（なし），Ｂ（なし），Ｃ（なし），Ｄ（なし），Ｅ（なし）。Ａを選んでいます。",
                             "A not placed; B not placed; C not placed; D not placed; E not placed. "
                             "A is selected."));
@@ -210,7 +214,7 @@ private slots:
     {
         Example e;
         e.finish();
-        Screen screen = e.game.screen();
+        Screen screen = e.screen();
         screen.cells[cellIndex(8, 6)].held = symbol::empty;
         QCOMPARE(said(noticeAnnouncement(Notice::newPuzzle, screen)),
                  inLanguage("新しい問題です。鏡は1枚です。", "New puzzle. 1 mirror."));

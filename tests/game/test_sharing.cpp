@@ -5,14 +5,16 @@
 // ends a puzzle without counting it. In each language.
 #include <QtTest>
 
+#include "game/notices.h"
 #include "game/play.h"
 #include "game/translation.h"
 #include "support/board_fixture.h"
+#include "support/inputs.h"
 #include "support/language.h"
 #include "support/scripted_random.h"
 
 using namespace lumikado;
-using testing::inLanguage;
+using namespace testing;
 
 namespace {
 
@@ -38,15 +40,15 @@ struct Run {
 // The worked example, made and finished in `play`.
 void makeTheExample(Play &play)
 {
-    play.startMaking(true);
-    play.symbolButton(sideRowOf(symbol::backslash), true);
+    play.handle(chosen(Command::startMaking), true);
+    play.handle(sideButton(sideRowOf(symbol::backslash)), true);
     for (const Cell &at : testing::exampleBackslashes)
-        play.pressCell(cellIndex(at), Press::primary, true);
+        play.handle(pressCell(cellIndex(at), Press::primary), true);
     for (Symbol p = symbol::personA; p <= symbol::personE; ++p) {
-        play.symbolButton(sideRowOf(p), true);
-        play.pressCell(cellIndex(testing::examplePersons[sideRowOf(p)]), Press::primary, true);
+        play.handle(sideButton(sideRowOf(p)), true);
+        play.handle(pressCell(cellIndex(testing::examplePersons[sideRowOf(p)]), Press::primary), true);
     }
-    play.finishButton(true);
+    play.handle(finishButton(), true);
 }
 
 }  // namespace
@@ -76,15 +78,15 @@ private slots:
         QFETCH(QString, answersJa);
         QFETCH(QString, answersEn);
         Run computer, reopened;
-        computer.play.newPuzzle(true);
+        computer.play.handle(chosen(Command::newPuzzle), true);
         if (from == "made")
             makeTheExample(computer.play);
         if (from == "opened")
-            reopened.play.openCode(computer.play.copyCode(true).clipboard);
+            reopened.play.handle(codeTyped(computer.play.handle(chosen(Command::copyCode), true).clipboard), true);
         Play &first = from == "opened" ? reopened.play : computer.play;
-        const Presentation copied = first.copyCode(true);
+        const Presentation copied = first.handle(chosen(Command::copyCode), true);
         QVERIFY(copied.clipboard.starts_with("LK1-"));
-        QCOMPARE(copied.clipboard, copied.screen.code);
+        QCOMPARE(copied.clipboard, first.puzzleCode());
         // Said, and shown under the menu bar.
         QCOMPARE(q(copied.sentence), inLanguage("問題のコード %1 をコピーしました。", "Puzzle code %1 copied. ")
                                              .arg(q(copied.clipboard)) +
@@ -94,17 +96,17 @@ private slots:
 
         Run second;
         QCOMPARE(q(second.play.readCode(copied.clipboard).sentence), inLanguage(answersJa, answersEn));
-        const Presentation opened = second.play.openCode(copied.clipboard);
-        const Game &there = second.play.game();
-        const Game &here = first.game();
-        QCOMPARE(there.answer().seen, here.answer().seen);
-        QCOMPARE(withoutPersons(there.answer().squares), withoutPersons(here.answer().squares));
-        QCOMPARE(there.board(), withoutPersons(here.answer().squares));
-        QCOMPARE(opened.screen.code, copied.clipboard);
+        const Presentation opened = second.play.handle(codeTyped(copied.clipboard), true);
+        const State &there = second.play.state();
+        const State &here = first.state();
+        QCOMPARE(there.answer.seen, here.answer.seen);
+        QCOMPARE(withoutPersons(there.answer.squares), withoutPersons(here.answer.squares));
+        QCOMPARE(there.board, withoutPersons(here.answer.squares));
+        QCOMPARE(second.play.puzzleCode(), copied.clipboard);
         // As a computer puzzle would be: a new puzzle, Ａ selected, the keyboard on the board.
-        QCOMPARE(there.puzzles(), 1);
-        QCOMPARE(there.attemptNumber(), 1);
-        QCOMPARE(there.selected(), symbol::personA);
+        QCOMPARE(there.puzzles, 1);
+        QCOMPARE(there.attemptNumber, 1);
+        QCOMPARE(there.selected, symbol::personA);
         QVERIFY(opened.keyboardOnBoard);
         QVERIFY(q(opened.sentence + opened.screen.cells[opened.screen.cursor.cell].description)
                     .contains(inLanguage("新しい問題です。", "New puzzle.")));
@@ -113,12 +115,12 @@ private slots:
     void aCodeIsOnlyForAPuzzleToSolve()
     {
         Run run;
-        Presentation p = run.play.copyCode(false);
+        Presentation p = run.play.handle(chosen(Command::copyCode), false);
         QVERIFY(p.clipboard.empty());
         QCOMPARE(q(p.sentence), inLanguage("まだ問題がありません。", "No puzzle yet."));
-        run.play.newPuzzle(true);
-        run.play.startMaking(true);
-        p = run.play.copyCode(true);
+        run.play.handle(chosen(Command::newPuzzle), true);
+        run.play.handle(chosen(Command::startMaking), true);
+        p = run.play.handle(chosen(Command::copyCode), true);
         QVERIFY(p.clipboard.empty());
         QCOMPARE(q(p.sentence), inLanguage("作っている問題は，できあがるとコードにできます。",
                                            "The puzzle you are making gets its code once it is finished."));
@@ -131,8 +133,8 @@ private slots:
         QTest::addColumn<QString>("japanese");
         QTest::addColumn<QString>("english");
         Run run;
-        run.play.newPuzzle(true);
-        const QString code = q(run.play.copyCode(true).clipboard);
+        run.play.handle(chosen(Command::newPuzzle), true);
+        const QString code = q(run.play.handle(chosen(Command::copyCode), true).clipboard);
         QString wrong = code;
         wrong[7] = wrong[7] == 'A' ? 'B' : 'A';
         // Mirrors on every square but four: no five persons fit.
@@ -169,16 +171,16 @@ private slots:
         QFETCH(QString, japanese);
         QFETCH(QString, english);
         Run run;
-        run.play.newPuzzle(true);
-        const Grid board = run.play.game().board();
-        const std::string code = run.play.game().screen().code;
+        run.play.handle(chosen(Command::newPuzzle), true);
+        const Grid board = run.play.state().board;
+        const std::string code = run.play.puzzleCode();
         const CodeVerdict verdict = run.play.readCode(typed.toStdString());
         QVERIFY(!verdict.face);
         QCOMPARE(q(verdict.sentence), inLanguage(japanese, english));
-        const Presentation p = run.play.openCode(typed.toStdString());
-        QCOMPARE(run.play.game().board(), board);
-        QCOMPARE(p.screen.code, code);
-        QCOMPARE(run.play.game().puzzles(), 1);
+        const Presentation p = run.play.handle(codeTyped(typed.toStdString()), true);
+        QCOMPARE(run.play.state().board, board);
+        QCOMPARE(run.play.puzzleCode(), code);
+        QCOMPARE(run.play.state().puzzles, 1);
     }
 
     void whatCannotBeShownIsWrittenOut_data()
@@ -206,8 +208,8 @@ private slots:
     void aCodeInASentenceIsReadAsTheCode()
     {
         Run run;
-        run.play.newPuzzle(true);
-        const std::string code = run.play.copyCode(true).clipboard;
+        run.play.handle(chosen(Command::newPuzzle), true);
+        const std::string code = run.play.handle(chosen(Command::copyCode), true).clipboard;
         for (const std::string &pasted : {code + ".", "「" + code + "」。", "(" + code + "),", "“" + code + ".”"}) {
             const CodeVerdict verdict = run.play.readCode(pasted);
             QVERIFY2(verdict.face, pasted.c_str());
@@ -228,24 +230,24 @@ private slots:
                  inLanguage("答えは100通りより多くあります。", "It has more than 100 answers."));
         // F2 says it too, for the puzzle to solve.
         Run run;
-        run.play.newPuzzle(true);
-        QVERIFY(q(run.play.reading(Reading::status, true).sentence)
+        run.play.handle(chosen(Command::newPuzzle), true);
+        QVERIFY(q(run.play.handle(reading(Reading::status), true).sentence)
                     .endsWith(inLanguage("答えはちょうど１つです。", "It has exactly one answer.")));
         // The game counts up to 100: a puzzle with 144 answers has more.
         const QString moreThan100 = inLanguage("答えは100通りより多くあります。", "It has more than 100 answers.");
         QCOMPARE(q(run.play.readCode(testing::manyAnswers).sentence), moreThan100);
-        run.play.openCode(testing::manyAnswers);
-        QVERIFY(q(run.play.reading(Reading::status, true).sentence).endsWith(moreThan100));
+        run.play.handle(codeTyped(testing::manyAnswers), true);
+        QVERIFY(q(run.play.handle(reading(Reading::status), true).sentence).endsWith(moreThan100));
     }
 
     void theSolutionEndsThePuzzleUncounted()
     {
         Run run(2);
-        run.play.newPuzzle(true);
-        const Presentation shown = run.play.showSolution(true);
-        const Game &game = run.play.game();
-        QCOMPARE(game.board(), game.answer().squares);
-        QVERIFY(game.solutionShown());
+        run.play.handle(chosen(Command::newPuzzle), true);
+        const Presentation shown = run.play.handle(chosen(Command::showSolution), true);
+        const State &game = run.play.state();
+        QCOMPARE(game.board, game.answer.squares);
+        QVERIFY(game.solutionShown);
         // The sample puzzle's persons, where each stands.
         QCOMPARE(q(shown.sentence), inLanguage("答えです：Ａ（横2，縦2），Ｂ（横4，縦4），Ｃ（横6，縦6），"
                                                "Ｄ（横8，縦8），Ｅ（横1，縦8）。",
@@ -253,28 +255,28 @@ private slots:
                                                "C at column 6, row 6; D at column 8, row 8; E at column 1, row 8."));
         QCOMPARE(q(shown.screen.placedColumnText[0]), QString("2"));
         // Neither right nor wrong, and nothing more to do on it.
-        QCOMPARE(game.correctAnswers(), 0);
-        QCOMPARE(game.wrongAnswers(), 0);
+        QCOMPARE(game.correctAnswers, 0);
+        QCOMPARE(game.wrongAnswers, 0);
         const QString over = inLanguage("答えを見たので，この問題は終わりです。",
                                         "The solution was shown; this puzzle is over.");
-        QCOMPARE(q(run.play.check(true).sentence), over);
-        QCOMPARE(q(run.play.pressCell(cellIndex(3, 3), Press::primary, true).sentence), over);
-        QCOMPARE(q(run.play.showSolution(true).sentence), over);
-        QCOMPARE(game.correctAnswers() + game.wrongAnswers(), 0);
+        QCOMPARE(q(run.play.handle(chosen(Command::check), true).sentence), over);
+        QCOMPARE(q(run.play.handle(pressCell(cellIndex(3, 3), Press::primary), true).sentence), over);
+        QCOMPARE(q(run.play.handle(chosen(Command::showSolution), true).sentence), over);
+        QCOMPARE(game.correctAnswers + game.wrongAnswers, 0);
         // The next puzzle goes on as always.
-        run.play.newPuzzle(true);
-        QVERIFY(!game.solutionShown());
-        QCOMPARE(game.board(), withoutPersons(game.answer().squares));
+        run.play.handle(chosen(Command::newPuzzle), true);
+        QVERIFY(!game.solutionShown);
+        QCOMPARE(game.board, withoutPersons(game.answer.squares));
     }
 
     void theSolutionIsNotOfferedWhereThereIsNone()
     {
         Run run;
-        QCOMPARE(q(run.play.showSolution(false).sentence), inLanguage("まだ問題がありません。", "No puzzle yet."));
-        run.play.newPuzzle(true);
-        run.play.startMaking(true);
-        QVERIFY(q(run.play.showSolution(true).sentence).startsWith(inLanguage("問題を作っている途中です", "You are making")));
-        QVERIFY(!run.play.game().solutionShown());
+        QCOMPARE(q(run.play.handle(chosen(Command::showSolution), false).sentence), inLanguage("まだ問題がありません。", "No puzzle yet."));
+        run.play.handle(chosen(Command::newPuzzle), true);
+        run.play.handle(chosen(Command::startMaking), true);
+        QVERIFY(q(run.play.handle(chosen(Command::showSolution), true).sentence).startsWith(inLanguage("問題を作っている途中です", "You are making")));
+        QVERIFY(!run.play.state().solutionShown);
     }
 };
 

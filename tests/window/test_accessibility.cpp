@@ -102,7 +102,7 @@ private slots:
                           testing::ScriptedRandom(testing::samplePuzzleDraws()).source());
         window.newPuzzleAction()->trigger();
         int named = 0;
-        const Screen screen = window.game().screen();
+        const Screen screen = window.play().now().screen;
         for (int index = 0; index < gridSize * gridSize; ++index)
             if (BoardCell *cell = window.cell(index); cell && !cell->isHidden()) {
                 const auto [x, y] = cellAt(index);
@@ -117,7 +117,7 @@ private slots:
         int free = -1;
         for (int x = 1; x <= squaresPerSide && free < 0; ++x)
             for (int y = 1; y <= squaresPerSide && free < 0; ++y)
-                if (window.game().board()(x, y) == symbol::empty)
+                if (window.state().board(x, y) == symbol::empty)
                     free = cellIndex(x, y);
         const QString empty = name(window.cell(free));
         const QString nothing = inLanguage("：空き", ": empty");

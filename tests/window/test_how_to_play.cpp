@@ -79,7 +79,8 @@ private slots:
             }
             rows += table[g].rows.size();
         }
-        QCOMPARE(rows, keys.size());
+        QCOMPARE(rows, std::size_t(std::count_if(commands.begin(), commands.end(),
+                                                  [](const CommandRow &row) { return row.group.has_value(); })));
         QVERIFY(q(table[1].spoken).startsWith(inLanguage(
             "聞く。L：のぞき窓で：視線がどこへ行くかを聞く。Hか?：盤のキーの一覧を聞く。",
             "Hearing the board. L: on a lookout: hear where its line of sight goes. H or ?: hear the list "

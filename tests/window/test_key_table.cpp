@@ -9,9 +9,10 @@
 #include <QShortcut>
 
 #include <set>
+#include <variant>
 
-#include "game/keys.h"
-#include "window/board_keys.h"
+#include "game/commands.h"
+#include "window/key_decoder.h"
 #include "window/language.h"
 #include "window/main_window.h"
 
@@ -19,44 +20,19 @@ using namespace lumikado;
 
 namespace {
 
-QStringList qtKeysOf(const Key &k)
-{
-    return QString::fromUtf8(k.qtKeys.data(), qsizetype(k.qtKeys.size())).split(QStringLiteral(", "));
-}
-QString named(const Key &k) { return QString::fromUtf8(k.named.data(), qsizetype(k.named.size())); }
+QString qText(std::string_view text) { return QString::fromUtf8(text.data(), qsizetype(text.size())); }
 
-QKeyEvent press(const QString &keys)
+// The keys a row writes, without those a platform may deliver in their place.
+QStringList qtKeysOf(const CommandRow &row) { return qText(row.qtKeys).split(QStringLiteral(", "), Qt::SkipEmptyParts); }
+QString named(const CommandRow &row) { return qText(row.named); }
+
+QKeyEvent press(const QString &keys, Qt::KeyboardModifiers more = Qt::NoModifier)
 {
     const QKeyCombination c = QKeySequence(keys)[0];
-    return QKeyEvent(QEvent::KeyPress, c.key(), c.keyboardModifiers());
+    return QKeyEvent(QEvent::KeyPress, c.key(), c.keyboardModifiers() | more);
 }
 
-// What a board key of the table must do.
-bool decodesAs(KeyUse use, const QKeyEvent &e)
-{
-    const std::optional<BoardKey> key = boardKeyOf(e);
-    const auto among = [&](std::initializer_list<BoardKey> set) {
-        return key && std::find(set.begin(), set.end(), *key) != set.end();
-    };
-    using enum BoardKey;
-    switch (use) {
-    case KeyUse::move: return among({left, right, up, down});
-    case KeyUse::rowEnds: return among({rowStart, rowEnd});
-    case KeyUse::columnEnds: return among({columnTop, columnBottom});
-    case KeyUse::twoDigits: return boardDigitOf(e).has_value();
-    case KeyUse::selectPerson: return among({personA, personB, personC, personD, personE});
-    case KeyUse::selectAndPlacePerson:
-        return among({placePersonA, placePersonB, placePersonC, placePersonD, placePersonE});
-    case KeyUse::selectMirror: return among({slash, backslash});
-    case KeyUse::press: return among({BoardKey::press});
-    case KeyUse::secondaryPress: return among({BoardKey::secondaryPress});
-    case KeyUse::lineOfSight: return boardReadingOf(e) == Reading::lineOfSight;
-    case KeyUse::keyList: return boardReadingOf(e) == Reading::keys;
-    default: return false;
-    }
-}
-
-bool ofTheWindow(KeyUse use) { return use >= KeyUse::status; }
+std::optional<Input> onBoard(const QKeyEvent &e) { return inputOf(e, KeysAct::onBoard); }
 
 // The keys a written name names, as a person reads it: "H or ?", "Shift+A
 // to Shift+E", "Page Up", in Qt's portable names.
@@ -141,18 +117,56 @@ private slots:
     void theBoardDecodesEveryKeyOfTheTable()
     {
         std::set<BoardKey> reached;
-        for (const Key &k : keys) {
-            if (ofTheWindow(k.use))
+        for (const CommandRow &row : commands) {
+            if (row.where != KeysAct::onBoard)
                 continue;
-            for (const QString &name : qtKeysOf(k)) {
-                const QKeyEvent e = press(name);
-                QVERIFY2(decodesAs(k.use, e), qPrintable(name));
-                if (const std::optional<BoardKey> key = boardKeyOf(e))
-                    reached.insert(*key);
+            for (const KeyBinding &binding : bindingsOf(row)) {
+                const std::optional<Input> input = onBoard(press(qText(binding.qtKey)));
+                QVERIFY2(input == *binding.input, binding.qtKey.data());
+                if (const auto *key = std::get_if<input::KeyOnBoard>(&*input))
+                    reached.insert(key->key);
             }
         }
         // And every key the board knows is in the table.
         QCOMPARE(reached.size(), std::size_t(BoardKey::secondaryPress) + 1);
+    }
+
+    void theBoardsKeysWithModifiers_data()
+    {
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<int>("modifiers");
+        QTest::addColumn<QString>("input");  // as describe() writes it, "" for none
+        const int shift = Qt::ShiftModifier, keypad = Qt::KeypadModifier;
+        QTest::newRow("Ctrl+A is the menus'") << "Ctrl+A" << 0 << "";
+        QTest::newRow("Alt+Left is the menus'") << "Alt+Left" << 0 << "";
+        QTest::newRow("Shift+A places A") << "A" << shift << "key placePersonA";
+        QTest::newRow("Shift+Left is Left") << "Left" << shift << "key left";
+        QTest::newRow("? typed with Shift") << "?" << shift << "reading keys";
+        QTest::newRow("Shift+L is L") << "L" << shift << "reading lineOfSight";
+        QTest::newRow("the keypad's Enter") << "Enter" << keypad << "key press";
+        QTest::newRow("the keypad's 7") << "7" << keypad << "digit 7";
+        QTest::newRow("F2 is the window's") << "F2" << 0 << "";
+        QTest::newRow("Esc is the help windows'") << "Esc" << 0 << "";
+        QTest::newRow("a letter of no key") << "Z" << 0 << "";
+    }
+    void theBoardsKeysWithModifiers()
+    {
+        QFETCH(QString, key);
+        QFETCH(int, modifiers);
+        QFETCH(QString, input);
+        const std::optional<Input> got = onBoard(press(key, Qt::KeyboardModifiers(modifiers)));
+        QCOMPARE(got ? QString::fromStdString(describe(*got)) : QString(), input);
+    }
+
+    void everyCommandHasOneRow()
+    {
+        for (int c = 0; c <= int(Command::closeWindow); ++c) {
+            const Input wanted = input::CommandChosen{Command(c)};
+            QCOMPARE(std::count_if(commands.begin(), commands.end(),
+                                   [&](const CommandRow &row) { return row.inputs.front() == wanted; }),
+                     1);
+            QVERIFY(rowOf(Command(c)).inputs.front() == wanted);
+        }
     }
 
     void theWindowsShortcutsAreTheTables()
@@ -160,15 +174,15 @@ private slots:
         MainWindow window;
         std::set<QString> shortcuts;
         for (const QAction *a : window.findChildren<QAction *>())
-            if (!a->shortcut().isEmpty())
-                shortcuts.insert(a->shortcut().toString(QKeySequence::PortableText));
+            for (const QKeySequence &key : a->shortcuts())
+                shortcuts.insert(key.toString(QKeySequence::PortableText));
         for (const QShortcut *s : window.findChildren<QShortcut *>())
             shortcuts.insert(s->key().toString(QKeySequence::PortableText));
         std::set<QString> table;
-        for (const Key &k : keys)
-            if (ofTheWindow(k.use))
-                for (const QString &name : qtKeysOf(k))
-                    table.insert(QKeySequence(name).toString(QKeySequence::PortableText));
+        for (const CommandRow &row : commands)
+            if (row.where == KeysAct::inMainWindow)
+                for (std::string_view name : keysOf(row))
+                    table.insert(QKeySequence(qText(name)).toString(QKeySequence::PortableText));
         QCOMPARE(shortcuts, table);
     }
 
@@ -176,19 +190,22 @@ private slots:
     // real Ctrl+J passes both the checks above.
     void theWrittenNamesAreTheRealKeys()
     {
-        for (const Key &k : keys) {
+        for (const CommandRow &row : commands) {
+            if (!row.group)
+                continue;
             QSet<QString> real;
-            for (const QString &name : qtKeysOf(k))
+            for (const QString &name : qtKeysOf(row))
                 real.insert(QKeySequence(name).toString(QKeySequence::PortableText));
-            QCOMPARE(keysNamed(named(k)), real);
+            QCOMPARE(keysNamed(named(row)), real);
         }
     }
 
     void theReadmeAndTheManualListTheTable()
     {
         QStringList expected;
-        for (const Key &k : keys)
-            expected << named(k);
+        for (const CommandRow &row : commands)
+            if (row.group)
+                expected << named(row);
         QCOMPARE(manualKeys(), expected);
 
         // The README groups them as the How to Play window does, under its
@@ -197,8 +214,9 @@ private slots:
         QList<QStringList> groups;
         for (const KeyTableGroup &group : keyTable())
             groups.append({QString::fromStdString(group.heading)});
-        for (const Key &k : keys)
-            groups[int(k.group)] << named(k);
+        for (const CommandRow &row : commands)
+            if (row.group)
+                groups[int(*row.group)] << named(row);
         speak(sourceLanguage);
         QCOMPARE(readmeKeyTables(), groups);
     }

@@ -165,12 +165,12 @@ private slots:
         s.cell(1, 8)->setFocus();
         s.type(keys);
         QCOMPARE(QApplication::focusWidget(), s.cell(focused.x(), focused.y()));
-        QCOMPARE(int(s.window.game().selected()), selected);
-        QCOMPARE(testing::squareRows(s.window.game().board()), testing::rows(squares));
+        QCOMPARE(int(s.window.state().selected), selected);
+        QCOMPARE(testing::squareRows(s.window.state().board), testing::rows(squares));
         for (int x = 1; x <= 8; ++x)
             for (int y = 1; y <= 8; ++y)
                 QCOMPARE(s.cell(x, y)->text(),
-                         QString::fromUtf8(glyphs[s.window.game().board()(x, y)].data()));
+                         QString::fromUtf8(glyphs[s.window.state().board(x, y)].data()));
     }
 
     void theFrameShowsWhenTheKeyboardArrives()
@@ -276,7 +276,7 @@ private slots:
         QTRY_COMPARE(QApplication::focusWidget(), s.cell(5, 5));
         s.type({"PgDown"});
         QCOMPARE(QApplication::focusWidget(), s.cell(5, 0));
-        QCOMPARE(s.window.game().screen().cursor.cell, cellIndex(5, 0));
+        QCOMPARE(s.window.play().now().screen.cursor.cell, cellIndex(5, 0));
     }
 
     // Ctrl+N leaves the keyboard on the board's cursor, drawn.
@@ -289,7 +289,7 @@ private slots:
         QVERIFY(s.ok);
         s.window.symbolButton(2)->setFocus();
         s.type({"Ctrl+N"});
-        QCOMPARE(s.window.game().puzzles(), 1);
+        QCOMPARE(s.window.state().puzzles, 1);
         QCOMPARE(QApplication::focusWidget(), s.cell(1, 8));
         QVERIFY(framed(s.cell(1, 8)));
         // What happened is heard with the cell, once.
@@ -394,7 +394,7 @@ private slots:
         s.type({"Ctrl+K"});
         answering.stop();
         QVERIFY(seen.startsWith(inLanguage("残念です！", "Sorry!")));
-        QCOMPARE(s.window.game().wrongAnswers(), 1);
+        QCOMPARE(s.window.state().wrongAnswers, 1);
         QVERIFY(!QApplication::activeModalWidget());
         QTRY_COMPARE(QApplication::focusWidget(), s.cell(1, 7));
     }

@@ -9,7 +9,8 @@
 #include <QPushButton>
 
 #include "game/accessible_texts.h"
-#include "game/keys.h"
+#include "game/commands.h"
+#include "game/notices.h"
 #include "game/readings.h"
 #include "help/help_window.h"
 #include "support/language.h"
@@ -44,7 +45,7 @@ QStringList textsOf(QWidget &window)
 QString said(const std::string &s) { return QString::fromStdString(s); }
 
 // Everything the screen reader can be told about this screen.
-QStringList readingsOf(const Screen &screen)
+QStringList readingsOf(const Screen &screen, const std::string &puzzleCode)
 {
     QStringList texts = {said(statusReading(screen)),  said(placementsReading(screen)),
                          said(lookoutsReading(screen)), said(mirrorsReading(screen)),
@@ -52,7 +53,7 @@ QStringList readingsOf(const Screen &screen)
                          said(cursorReading(screen)),   said(keysReading())};
     // Every notice, up to the first value past the last.
     for (int n = 0;; ++n) {
-        const std::string notice = noticeAnnouncement(Notice(n), screen);
+        const std::string notice = noticeAnnouncement(Notice(n), screen, puzzleCode);
         if (notice.empty())
             break;
         texts << said(notice);
@@ -140,7 +141,7 @@ private slots:
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         const auto look = [&] {
-            texts << textsOf(window) << readingsOf(window.game().screen())
+            texts << textsOf(window) << readingsOf(window.play().now().screen, window.play().puzzleCode())
                   << QAccessible::queryAccessibleInterface(window.announcer())->text(QAccessible::Name);
         };
         look();

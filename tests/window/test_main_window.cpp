@@ -292,7 +292,7 @@ private slots:
                 QVERIFY(text.isEmpty() || text == "／" || text == "＼");
                 mirrorTexts += !text.isEmpty();
             } else {
-                const Symbol seen = s.window.game().answer().seen[lookoutNumber({x, y})];
+                const Symbol seen = s.window.state().answer.seen[lookoutNumber({x, y})];
                 QCOMPARE(text,
                          QString::fromUtf8(glyphs[seen].data(), qsizetype(glyphs[seen].size())));
             }

@@ -47,7 +47,7 @@ struct Played {
             // A(2,2) B(4,4) C(6,6) D(8,8) E(1,8), then the check.
             play({"2", "2", "Shift+A", "4", "4", "Shift+B", "6", "6", "Shift+C", "8", "8",
                   "Shift+D", "1", "8", "Shift+E", "Ctrl+K", "1", "8"});
-            ok = ok && window.game().correctAnswers() == 1;
+            ok = ok && window.state().correctAnswers == 1;
         }
     }
 

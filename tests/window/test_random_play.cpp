@@ -241,8 +241,8 @@ public:
         QCoreApplication::processEvents();
         if (!possible(e))
             return {};
-        const Game &game = m_window.game();
-        const Grid squaresBefore = game.board();
+        const State &game = m_window.state();
+        const Grid squaresBefore = game.board;
         const bool finishing = e.kind == Kind::symbolButton && e.index == 7 && m_rules.making;
         Kind command = e.kind;
         std::string brokenKey;
@@ -298,18 +298,18 @@ public:
         if (expectedBox.isEmpty() ? !shown.isEmpty() : shown != QStringList{expectedBox})
             return "the message boxes were \"" + shown.join("\", \"").toStdString() +
                    "\" where the rules show \"" + expectedBox.toStdString() + "\"";
-        if (game.puzzles() != m_rules.puzzles || game.attemptNumber() != m_rules.attemptNumber ||
-            game.correctAnswers() != m_rules.correctAnswers ||
-            game.wrongAnswers() != m_rules.wrongAnswers || game.making() != m_rules.making ||
-            game.solved() != m_rules.solved || game.solutionShown() != m_rules.over)
+        if (game.puzzles != m_rules.puzzles || game.attemptNumber != m_rules.attemptNumber ||
+            game.correctAnswers != m_rules.correctAnswers ||
+            game.wrongAnswers != m_rules.wrongAnswers || game.making != m_rules.making ||
+            game.solved != m_rules.solved || game.solutionShown != m_rules.over)
             return "the counters or flags are not what the rules make them";
         if (std::string broken =
-                m_rules.brokenRule(game.board(), shownBy(m_window), game.selected(), m_selected);
+                m_rules.brokenRule(game.board, shownBy(m_window), game.selected, m_selected);
             !broken.empty())
             return broken;
         if (!brokenKey.empty())
             return brokenKey;
-        if (std::string broken = m_cursor.broken(game.screen().cursor.cell, game.screen().cursor.shown);
+        if (std::string broken = m_cursor.broken(m_window.play().rules().cursor().cell, m_window.play().rules().cursor().shown);
             !broken.empty())
             return broken;
         return brokenWindowRule();
@@ -318,14 +318,14 @@ public:
     std::string state() const
     {
         std::ostringstream out;
-        const Game &game = m_window.game();
+        const State &game = m_window.state();
         out << "status \"" << m_window.statusLine()->text().toStdString() << "\", making "
-            << game.making() << ", solved " << game.solved() << ", selected " << game.selected()
+            << game.making << ", solved " << game.solved << ", selected " << game.selected
             << "; squares:";
         for (int y = squaresPerSide; y >= 1; --y) {
             out << "\n  ";
             for (int x = 1; x <= squaresPerSide; ++x)
-                out << (game.board()(x, y) ? std::string(glyphs[game.board()(x, y)]) : ".");
+                out << (game.board(x, y) ? std::string(glyphs[game.board(x, y)]) : ".");
         }
         return out.str();
     }
@@ -347,10 +347,10 @@ private:
     // key is a menu command's; gives what it broke, or "".
     std::string pressKey(const Event &e, const Grid &squaresBefore, Kind &command)
     {
-        const Game &game = m_window.game();
+        const State &game = m_window.state();
         const bool active = QApplication::activeWindow() == &m_window;
-        const Symbol selectedBefore = game.selected();
-        QTest::keyClick(m_window.cell(game.screen().cursor.cell), e.key, e.modifiers);
+        const Symbol selectedBefore = game.selected;
+        QTest::keyClick(m_window.cell(m_window.play().rules().cursor().cell), e.key, e.modifiers);
 
         const Qt::KeyboardModifiers mods = e.modifiers;
         if (mods & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) {
@@ -359,14 +359,14 @@ private:
                           : e.key == Qt::Key_M ? Kind::make
                           : e.key == Qt::Key_K ? Kind::check
                                                : command;
-            return squaresBefore == game.board() || command != Kind::key
+            return squaresBefore == game.board || command != Kind::key
                        ? std::string()
                        : "a key held with Ctrl or Alt changed the squares";
         }
         if (e.key == Qt::Key_F1 && mods == Qt::NoModifier && active)
             m_helpShown = true;
         if (e.key == Qt::Key_Tab) {
-            if (QApplication::focusWidget() == m_window.cell(game.screen().cursor.cell))
+            if (QApplication::focusWidget() == m_window.cell(m_window.play().rules().cursor().cell))
                 m_cursor.arrived();
             return {};
         }
@@ -404,8 +404,8 @@ private:
         const Symbol selected = offered ? *symbol : selectedBefore;
         if (offered)
             m_selected = true;
-        if (game.selected() != selected)
-            return "the key selected " + std::to_string(game.selected()) + " where the rules select " +
+        if (game.selected != selected)
+            return "the key selected " + std::to_string(game.selected) + " where the rules select " +
                    std::to_string(selected);
         // A press changes the cursor's square, and the one a person leaves.
         const std::optional<Cell> left = squareOf(squaresBefore, selected);
@@ -413,7 +413,7 @@ private:
             for (int y = 1; y <= squaresPerSide; ++y) {
                 const bool mayChange =
                     presses && ((Cell{x, y} == m_cursor.at) || (left && Cell{x, y} == *left));
-                if (!mayChange && squaresBefore(x, y) != game.board()(x, y))
+                if (!mayChange && squaresBefore(x, y) != game.board(x, y))
                     return "the key changed square (" + std::to_string(x) + ", " +
                            std::to_string(y) + "), which it does not press";
             }
@@ -436,7 +436,7 @@ private:
     std::string follow(Kind command, const Grid &squaresBefore, bool finishing)
     {
         switch (command) {
-        case Kind::solve: return m_rules.newPuzzle(m_window.game().answer().squares);
+        case Kind::solve: return m_rules.newPuzzle(m_window.state().answer.squares);
         case Kind::make: return m_rules.startMaking();
         case Kind::check: return m_rules.check(squaresBefore);
         case Kind::solution: return m_rules.showSolution();
@@ -449,7 +449,7 @@ private:
     {
         // The keyboard's cursor: on a cell, its frame drawn there alone and only
         // after a key, and that cell the board's one Tab stop.
-        const Screen screen = m_window.game().screen();
+        const Screen screen = m_window.play().now().screen;
         if (isCorner(cellAt(screen.cursor.cell).x, cellAt(screen.cursor.cell).y))
             return "the cursor is on a corner";
         for (int index = 0; index < gridSize * gridSize; ++index) {

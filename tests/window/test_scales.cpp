@@ -166,7 +166,7 @@ private slots:
         };
         QStringList found = faultsAndWidth();
         window.symbolButton(7)->click();
-        QVERIFY(!window.game().making());
+        QVERIFY(!window.state().making);
         found << faultsAndWidth();
         window.newPuzzleAction()->trigger();
         found << faultsAndWidth();

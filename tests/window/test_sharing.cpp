@@ -68,7 +68,7 @@ private slots:
         first.window.copyCodeAction()->trigger();
         const QString code = QGuiApplication::clipboard()->text();
         QVERIFY(code.startsWith("LK1-"));
-        QCOMPARE(QString::fromStdString(first.window.game().screen().code), code);
+        QCOMPARE(QString::fromStdString(first.window.play().puzzleCode()), code);
         QVERIFY(first.window.note()->isVisible());
         QVERIFY(first.window.note()->text().contains(code));
 
@@ -84,11 +84,11 @@ private slots:
         second.window.openCodeAction()->trigger();
         QVERIFY(filledIn);
         QCOMPARE(answers, inLanguage("答えはちょうど１つです。", "It has exactly one answer."));
-        QCOMPARE(second.window.game().answer().seen, first.window.game().answer().seen);
-        QCOMPARE(second.window.game().board(), first.window.game().board());
+        QCOMPARE(second.window.state().answer.seen, first.window.state().answer.seen);
+        QCOMPARE(second.window.state().board, first.window.state().board);
         // As a new puzzle: the keyboard on the board's cursor.
         QTRY_VERIFY(qobject_cast<BoardCell *>(QApplication::focusWidget()));
-        QCOMPARE(second.window.game().puzzles(), 1);
+        QCOMPARE(second.window.state().puzzles, 1);
     }
 
     void aBadCodeKeepsTheDialogOpenWithItsReason()
@@ -96,7 +96,7 @@ private slots:
         Shown shown;
         QVERIFY(shown.ok);
         shown.window.newPuzzleAction()->trigger();
-        const Grid board = shown.window.game().board();
+        const Grid board = shown.window.state().board;
         bool stayedOpen = false;
         QString reason, heard, whileTyping;
         withDialog([&](CodeDialog &dialog) {
@@ -114,8 +114,8 @@ private slots:
         QVERIFY(stayedOpen);
         QCOMPARE(reason, inLanguage("コードが短すぎます。", "The code is too short."));
         QCOMPARE(heard, reason);
-        QCOMPARE(shown.window.game().board(), board);
-        QCOMPARE(shown.window.game().puzzles(), 1);
+        QCOMPARE(shown.window.state().board, board);
+        QCOMPARE(shown.window.state().puzzles, 1);
     }
 
     // Whatever the clipboard holds round a code, the dialog opens at once
@@ -178,9 +178,9 @@ private slots:
         Shown shown;
         QVERIFY(shown.ok);
         shown.window.newPuzzleAction()->trigger();
-        QVERIFY(QString::fromStdString(shown.window.game().screen().code) != code);
-        const Grid board = shown.window.game().board();
-        const std::string shownCode = shown.window.game().screen().code;
+        QVERIFY(QString::fromStdString(shown.window.play().puzzleCode()) != code);
+        const Grid board = shown.window.state().board;
+        const std::string shownCode = shown.window.play().puzzleCode();
         QString filledIn;
         withDialog([&](CodeDialog &dialog) {
             filledIn = dialog.line()->text();
@@ -195,9 +195,9 @@ private slots:
         shown.window.openCodeAction()->trigger();
         QCOMPARE(filledIn, code);
         QVERIFY(!QApplication::activeModalWidget());
-        QCOMPARE(shown.window.game().board(), board);
-        QCOMPARE(shown.window.game().screen().code, shownCode);
-        QCOMPARE(shown.window.game().puzzles(), 1);
+        QCOMPARE(shown.window.state().board, board);
+        QCOMPARE(shown.window.play().puzzleCode(), shownCode);
+        QCOMPARE(shown.window.state().puzzles, 1);
     }
 
     void theSolutionIsShownOnTheBoard()

@@ -1,0 +1,45 @@
+// SPDX-License-Identifier: MIT
+#include "game/code_texts.h"
+
+#include "engine/solver.h"
+#include "game/notices.h"
+#include "game/translation.h"
+
+namespace lumikado {
+
+CodeVerdict codeVerdict(std::string_view typed, int answerLimit)
+{
+    const ReadCode read = readPuzzleCode(typed);
+    if (!read.face) {
+        switch (read.error) {
+        case CodeError::notACode: return {{}, translate("Readings", "ルミカドの問題のコードではありません。")};
+        case CodeError::badCharacter:
+            //: A character that is never part of a puzzle code, as it was typed.
+            return {{}, fill(translate("Readings", "「%1」はコードに使わない文字です。"), {shownSafely(read.character)})};
+        case CodeError::unknownVersion:
+            return {{}, translate("Readings", "新しい版のルミカドのコードなので，開けません。")};
+        case CodeError::tooShort: return {{}, translate("Readings", "コードが短すぎます。")};
+        case CodeError::tooLong: return {{}, translate("Readings", "コードが長すぎます。")};
+        case CodeError::mistyped:
+            return {{}, translate("Readings", "打ち間違いがあるようです。確かめてください。")};
+        }
+    }
+    const Answers answers = solve(read.face->squares, read.face->seen, answerLimit);
+    if (answers.count == 0)
+        return {{}, translate("Readings", "このコードののぞき窓になる５人の置き方はありません。")};
+    return {read.face, answersSentence(answers), puzzleCode(*read.face)};
+}
+
+CodeDialogTexts codeDialogTexts()
+{
+    return {
+        //: The title of the dialog that opens a puzzle code.
+        .title = translate("Readings", "問題のコードを開く"),
+        //: Above the line where the code is typed.
+        .prompt = translate("Readings", "問題のコード："),
+        .open = translate("Readings", "開く"),
+        .cancel = translate("Readings", "やめる"),
+    };
+}
+
+}  // namespace lumikado

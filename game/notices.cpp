@@ -1,0 +1,65 @@
+// SPDX-License-Identifier: MIT
+#include "game/notices.h"
+
+#include "game/number_text.h"
+#include "game/readings.h"
+#include "game/symbol_texts.h"
+#include "game/translation.h"
+
+namespace lumikado {
+
+std::string noticeAnnouncement(Notice notice, const Screen &screen, std::string_view puzzleCode)
+{
+    switch (notice) {
+    case Notice::newPuzzle: {
+        const int mirrors = mirrorCount(screen);
+        return fill(translate("Readings", "新しい問題です。鏡は%1枚です。", nullptr, mirrors),
+                    {plainText(mirrors)});
+    }
+    case Notice::stillMaking:
+        return translate("Readings", "問題を作っている途中です。できたら「終」を押してください。");
+    case Notice::atEdge: return translate("Readings", "端です。");
+    case Notice::atCorner: return translate("Readings", "角です。");
+    case Notice::columnTyped:
+        return fill(translate("Readings", "横%1，次は縦の数字"),
+                    {plainText(screen.cursor.typedColumn.value_or(0))});
+    case Notice::cursorStays: return cursorReading(screen);
+    case Notice::nobodyPlaced: return translate("Readings", "Ａを置いてから答え合わせをしてください。");
+    case Notice::alreadySolved: return translate("Readings", "もう正解しています。");
+    case Notice::noPuzzleYet: return translate("Readings", "まだ問題がありません。");
+    case Notice::notASquare: return translate("Readings", "のぞき窓には置けません。");
+    case Notice::squareTaken: {
+        const Symbol held = screen.cells[static_cast<std::size_t>(screen.cursor.cell)].held;
+        // Told apart so that a language can say "A is already there" of a
+        // person and "There is already a slash mirror there" of a mirror.
+        return fill(isPerson(held) ? translate("Readings", "そこには%1があります。", "person")
+                                   : translate("Readings", "そこには%1があります。", "mirror"),
+                    {spokenSymbol(held)});
+    }
+    case Notice::nothingToTakeAway: return translate("Readings", "取り除ける鏡はありません。");
+    case Notice::alreadySelected: return selectedReading(screen);
+    case Notice::onlyWhileMaking: return translate("Readings", "鏡は問題を作るときに選べます。");
+    case Notice::codeCopied:
+        //: The puzzle's code was put on the clipboard; then how many answers it has.
+        // Nothing glued to the code, so that it is copied out of the sentence whole.
+        return fill(translate("Readings", "問題のコード %1 をコピーしました。%2"), {puzzleCode, screen.answers});
+    case Notice::codeWhenFinished:
+        return translate("Readings", "作っている問題は，できあがるとコードにできます。");
+    case Notice::solutionShown:
+        //: The solution on the board: where each person stands.
+        return fill(translate("Readings", "答えです：%1。"), {personsStanding(screen)});
+    case Notice::puzzleOver: return translate("Readings", "答えを見たので，この問題は終わりです。");
+    }
+    return {};
+}
+
+std::string answersSentence(const Answers &answers)
+{
+    if (answers.moreThanLimit)
+        return fill(translate("Readings", "答えは%1通りより多くあります。"), {plainText(answers.count)});
+    if (answers.count == 1)
+        return translate("Readings", "答えはちょうど１つです。");
+    return fill(translate("Readings", "答えは%1通りです。", nullptr, answers.count), {plainText(answers.count)});
+}
+
+}  // namespace lumikado

@@ -1,0 +1,356 @@
+// SPDX-License-Identifier: MIT
+#include "game/rules.h"
+
+#include <cassert>
+#include <limits>
+#include <utility>
+
+#include "engine/generator.h"
+#include "engine/trace.h"
+#include "game/overloaded.h"
+
+namespace lumikado {
+
+namespace {
+
+// The counters are 16-bit; one that reaches the top stays there rather than
+// wrapping to a negative number.
+void countUp(State::Counter &n)
+{
+    if (n < std::numeric_limits<State::Counter>::max())
+        ++n;
+}
+
+Outcome showing(BoxKind box) { return {.box = box}; }
+Outcome noticing(Notice notice) { return {.notice = notice}; }
+
+}  // namespace
+
+Rules::Rules(RandomSource random) : m_random(std::move(random)) {}
+
+Outcome Rules::apply(const Input &input)
+{
+    using namespace input;
+    return std::visit(
+        Overloaded{
+            [&](const CommandChosen &c) { return command(c.command); },
+            [&](const SideButton &b) { return b.row == finishRow ? finishMaking() : selectSymbol(b.row); },
+            [&](const CellPress &p) { return pressCell(p.cell, p.press); },
+            [&](const KeyOnBoard &k) { return pressKey(k.key); },
+            [&](const Digit &d) { return typeDigit(d.digit); },
+            [&](const ReadingAsked &) { return Outcome{}; },
+            [&](const KeyboardArrived &) { return showCursor(); },
+            [&](const CodeTyped &c) {
+                const ReadCode read = readPuzzleCode(c.typed);
+                return read.face ? onTheBoard(openPuzzle(*read.face)) : Outcome{};
+            },
+        },
+        input);
+}
+
+Outcome Rules::command(Command command)
+{
+    switch (command) {
+    case Command::newPuzzle: return onTheBoard(newPuzzle());
+    case Command::startMaking: return onTheBoard(startMaking());
+    case Command::copyCode: return copyCode();
+    case Command::check: return check();
+    case Command::showSolution: return showSolution();
+    // The window's own: the help windows, the dialog that asks for a code,
+    // the menu bar and quitting.
+    default: return {};
+    }
+}
+
+Outcome Rules::onTheBoard(Outcome outcome)
+{
+    if (outcome.notice != Notice::stillMaking)
+        m_cursor.shown = true;
+    return outcome;
+}
+
+Outcome Rules::newPuzzle()
+{
+    if (m_state.making)
+        return noticing(Notice::stillMaking);
+    startSolving(makePuzzle(m_random));
+    return noticing(Notice::newPuzzle);
+}
+
+void Rules::startSolving(Puzzle puzzle)
+{
+    clearPlacements();
+    m_state.answer = std::move(puzzle);
+    m_state.board = withoutPersons(m_state.answer.squares);
+    m_state.answers = solve(m_state.board, m_state.answer.seen, answerLimit);
+    countUp(m_state.puzzles);
+    m_state.solved = false;
+    m_state.solutionShown = false;
+    m_state.attemptNumber = 1;
+    m_state.statusForm = StatusForm::count;
+    selectPersonA();
+}
+
+Outcome Rules::openPuzzle(const PuzzleFace &face)
+{
+    if (m_state.making)
+        return noticing(Notice::stillMaking);
+    const Answers answers = solve(face.squares, face.seen, 1);
+    if (!answers.first)
+        return {};
+    // Any placement with the same lookouts is right: the solver's first
+    // stands for the answer.
+    Grid squares = withoutPersons(face.squares);
+    for (int p = 0; p < personCount; ++p)
+        squares[(*answers.first)[static_cast<std::size_t>(p)]] = static_cast<Symbol>(symbol::personA + p);
+    startSolving(puzzleOf(squares));
+    return noticing(Notice::newPuzzle);
+}
+
+Outcome Rules::copyCode()
+{
+    if (m_state.making)
+        return noticing(Notice::codeWhenFinished);
+    if (m_state.puzzles == 0)
+        return noticing(Notice::noPuzzleYet);
+    return noticing(Notice::codeCopied);
+}
+
+Outcome Rules::showSolution()
+{
+    if (m_state.making)
+        return noticing(Notice::stillMaking);
+    if (m_state.puzzles == 0)
+        return noticing(Notice::noPuzzleYet);
+    if (m_state.solved)
+        return noticing(Notice::alreadySolved);
+    if (m_state.solutionShown)
+        return noticing(Notice::puzzleOver);
+    clearPlacements();
+    m_state.board = m_state.answer.squares;
+    for (int x = 1; x <= squaresPerSide; ++x)
+        for (int y = 1; y <= squaresPerSide; ++y)
+            if (isPerson(m_state.board(x, y)))
+                m_state.placed[sideRowOf(m_state.board(x, y))] = Cell{x, y};
+    m_state.solutionShown = true;
+    return noticing(Notice::solutionShown);
+}
+
+Outcome Rules::startMaking()
+{
+    m_state.solved = false;
+    m_state.solutionShown = false;
+    m_state.board.clear();
+    clearPlacements();
+    selectPersonA();
+    m_state.making = true;
+    return showing(BoxKind::makeStart);
+}
+
+// Deliberate: a check is not blocked while making. It compares the board
+// being made with the last puzzle and counts like any check, and a right one
+// leaves the made puzzle closed once finished (the tests of making rely on it).
+Outcome Rules::check()
+{
+    if (m_state.solved)
+        return noticing(Notice::alreadySolved);
+    if (m_state.solutionShown)
+        return noticing(Notice::puzzleOver);
+    if (!m_state.placed[sideRowOf(symbol::personA)])
+        return noticing(Notice::nobodyPlaced);
+    const LookoutsSeen seen = lookoutsSeen(m_state.board);
+    Verdict verdict{0};
+    for (int n = 0; n < lookoutCount; ++n)
+        verdict.differing += seen[n] != m_state.answer.seen[n];
+
+    m_state.statusForm = StatusForm::count;
+    if (verdict.right()) {
+        countUp(m_state.correctAnswers);
+        m_state.solved = true;
+    } else {
+        countUp(m_state.wrongAnswers);
+        countUp(m_state.attemptNumber);
+    }
+    Outcome outcome = showing(BoxKind::verdict);
+    outcome.verdict = verdict;
+    return outcome;
+}
+
+Outcome Rules::selectSymbol(int index)
+{
+    if (index < 0 || index >= finishRow || !symbolOffered(m_state, symbolOfRow(index)))
+        return {};
+    const Symbol before = m_state.selected;
+    m_state.selected = symbolOfRow(index);
+    m_state.selectionShown = true;
+    if (m_state.selected == before)
+        return noticing(Notice::alreadySelected);
+    return {.newlySelected = m_state.selected};
+}
+
+Outcome Rules::pressCell(int index, Press press)
+{
+    if (index < 0 || index >= cellCount)
+        return {};
+    const auto [x, y] = cellAt(index);
+    if (isCorner(x, y))
+        return {};
+    m_cursor.pressedAt(index);
+    return pressAt(index, press);
+}
+
+namespace {
+
+std::optional<Notice> noticeOf(Cursor::Step step)
+{
+    switch (step) {
+    case Cursor::Step::moved: return std::nullopt;
+    case Cursor::Step::atEdge: return Notice::atEdge;
+    case Cursor::Step::atCorner: return Notice::atCorner;
+    case Cursor::Step::stays: return Notice::cursorStays;
+    }
+    return std::nullopt;
+}
+
+Outcome stepped(Cursor::Step step) { return {.notice = noticeOf(step)}; }
+
+}  // namespace
+
+Outcome Rules::pressKey(BoardKey key)
+{
+    m_cursor.shown = true;
+    m_cursor.typedColumn.reset();
+    switch (key) {
+    case BoardKey::left: return stepped(m_cursor.moveBy(-1, 0));
+    case BoardKey::right: return stepped(m_cursor.moveBy(1, 0));
+    case BoardKey::up: return stepped(m_cursor.moveBy(0, 1));
+    case BoardKey::down: return stepped(m_cursor.moveBy(0, -1));
+    case BoardKey::rowStart: return stepped(m_cursor.jumpTo(m_cursor.rowStart()));
+    case BoardKey::rowEnd: return stepped(m_cursor.jumpTo(m_cursor.rowEnd()));
+    case BoardKey::columnTop: return stepped(m_cursor.jumpTo(m_cursor.columnTop()));
+    case BoardKey::columnBottom: return stepped(m_cursor.jumpTo(m_cursor.columnBottom()));
+    case BoardKey::press: return pressAt(m_cursor.cell, Press::primary);
+    case BoardKey::secondaryPress: return pressAt(m_cursor.cell, Press::secondary);
+    default: break;
+    }
+    if (const std::optional<Symbol> person = personPlacedBy(key)) {
+        const Outcome selected = selectSymbol(sideRowOf(*person));
+        Outcome placed = pressAt(m_cursor.cell, Press::primary);
+        placed.newlySelected = selected.newlySelected;
+        return placed;
+    }
+    const std::optional<Symbol> symbol = symbolOf(key);
+    if (!symbol)
+        return {};
+    if (!symbolOffered(m_state, *symbol))
+        return noticing(Notice::onlyWhileMaking);
+    return selectSymbol(sideRowOf(*symbol));
+}
+
+Outcome Rules::showCursor()
+{
+    m_cursor.shown = true;
+    return {};
+}
+
+Outcome Rules::typeDigit(int digit)
+{
+    if (digit < 0 || digit >= gridSize)
+        return {};
+    const std::optional<Cursor::Step> step = m_cursor.type(digit);
+    if (!step)
+        return noticing(Notice::columnTyped);
+    return stepped(*step);
+}
+
+Outcome Rules::pressAt(int index, Press press)
+{
+    const Cell square = cellAt(index);
+    if (!isInterior(square.x, square.y))
+        return noticing(Notice::notASquare);
+
+    if (m_state.making) {
+        if (press == Press::primary) {
+            if (m_state.board[square] != symbol::empty)
+                return noticing(Notice::squareTaken);
+            if (!isMirrorOrFinish(m_state.selected))
+                return {.placement = placeSymbol(square)};
+            m_state.board[square] = m_state.selected;
+            m_state.placed[sideRowOf(m_state.selected)] = square;
+            return {.placement = Placement{Placement::Kind::placed, m_state.selected, square}};
+        }
+        if (press == Press::secondary) {
+            if (!isMirrorOrFinish(m_state.selected) || !isMirrorOrFinish(m_state.board[square]))
+                return noticing(Notice::nothingToTakeAway);
+            const Symbol removed = std::exchange(m_state.board[square], symbol::empty);
+            // The selected kind forgets its square, whichever mirror was taken.
+            m_state.placed[sideRowOf(m_state.selected)].reset();
+            return {.placement = Placement{Placement::Kind::removed, removed, square}};
+        }
+        return {};
+    }
+
+    // Solving: every press places, but only on a free square of a live puzzle.
+    if (m_state.solved)
+        return noticing(Notice::alreadySolved);
+    if (m_state.solutionShown)
+        return noticing(Notice::puzzleOver);
+    if (m_state.puzzles == 0)
+        return noticing(Notice::noPuzzleYet);
+    if (m_state.board[square] != symbol::empty)
+        return noticing(Notice::squareTaken);
+    return {.placement = placeSymbol(square)};
+}
+
+Placement Rules::placeSymbol(Cell square)
+{
+    std::optional<Cell> &placed = m_state.placed[sideRowOf(m_state.selected)];
+    const bool moving = placed.has_value();
+    if (moving)
+        m_state.board[*placed] = symbol::empty;
+    m_state.board[square] = m_state.selected;
+    placed = square;
+    return {moving ? Placement::Kind::moved : Placement::Kind::placed, m_state.selected, square};
+}
+
+Outcome Rules::finishMaking()
+{
+    if (!m_state.making)
+        return {};
+    // The finish mark stays selected when finishing is refused, and a
+    // further press puts it on a square (which lines of sight pass through).
+    m_state.selected = symbol::finish;
+    m_state.selectionShown = true;
+    for (Symbol p = symbol::personA; p <= symbol::personE; ++p)
+        if (!m_state.placed[sideRowOf(p)])
+            return showing(BoxKind::missingPersons);
+
+    // The box is read over the board as it was made.
+    Outcome outcome = showing(BoxKind::finished);
+    outcome.behindBox = m_state;
+    clearPlacements();
+    m_state.answer = puzzleOf(m_state.board);
+    m_state.board = withoutPersons(m_state.board);
+    m_state.answers = solve(m_state.board, m_state.answer.seen, answerLimit);
+    selectPersonA();
+    m_state.making = false;
+    countUp(m_state.puzzles);
+    m_state.attemptNumber = 1;
+    m_state.statusForm = StatusForm::creation;
+    return outcome;
+}
+
+void Rules::clearPlacements()
+{
+    // The finish mark's row is never shown and keeps its square.
+    for (int k = 0; k < finishRow; ++k)
+        m_state.placed[k].reset();
+}
+
+void Rules::selectPersonA()
+{
+    m_state.selected = symbol::personA;
+    m_state.selectionShown = true;
+}
+
+}  // namespace lumikado

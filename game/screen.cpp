@@ -1,0 +1,58 @@
+// SPDX-License-Identifier: MIT
+#include "game/screen.h"
+
+#include "engine/trace.h"
+#include "game/accessible_texts.h"
+#include "game/notices.h"
+#include "game/number_text.h"
+#include "game/symbol_texts.h"
+
+namespace lumikado {
+
+Screen screenOf(const State &state, const Cursor &cursor)
+{
+    Screen s;
+    for (int x = 0; x < gridSize; ++x)
+        for (int y = 0; y < gridSize; ++y) {
+            if (isCorner(x, y))
+                continue;
+            ShownCell &cell = s.cells[cellIndex(x, y)];
+            cell.held = isInterior(x, y) ? state.board(x, y)
+                        // While a puzzle is made its lookouts are not yet known.
+                        : state.making ? symbol::empty
+                                     : state.answer.seen[lookoutNumber({x, y})];
+            cell.glyph = shownSymbol(cell.held);
+            cell.name = cellName(cell.held, x, y);
+            cell.description = cellHint(x, y);
+        }
+
+    for (int k = 0; k < sideRows; ++k) {
+        s.symbolGlyph[k] = shownSymbol(symbolOfRow(k));
+        s.symbolButtonName[k] = symbolButtonName(symbolOfRow(k));
+        if (const std::optional<Cell> &at = state.placed[k]) {
+            s.placedColumnText[k] = plainText(at->x);
+            s.placedRowText[k] = plainText(at->y);
+        }
+        s.placedColumnDescription[k] = columnLabelDescription(k);
+        s.placedRowDescription[k] = rowLabelDescription(k);
+        s.symbolButtonVisible[k] = symbolOffered(state, symbolOfRow(k));
+        s.coordinatesVisible[k] = s.symbolButtonVisible[k] && k != finishRow;
+    }
+    // Deliberate: at start-up Ａ is selected but no row is green until the
+    // first selection or command (the random play's model relies on it).
+    if (state.selectionShown)
+        s.highlightedRow = sideRowOf(state.selected);
+    s.selected = state.selected;
+    s.making = state.making;
+    s.status = statusLine(state.statusForm, state.puzzles, state.attemptNumber, state.correctAnswers,
+                          state.wrongAnswers);
+    if (state.puzzles > 0 && !state.making)
+        s.answers = answersSentence(state.answers);
+    s.statusDescription = statusLineDescription();
+    s.rowRulerDescription = rowRulerDescription();
+    s.columnRulerDescription = columnRulerDescription();
+    s.cursor = cursor;
+    return s;
+}
+
+}  // namespace lumikado

@@ -1,0 +1,58 @@
+// SPDX-License-Identifier: MIT
+// The state of a run: everything the rules read and change, and what a save
+// must bring back. A plain value, with no cursor and no text.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <optional>
+
+#include "engine/board.h"
+#include "engine/puzzle.h"
+#include "engine/solver.h"
+#include "game/status_line.h"
+
+namespace lumikado {
+
+// Row k of the side column (a symbol button and the two labels that say
+// where that symbol was last placed) belongs to the symbol k + 1.
+inline constexpr int sideRows = symbol::last;
+constexpr int sideRowOf(Symbol s) { return s - 1; }
+constexpr Symbol symbolOfRow(int k) { return static_cast<Symbol>(k + 1); }
+inline constexpr int finishRow = sideRowOf(symbol::finish);
+
+struct State {
+    using Counter = std::int16_t;
+
+    // What stands on the squares now: the player's people beside the
+    // puzzle's mirrors, or what is being made.
+    Grid board;
+    Puzzle answer;  // the current puzzle; all empty before the first one
+    // How many placements give the lookouts of the puzzle to solve, as the
+    // solver counted them when it came.
+    Answers answers;
+    bool making = false;
+    bool solved = false;
+    bool solutionShown = false;
+    Symbol selected = symbol::personA;
+    // The selected row turns green from the first selection on; at start-up
+    // no row is green although Ａ is selected.
+    bool selectionShown = false;
+    // Where each symbol of the side column was last placed, if it was; the
+    // mirrors' rows keep the last of their kind.
+    std::array<std::optional<Cell>, sideRows> placed{};
+    Counter puzzles = 0;
+    Counter attemptNumber = 0;
+    Counter correctAnswers = 0;
+    Counter wrongAnswers = 0;
+    // Which form the status line was last written in.
+    StatusForm statusForm = StatusForm::start;
+
+    bool operator==(const State &) const = default;
+};
+
+// Whether the side column offers `s`: the people always, the mirrors and
+// the finish mark (whose button finishes) while making.
+constexpr bool symbolOffered(const State &state, Symbol s) { return isPerson(s) || state.making; }
+
+}  // namespace lumikado
