@@ -1,14 +1,12 @@
 // SPDX-License-Identifier: MIT
 #include "help/help_window.h"
 
-#include <QCoreApplication>
 #include <QLabel>
 #include <QPushButton>
 
 #include <cmath>
 
 #include "help/design.h"
-#include "help/help_texts.h"
 #include "toolkit/fonts.h"
 #include "toolkit/look.h"
 #include "toolkit/on_screen.h"
@@ -20,21 +18,17 @@ namespace {
 
 using namespace help_design;
 
-static_assert(help::paragraphs.size() == HelpWindow::paragraphCount);
+static_assert(std::tuple_size_v<decltype(HelpTexts::paragraphs)> == HelpWindow::paragraphCount);
 
-QString translated(std::string_view text)
-{
-    return QCoreApplication::translate(help::context, text.data());
-}
+QString q(const std::string &text) { return QString::fromStdString(text); }
 
 }  // namespace
 
-HelpWindow::HelpWindow(QWidget *parent) : CompanionWindow(parent)
+HelpWindow::HelpWindow(const HelpTexts &texts, QWidget *parent) : CompanionWindow(parent)
 {
     using namespace toolkit;
     setObjectName(QStringLiteral("HelpWindow"));
-    setWindowTitle(QCoreApplication::translate(help::context, help::windowTitle.source,
-                                               help::windowTitle.disambiguation));
+    setWindowTitle(q(texts.windowTitle));
     setGothicFont(*this, windowFontSize);
     setBackground(*this, qColour(background));
     setFixedSize(static_cast<int>(std::ceil(startPosition.width)),
@@ -50,23 +44,23 @@ HelpWindow::HelpWindow(QWidget *parent) : CompanionWindow(parent)
     m_credit = addLabel(creditBox);
 
     setGothicFont(*m_title, titleFontSize);
-    m_title->setText(translated(help::title));
+    m_title->setText(q(texts.title));
     setGothicFont(*m_heading, headingFontSize);
-    m_heading->setText(translated(help::heading));
+    m_heading->setText(q(texts.heading));
     for (int i = 0; i < paragraphCount; ++i) {
         QLabel *paragraph = m_paragraphs[i];
         paragraph->setWordWrap(true);
         paragraph->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-        paragraph->setText(translated(help::paragraphs[i]));
+        paragraph->setText(q(texts.paragraphs[i]));
     }
     fitParagraphs();
     setGothicFont(*m_credit, creditFontSize);
-    m_credit->setText(translated(help::credit));
+    m_credit->setText(q(texts.credit));
 
     m_backButton = new QPushButton(this);
     m_backButton->setGeometry(snapEdges(backButtonBox));
     setGothicFace(*m_backButton);
-    m_backButton->setText(translated(help::back));
+    m_backButton->setText(q(texts.back));
     connect(m_backButton, &QPushButton::clicked, this, &QWidget::hide);
 
     // Tab reads the paragraphs one by one to a screen reader; the window

@@ -4,6 +4,7 @@
 
 #include <array>
 
+#include "game/help_texts.h"
 #include "toolkit/companion_window.h"
 #include "toolkit/twips.h"
 
@@ -19,7 +20,7 @@ public:
     static constexpr int paragraphCount = 4;
 
     // Runs the window's start-up; the window stays hidden until shown.
-    explicit HelpWindow(QWidget *parent = nullptr);
+    explicit HelpWindow(const HelpTexts &texts, QWidget *parent = nullptr);
 
     QLabel *title() const { return m_title; }
     QLabel *heading() const { return m_heading; }

@@ -361,7 +361,7 @@ void MainWindow::render(const Screen &s, bool keyboardOnBoard)
 void MainWindow::showHelp()
 {
     if (!m_helpWindow) {
-        m_helpWindow = std::make_unique<HelpWindow>();
+        m_helpWindow = std::make_unique<HelpWindow>(helpTexts());
         closesLikeTheTableSays(*m_helpWindow);
         // The keyboard comes back to where it was.
         m_helpWindow->onHidden([this] { activateWindow(); });

@@ -57,7 +57,7 @@ private slots:
 
     void textsAndLook()
     {
-        HelpWindow help;
+        HelpWindow help(helpTexts());
         help.show();
         QVERIFY(QTest::qWaitForWindowExposed(&help));
         QCOMPARE(help.windowTitle(), inLanguage("ルミカド", "Rules — Lumikado"));
@@ -104,7 +104,7 @@ private slots:
 
     void paragraphsAreWhollyVisible()
     {
-        HelpWindow help;
+        HelpWindow help(helpTexts());
         for (int n = 0; n < HelpWindow::paragraphCount; ++n) {
             QLabel *label = help.paragraph(n);
             QVERIFY(label->wordWrap());
@@ -122,9 +122,9 @@ private slots:
     {
         if (!testing::englishSpoken())
             QSKIP("compares another language with Japanese");
-        const HelpWindow translated;
+        const HelpWindow translated(helpTexts());
         speak(sourceLanguage);
-        const HelpWindow japanese;
+        const HelpWindow japanese(helpTexts());
         testing::speakRowLanguage();
         for (int n = 0; n < HelpWindow::paragraphCount; ++n)
             QVERIFY2(translated.paragraph(n)->font().pointSizeF() >=
@@ -136,7 +136,7 @@ private slots:
 
     void backHidesTheWindow()
     {
-        HelpWindow help;
+        HelpWindow help(helpTexts());
         help.show();
         QVERIFY(QTest::qWaitForWindowExposed(&help));
         QTest::mouseClick(help.backButton(), Qt::LeftButton);

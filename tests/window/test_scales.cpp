@@ -223,7 +223,7 @@ private slots:
 
     void helpWindowTextsAreWhole()
     {
-        HelpWindow help;
+        HelpWindow help(helpTexts());
         help.show();
         QVERIFY(QTest::qWaitForWindowExposed(&help));
         const QStringList found = faults(help);

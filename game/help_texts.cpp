@@ -1,37 +1,19 @@
 // SPDX-License-Identifier: MIT
-// What the help window says, in Japanese; translated where it is shown.
-#pragma once
+#include "game/help_texts.h"
 
-#include <QtGlobal>
+#include "game/translation.h"
 
-#include <array>
-#include <string_view>
+namespace lumikado {
 
-namespace lumikado::help {
+namespace {
 
-// The context of every text here in the catalogue.
-inline constexpr const char *context = "Help";
-
-inline constexpr std::string_view title = QT_TRANSLATE_NOOP("Help", "ルミカド");
-
-// A text told apart from its twin by a disambiguation.
-struct TextAs {
-    const char *source;
-    const char *disambiguation;
-};
-// The title bar's, which may say more than the title over the paragraphs.
-inline constexpr TextAs windowTitle = QT_TRANSLATE_NOOP3("Help", "ルミカド", "window title");
-inline constexpr std::string_view heading = QT_TRANSLATE_NOOP("Help", "ゲームの説明");
-inline constexpr std::string_view credit = QT_TRANSLATE_NOOP("Help", "制作　ルミカド工房");
-inline constexpr std::string_view back = QT_TRANSLATE_NOOP("Help", "戻る");
-
-inline constexpr std::array<std::string_view, 4> paragraphs = {
-    QT_TRANSLATE_NOOP("Help",
+constexpr std::array<const char *, 4> paragraphs = {
+    LUMIKADO_TEXT("Help",
         "  水色の８×８ますの鏡の国です。その中にＡさんからＥさんの５人と両面鏡が８枚置いてあります。"
         "紫色のところには，そこからのぞくと見える人が書いてあります。"
         "これをヒントに，どこにその人がいるか当てるパズルです。"),
 
-    QT_TRANSLATE_NOOP("Help",
+    LUMIKADO_TEXT("Help",
         "　メニューのゲームをクリックすると，「問題を解く」「作って解かせる」「終わり」が出ます。"
         "コンピュータの作った問題を解く場合は「問題を解く」を，"
         "自分で作って誰かに解かせる場合は「作って解かせる」を，"
@@ -39,7 +21,7 @@ inline constexpr std::array<std::string_view, 4> paragraphs = {
         "「作って解かせる」場合は，鏡の枚数の制限はありません。"
         "画面上部には，何問め（この問題を解いた回数）正答の回数，誤答の回数が表示されます。"),
 
-    QT_TRANSLATE_NOOP("Help",
+    LUMIKADO_TEXT("Help",
         "　人の位置を決めるのは，横のアルファベットのボタンをクリックし，その横を緑にして，"
         "水色のます目をクリックします。間違えた場合は，正しいところをクリックすればいいです。"
         "５人とも位置を決めたら，メニューの「評価」をクリックし，"
@@ -48,11 +30,28 @@ inline constexpr std::array<std::string_view, 4> paragraphs = {
         "違う場合は「何ヶ所違うか」が表示されます。"
         "直してもう１度「答え合わせ」をしましょう。"),
 
-    QT_TRANSLATE_NOOP("Help",
+    LUMIKADO_TEXT("Help",
         "　作成の仕方は，５人の居場所を，上記の人の位置の決め方でセットします。"
         "鏡はクリックするとその場所に次々セットされます。鏡の取り消しは，その場所で右クリックです。"
         "人と鏡のセットが終わったら「終」をクリックしてください。"
         "紫色のところはコンピュータが調べて表示します。さあ誰かに解かせましょう。"),
 };
 
-}  // namespace lumikado::help
+}  // namespace
+
+HelpTexts helpTexts()
+{
+    HelpTexts texts{
+        .windowTitle = translate("Help", "ルミカド", "window title"),
+        .title = translate("Help", "ルミカド"),
+        .heading = translate("Help", "ゲームの説明"),
+        .paragraphs = {},
+        .credit = translate("Help", "制作　ルミカド工房"),
+        .back = translate("Help", "戻る"),
+    };
+    for (std::size_t i = 0; i < paragraphs.size(); ++i)
+        texts.paragraphs[i] = translate("Help", paragraphs[i]);
+    return texts;
+}
+
+}  // namespace lumikado
