@@ -30,11 +30,14 @@ constexpr Binomials binomial = binomialTable();
 // Bits that hold the numbers 0 to `count` - 1.
 constexpr int widthFor(std::uint64_t count) { return count <= 1 ? 0 : std::bit_width(count - 1); }
 
+constexpr int bitsPerCharacter = 5;    // 32 characters in the alphabet
+constexpr int charactersPerGroup = 5;  // between the hyphens
+constexpr int lookoutKinds = personCount + 1;  // nobody, or one of the people
 constexpr int countBits = 7;  // 0 to 64 occupied squares
 constexpr int kindsPerChunk = 5;  // 3^5 = 243 kinds of five squares in 8 bits
 constexpr int lookoutsPerChunk = 8;  // 6^8 = 1679616 in 21 bits
 constexpr std::uint64_t power(std::uint64_t base, int e) { return e == 0 ? 1 : base * power(base, e - 1); }
-constexpr int lookoutChunkBits = widthFor(power(6, lookoutsPerChunk));
+constexpr int lookoutChunkBits = widthFor(power(lookoutKinds, lookoutsPerChunk));
 
 class BitWriter {
 public:
@@ -47,9 +50,9 @@ public:
     std::vector<int> characters() const
     {
         std::vector<int> out;
-        for (std::size_t i = 0; i < m_bits.size(); i += 5) {
+        for (std::size_t i = 0; i < m_bits.size(); i += bitsPerCharacter) {
             int v = 0;
-            for (std::size_t j = i; j < i + 5; ++j)
+            for (std::size_t j = i; j < i + bitsPerCharacter; ++j)
                 v = v * 2 + (j < m_bits.size() ? m_bits[j] : 0);
             out.push_back(v);
         }
@@ -176,7 +179,7 @@ std::vector<int> payloadOf(const PuzzleFace &face)
     for (int i = 0; i < lookoutCount; i += lookoutsPerChunk) {
         std::uint64_t chunk = 0;
         for (int j = i + lookoutsPerChunk - 1; j >= i; --j)
-            chunk = chunk * 6 + static_cast<std::uint64_t>(face.seen[j]);
+            chunk = chunk * lookoutKinds + static_cast<std::uint64_t>(face.seen[j]);
         bits.put(chunk, lookoutChunkBits);
     }
     return bits.characters();
@@ -231,13 +234,13 @@ std::optional<PuzzleFace> faceOf(const std::vector<int> &payload)
                                                       : symbol::finish;
     for (int i = 0; i < lookoutCount; i += lookoutsPerChunk) {
         std::uint64_t chunk = 0;
-        if (!bits.get(lookoutChunkBits, chunk) || chunk >= power(6, lookoutsPerChunk))
+        if (!bits.get(lookoutChunkBits, chunk) || chunk >= power(lookoutKinds, lookoutsPerChunk))
             return std::nullopt;
-        for (int j = i; j < i + lookoutsPerChunk; ++j, chunk /= 6)
-            face.seen[static_cast<std::size_t>(j)] = static_cast<Symbol>(chunk % 6);
+        for (int j = i; j < i + lookoutsPerChunk; ++j, chunk /= lookoutKinds)
+            face.seen[static_cast<std::size_t>(j)] = static_cast<Symbol>(chunk % lookoutKinds);
     }
     // Padding only, never a whole character more.
-    if (bits.left() >= 5 || !bits.restIsZero())
+    if (bits.left() >= bitsPerCharacter || !bits.restIsZero())
         return std::nullopt;
     return face;
 }
@@ -248,7 +251,7 @@ constexpr int kindBits(int count)
     return (count / kindsPerChunk) * widthFor(power(3, kindsPerChunk)) +
            widthFor(power(3, count % kindsPerChunk));
 }
-constexpr int payloadCharacters(int bits) { return (bits + 4) / 5; }
+constexpr int payloadCharacters(int bits) { return (bits + bitsPerCharacter - 1) / bitsPerCharacter; }
 
 // The length of a payload that takes `count` squares (0 where there are
 // more than 64), with finish marks or without.
@@ -302,7 +305,7 @@ std::string puzzleCode(const PuzzleFace &face)
     std::string code(codePrefix);
     code += codeVersion;
     for (std::size_t i = 1; i < values.size(); ++i) {
-        if ((i - 1) % 5 == 0)
+        if ((i - 1) % charactersPerGroup == 0)
             code += '-';
         code += codeAlphabet[static_cast<std::size_t>(values[i])];
     }
