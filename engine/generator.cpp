@@ -3,6 +3,9 @@
 
 #include <algorithm>
 
+#include "engine/deduction.h"
+#include "engine/solver.h"
+
 namespace lumikado {
 
 namespace {
@@ -42,6 +45,29 @@ Puzzle makePuzzle(RandomSource &random)
     for (Symbol p = symbol::personA; p <= symbol::personE; ++p)
         squares[drawEmptySquare(squares, random)] = p;
     return puzzleOf(squares);
+}
+
+std::optional<Level> levelOf(const Grid &squares, const LookoutsSeen &seen)
+{
+    if (solve(squares, seen, 1).moreThanLimit)
+        return std::nullopt;
+    const std::optional<Rule> grade = Deduction(squares, seen).grade();
+    if (!grade)
+        return std::nullopt;
+    switch (*grade) {
+    case Rule::unseenPerson: return Level::medium;
+    case Rule::ifThen: return Level::hard;
+    default: return Level::easy;
+    }
+}
+
+Puzzle makePuzzle(RandomSource &random, Level level)
+{
+    for (;;) {
+        Puzzle puzzle = makePuzzle(random);
+        if (level == Level::classic || levelOf(withoutPersons(puzzle.squares), puzzle.seen) == level)
+            return puzzle;
+    }
 }
 
 }  // namespace lumikado

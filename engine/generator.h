@@ -2,6 +2,8 @@
 // Random computer puzzles: 8 mirrors and the 5 persons on distinct squares.
 #pragma once
 
+#include <optional>
+
 #include "engine/puzzle.h"
 #include "engine/random_source.h"
 
@@ -18,5 +20,20 @@ Symbol randomMirrorKind(double r);
 // every try the column is drawn before the row; a mirror's kind is drawn
 // once its square is found.
 Puzzle makePuzzle(RandomSource &random);
+
+// How hard a puzzle is: the classic draw takes any puzzle; a graded one has
+// exactly one answer, which the rules of deduction reach, and its hardest
+// rule is its level's: easy, the lines that see nobody, the crossings and
+// first on the line; medium, a person no lookout sees too; hard, one step
+// of "if … then" too.
+enum class Level { classic, easy, medium, hard };
+
+// The level of a puzzle (its squares without people), or none where it has
+// more than one answer or the rules do not reach it.
+std::optional<Level> levelOf(const Grid &squares, const LookoutsSeen &seen);
+
+// The classic draw is makePuzzle(random); a graded level draws until a
+// puzzle of that level comes.
+Puzzle makePuzzle(RandomSource &random, Level level);
 
 }  // namespace lumikado

@@ -9,32 +9,10 @@ namespace lumikado {
 
 namespace {
 
-using SquareSet = std::uint64_t;
 
 constexpr SquareSet bit(int n) { return SquareSet{1} << n; }
 
-// The mirrors stay where they are, so each lookout's line runs the same
-// squares whoever stands where: it sees the first person on them.
-struct Line {
-    std::vector<int> squares;              // in the order the line meets them
-    std::array<int, squareCount> order{};  // where each square first comes on it, or -1
-    SquareSet all = 0;
-};
-
-Line lineOf(const Grid &squares, const Lookout &lookout)
-{
-    Line line;
-    line.order.fill(-1);
-    // The squares hold no person, so the walk runs to the ring.
-    walkLine(squares, lookout, [&line](Cell at, bool) {
-        const int n = squareNumber(at);
-        if (line.order[n] < 0)
-            line.order[n] = static_cast<int>(line.squares.size());
-        line.squares.push_back(n);
-        line.all |= bit(n);
-    });
-    return line;
-}
+using Line = LineSquares;
 
 constexpr std::array<int, personCount> unplaced()
 {
@@ -46,7 +24,7 @@ constexpr std::array<int, personCount> unplaced()
 class Search {
 public:
     Search(const Grid &squares, const LookoutsSeen &seen, int limit,
-           const std::function<void(const PersonSquares &)> &each)
+           const std::function<void(const PersonSquares &)> &each, const std::optional<Candidates> &within)
         : m_seen(seen), m_limit(limit), m_each(each)
     {
         for (int n = 0; n < squareCount; ++n)
@@ -54,7 +32,7 @@ public:
                 m_free |= bit(n);
         SquareSet watched = 0;  // squares a lookout that sees nobody looks over
         for (int e = 0; e < lookoutCount; ++e) {
-            m_lines[e] = lineOf(squares, lookouts[e]);
+            m_lines[e] = lineSquares(squares, lookouts[e]);
             if (seen[e] == symbol::empty)
                 watched |= m_lines[e].all;
         }
@@ -62,7 +40,7 @@ public:
         // by a lookout stands on its line.
         m_free &= ~watched;
         for (int p = 0; p < personCount; ++p) {
-            m_candidates[p] = m_free;
+            m_candidates[p] = within ? m_free & (*within)[p] : m_free;
             for (int e = 0; e < lookoutCount; ++e)
                 if (seen[e] == symbol::personA + p) {
                     m_candidates[p] &= m_lines[e].all;
@@ -91,7 +69,7 @@ private:
     {
         for (int e = 0; e < lookoutCount; ++e) {
             const Line &line = m_lines[e];
-            const int at = line.order[s];
+            const int at = line.index[s];
             if (at < 0)
                 continue;
             const Symbol shown = m_seen[e];
@@ -100,13 +78,13 @@ private:
             if (shown == symbol::personA + p) {
                 // Nobody placed stands before it on this line.
                 for (int q : m_order)
-                    if (m_at[q] >= 0 && line.order[m_at[q]] >= 0 && line.order[m_at[q]] < at)
+                    if (m_at[q] >= 0 && line.index[m_at[q]] >= 0 && line.index[m_at[q]] < at)
                         return false;
                 continue;
             }
             const int q = shown - symbol::personA;
             if (m_at[q] >= 0) {
-                if (line.order[m_at[q]] < 0 || line.order[m_at[q]] > at)
+                if (line.index[m_at[q]] < 0 || line.index[m_at[q]] > at)
                     return false;
             } else if (!m_shown[p]) {
                 // The ones seen are placed before any unseen one: q will not come.
@@ -187,12 +165,12 @@ private:
 }  // namespace
 
 Answers solve(const Grid &squares, const LookoutsSeen &seen, int limit,
-              const std::function<void(const PersonSquares &)> &each)
+              const std::function<void(const PersonSquares &)> &each, const std::optional<Candidates> &within)
 {
     for (const Symbol c : seen)
         if (c != symbol::empty && !isPerson(c))
             return {};
-    return Search(squares, seen, limit < 0 ? 0 : limit, each).run();
+    return Search(squares, seen, limit < 0 ? 0 : limit, each, within).run();
 }
 
 }  // namespace lumikado

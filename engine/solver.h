@@ -4,6 +4,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <functional>
 #include <optional>
 
@@ -15,6 +16,12 @@ namespace lumikado {
 // Where Ａ to Ｅ stand, in that order.
 using PersonSquares = std::array<Cell, personCount>;
 
+// A set of squares, by squareNumber: bit n for square n.
+using SquareSet = std::uint64_t;
+constexpr SquareSet squareBit(Cell c) { return SquareSet{1} << squareNumber(c); }
+// Where each person may stand, Ａ first.
+using Candidates = std::array<SquareSet, personCount>;
+
 struct Answers {
     int count = 0;              // 0 <= count <= limit
     bool moreThanLimit = false;  // and there are more than `limit`
@@ -23,9 +30,11 @@ struct Answers {
 };
 
 // `squares` holds the puzzle's mirrors and finish marks, no persons; the
-// persons may stand on its empty squares only. `each`, where given, is
-// called with every answer counted.
+// persons may stand on its empty squares only, and, where `within` is
+// given, each on its candidates there. `each`, where given, is called with
+// every answer counted.
 Answers solve(const Grid &squares, const LookoutsSeen &seen, int limit,
-              const std::function<void(const PersonSquares &)> &each = {});
+              const std::function<void(const PersonSquares &)> &each = {},
+              const std::optional<Candidates> &within = std::nullopt);
 
 }  // namespace lumikado

@@ -48,6 +48,20 @@ LinePath pathOf(const Grid &squares, const Lookout &lookout)
     return path;
 }
 
+LineSquares lineSquares(const Grid &squaresWithoutPeople, const Lookout &lookout)
+{
+    LineSquares line;
+    line.index.fill(-1);
+    walkLine(squaresWithoutPeople, lookout, [&line](Cell at, bool) {
+        const int n = squareNumber(at);
+        if (line.index[n] < 0)
+            line.index[n] = static_cast<int>(line.squares.size());
+        line.squares.push_back(n);
+        line.all |= std::uint64_t{1} << n;
+    });
+    return line;
+}
+
 LookoutsSeen lookoutsSeen(const Grid &squares)
 {
     LookoutsSeen seen{};

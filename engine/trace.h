@@ -80,4 +80,15 @@ LinePath pathOf(const Grid &squares, const Lookout &lookout);
 
 LookoutsSeen lookoutsSeen(const Grid &squares);
 
+// The squares a line crosses where nobody stands yet (the mirrors stay where
+// they are, so a lookout sees the first person on them, whoever stands
+// where): by square number, in the order the line meets them; where each
+// first comes on it (-1 for a square it misses); and all of them as bits.
+struct LineSquares {
+    std::vector<int> squares;
+    std::array<int, squareCount> index{};
+    std::uint64_t all = 0;
+};
+LineSquares lineSquares(const Grid &squaresWithoutPeople, const Lookout &lookout);
+
 }  // namespace lumikado

@@ -1,0 +1,178 @@
+// SPDX-License-Identifier: MIT
+// The rules of deduction against the solver: every step is true of every
+// answer that fits what was known, the steps taken one after another reach
+// a right answer, and the graded puzzles have one answer and their level.
+#include <QtTest>
+
+#include <algorithm>
+#include <vector>
+
+#include "engine/deduction.h"
+#include "engine/generator.h"
+#include "engine/solver.h"
+#include "support/scripted_random.h"
+
+using namespace lumikado;
+
+namespace {
+
+bool fits(const PersonSquares &answer, const Candidates &known)
+{
+    for (int p = 0; p < personCount; ++p)
+        if (!(known[p] & squareBit(answer[p])))
+            return false;
+    return true;
+}
+
+bool everybodyPlaced(const Candidates &known)
+{
+    return std::all_of(known.begin(), known.end(), [](SquareSet s) { return s && !(s & (s - 1)); });
+}
+
+// The steps from the start to the end, each checked against every answer
+// that fits the free choices made before it; "" or what went wrong.
+QString takeEveryStep(const Puzzle &puzzle, bool graded)
+{
+    const Grid squares = withoutPersons(puzzle.squares);
+    std::vector<PersonSquares> answers;
+    solve(squares, puzzle.seen, 5000, [&](const PersonSquares &a) { answers.push_back(a); });
+    const Deduction deduction(squares, puzzle.seen);
+    Candidates known = deduction.start();
+    for (int steps = 0; const std::optional<Deduction::Step> step = deduction.next(known); ++steps) {
+        if (steps > 400)
+            return "no end to the steps";
+        if (graded && step->rule == Rule::freeChoice)
+            return "a graded puzzle left to a choice";
+        for (const PersonSquares &a : answers)
+            if (step->rule != Rule::freeChoice && fits(a, known) && !fits(a, step->after))
+                return QString("rule %1 concluded what an answer breaks").arg(int(step->rule));
+        if (step->after == known)
+            return "a step that learnt nothing";
+        // What a step says it shows is what it learnt.
+        if (step->placed && !(step->after[step->person.value() - symbol::personA] == squareBit(*step->placed)))
+            return "a placing step whose person stands elsewhere";
+        known = step->after;
+    }
+    if (!everybodyPlaced(known))
+        return "the steps ended before everybody stood";
+    Grid placed = squares;
+    for (int p = 0; p < personCount; ++p)
+        placed[squaresOf(known[p]).front()] = static_cast<Symbol>(symbol::personA + p);
+    if (lookoutsSeen(placed) != puzzle.seen)
+        return "the steps ended on a wrong answer";
+    return {};
+}
+
+}  // namespace
+
+Q_DECLARE_METATYPE(Level)
+
+class TestDeduction : public QObject {
+    Q_OBJECT
+
+private slots:
+    void classicPuzzlesAreNeverToldAFalsehood()
+    {
+        for (std::uint64_t seed = 1; seed <= 1000; ++seed) {
+            RandomSource random = seededRandom(seed);
+            const QString broken = takeEveryStep(makePuzzle(random), false);
+            QVERIFY2(broken.isEmpty(), qPrintable(QString("seed %1: %2").arg(seed).arg(broken)));
+        }
+    }
+
+    void gradedPuzzles_data()
+    {
+        QTest::addColumn<Level>("level");
+        QTest::addColumn<int>("seeds");
+        QTest::newRow("easy") << Level::easy << 1000;
+        // The medium draw takes longest (a few hundred draws a puzzle); make
+        // bench draws a thousand.
+        QTest::newRow("medium") << Level::medium << 100;
+        QTest::newRow("hard") << Level::hard << 1000;
+    }
+    void gradedPuzzles()
+    {
+        QFETCH(Level, level);
+        QFETCH(int, seeds);
+        for (int seed = 1; seed <= seeds; ++seed) {
+            RandomSource random = seededRandom(std::uint64_t(seed) * 7919);
+            const Puzzle puzzle = makePuzzle(random, level);
+            const Grid squares = withoutPersons(puzzle.squares);
+            const Answers answers = solve(squares, puzzle.seen, 2);
+            QCOMPARE(answers.count, 1);
+            QVERIFY(levelOf(squares, puzzle.seen) == level);
+            const QString broken = takeEveryStep(puzzle, true);
+            QVERIFY2(broken.isEmpty(), qPrintable(QString("seed %1: %2").arg(seed).arg(broken)));
+        }
+    }
+
+    // The classic draw is untouched: the same random numbers give the same puzzle.
+    void theClassicDrawIsTodays()
+    {
+        for (std::uint64_t seed = 1; seed <= 50; ++seed) {
+            RandomSource a = seededRandom(seed), b = seededRandom(seed);
+            QCOMPARE(makePuzzle(a, Level::classic).squares, makePuzzle(b).squares);
+        }
+    }
+
+    // The sample puzzle, step by step from the start: first the lookouts
+    // that see nobody, in the order of `lookouts`, each clearing its line.
+    void theEasiestRuleComesFirst()
+    {
+        testing::ScriptedRandom draws(testing::samplePuzzleDraws());
+        RandomSource random = draws.source();
+        const Puzzle puzzle = makePuzzle(random);
+        const Grid squares = withoutPersons(puzzle.squares);
+        const Deduction deduction(squares, puzzle.seen);
+        const std::optional<Deduction::Step> first = deduction.next(deduction.start());
+        QVERIFY(first);
+        QCOMPARE(first->rule, Rule::nobodySeen);
+        QCOMPARE(first->lookouts.size(), std::size_t(1));
+        const int e = first->lookouts.front();
+        QCOMPARE(puzzle.seen[e], symbol::empty);
+        for (int n = 0; n < e; ++n)
+            QVERIFY(puzzle.seen[n] != symbol::empty);
+        // Its marks are the free squares of that line, and nothing else.
+        const LineSquares line = lineSquares(squares, lookouts[e]);
+        SquareSet free = 0;
+        for (const int n : line.squares)
+            if (squares[squareAt(n)] == symbol::empty)
+                free |= SquareSet{1} << n;
+        QCOMPARE(first->nobody, free);
+        QVERIFY(!first->placed);
+    }
+
+    // What contradicts: nowhere to stand, two on one square, a wrong lookout.
+    void contradictions()
+    {
+        testing::ScriptedRandom draws(testing::samplePuzzleDraws());
+        RandomSource random = draws.source();
+        const Puzzle puzzle = makePuzzle(random);
+        const Grid squares = withoutPersons(puzzle.squares);
+        const Deduction deduction(squares, puzzle.seen);
+        QVERIFY(!deduction.contradicts(deduction.start()));
+        Candidates nowhere = deduction.start();
+        nowhere[2] = 0;
+        QVERIFY(deduction.contradicts(nowhere));
+        const Answers answers = solve(squares, puzzle.seen, 1);
+        Candidates right{};
+        for (int p = 0; p < personCount; ++p)
+            right[p] = squareBit((*answers.first)[p]);
+        QVERIFY(!deduction.contradicts(right));
+        Candidates twoOnOne = right;
+        twoOnOne[1] = twoOnOne[0];
+        QVERIFY(deduction.contradicts(twoOnOne));
+        Candidates swapped = right;
+        std::swap(swapped[0], swapped[1]);
+        QCOMPARE(deduction.contradicts(swapped), lookoutsSeen([&] {
+                                                     Grid g = squares;
+                                                     for (int p = 0; p < personCount; ++p)
+                                                         g[squaresOf(swapped[p]).front()] =
+                                                             static_cast<Symbol>(symbol::personA + p);
+                                                     return g;
+                                                 }()) != puzzle.seen);
+    }
+};
+
+QTEST_APPLESS_MAIN(TestDeduction)
+#include "test_deduction.moc"
