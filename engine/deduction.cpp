@@ -102,16 +102,18 @@ void Deduction::finish(Step &step, const Candidates &before) const
 {
     step.after = oneToASquare(step.after);
     step.nobody = nobodyAt(step.after) & ~nobodyAt(before) & m_free;
-    for (int p = 0; p < personCount; ++p)
-        if (single(step.after[p]) && !single(before[p]) &&
-            (!step.person || indexOf(*step.person) == p || !step.placed)) {
-            if (!step.person)
-                step.person = personAt(p);
-            if (indexOf(*step.person) == p) {
-                step.placed = squareAt(std::countr_zero(step.after[p]));
-                break;
-            }
-        }
+    // The step's own person first, if it is placed now; else the first who is.
+    const auto placedNow = [&](int p) { return single(step.after[p]) && !single(before[p]); };
+    std::optional<int> shown;
+    if (step.person && placedNow(indexOf(*step.person)))
+        shown = indexOf(*step.person);
+    for (int p = 0; p < personCount && !shown; ++p)
+        if (placedNow(p))
+            shown = p;
+    if (shown) {
+        step.placedPerson = personAt(*shown);
+        step.placed = squareAt(std::countr_zero(step.after[*shown]));
+    }
 }
 
 std::optional<Deduction::Step> Deduction::simpleStep(const Candidates &known, Rule rule) const

@@ -46,7 +46,10 @@ public:
         SquareSet looked = 0;           // the squares it reads
         Candidates after{};             // what is known once it is taken
         SquareSet nobody = 0;           // squares it newly shows hold nobody
-        std::optional<Cell> placed{};   // where `person` now stands, if the step shows it
+        // Whom the step shows where they stand, if anybody, and where.
+        std::optional<Symbol> placedPerson{};
+        std::optional<Cell> placed{};
+        bool operator==(const Step &) const = default;
     };
 
     // The next step from `known`, at most of `hardest` rule; none where no

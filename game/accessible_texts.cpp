@@ -2,6 +2,7 @@
 #include "game/accessible_texts.h"
 
 #include "engine/board.h"
+#include "game/hint_texts.h"
 #include "game/number_text.h"
 #include "game/symbol_texts.h"
 #include "game/translation.h"
@@ -23,12 +24,13 @@ std::string cellDescription(int x, int y)
     return fill(translate("Cells", "上ののぞき窓（横%1）"), {column});
 }
 
-std::string cellName(Symbol held, int x, int y)
+std::string cellName(Symbol held, int x, int y, bool marked)
 {
     const std::string place = isInterior(x, y)
                                   ? fill(translate("Cells", "横%1，縦%2"), {plainText(x), plainText(y)})
                                   : cellDescription(x, y);
     const std::string what = held != symbol::empty ? spokenSymbol(held)
+                             : marked             ? markedSquare()
                              : isInterior(x, y)   ? translate("Cells", "空き")
                                                   : translate("Cells", "なし");
     //: A cell's place, then what it holds.

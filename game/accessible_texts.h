@@ -22,7 +22,8 @@ std::string rowLabelDescription(int k);
 
 // What a cell says first: where it is and what is there, in one phrase:
 // "横3，縦5：Ａ", "横1，縦8：空き", "上ののぞき窓（横1）：Ｅ", "…：なし".
-std::string cellName(Symbol held, int x, int y);
+// A marked empty square says "誰もいない" instead of "空き".
+std::string cellName(Symbol held, int x, int y, bool marked = false);
 // What kind of cell it is, said after its name.
 std::string cellHint(int x, int y);
 

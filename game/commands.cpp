@@ -67,6 +67,10 @@ const std::vector<CommandRow> commands = {
      .group = KeyGroup::board, .named = "Delete or Backspace", .shownKeys = LUMIKADO_TEXT("Keys", "DeleteかBackspace"),
      .what = LUMIKADO_TEXT("Keys", "右クリックと同じ：解くときは選んだ人を置き，作るときは鏡を取り除く"),
      .help = LUMIKADO_TEXT("Keys", "DeleteかBackspaceで右クリック（解くときは置く，作るときは鏡を取り除く）")},
+    {.inputs = {key(BoardKey::mark)}, .where = KeysAct::onBoard, .qtKeys = "X", .group = KeyGroup::board,
+     .named = "X", .shownKeys = LUMIKADO_TEXT("Keys", "X"),
+     .what = LUMIKADO_TEXT("Keys", "カーソルのます目に「誰もいない」の印をつける，もう一度で消す（Ctrl+クリックでも）"),
+     .help = LUMIKADO_TEXT("Keys", "Xで印")},
     {.inputs = {asked(Reading::lineOfSight)}, .where = KeysAct::onBoard, .qtKeys = "L", .group = KeyGroup::hearing,
      .named = "L", .shownKeys = LUMIKADO_TEXT("Keys", "L"), .what = LUMIKADO_TEXT("Keys", "のぞき窓で：視線がどこへ行くかを聞く"),
      .help = LUMIKADO_TEXT("Keys", "のぞき窓でLを押すと視線")},
@@ -96,12 +100,12 @@ const std::vector<CommandRow> commands = {
      .menuText = LUMIKADO_TEXT("Menus", "作って解かせる"), .group = KeyGroup::commands, .named = "Ctrl+M",
      .shownKeys = LUMIKADO_TEXT("Keys", "Ctrl+M"), .what = LUMIKADO_TEXT("Keys", "ゲーム → 作って解かせる"),
      .help = LUMIKADO_TEXT("Keys", "Ctrl+Mで作って解かせる")},
-    {.inputs = {chosen(Command::copyCode)}, .qtKeys = "Ctrl+C", .menu = Menu::game, .place = 2,
+    {.inputs = {chosen(Command::copyCode)}, .qtKeys = "Ctrl+C", .menu = Menu::game, .place = 6,
      //: Puts the code of the puzzle on the board on the clipboard.
      .menuText = LUMIKADO_TEXT("Menus", "問題のコードをコピー"), .group = KeyGroup::commands, .named = "Ctrl+C",
      .shownKeys = LUMIKADO_TEXT("Keys", "Ctrl+C"), .what = LUMIKADO_TEXT("Keys", "ゲーム → 問題のコードをコピー"),
      .help = LUMIKADO_TEXT("Keys", "Ctrl+Cで問題のコードをコピー")},
-    {.inputs = {chosen(Command::openCode)}, .qtKeys = "Ctrl+O", .menu = Menu::game, .place = 3,
+    {.inputs = {chosen(Command::openCode)}, .qtKeys = "Ctrl+O", .menu = Menu::game, .place = 7,
      //: Opens a dialog where a puzzle code is typed or pasted.
      .menuText = LUMIKADO_TEXT("Menus", "問題のコードを開く…"), .group = KeyGroup::commands, .named = "Ctrl+O",
      .shownKeys = LUMIKADO_TEXT("Keys", "Ctrl+O"), .what = LUMIKADO_TEXT("Keys", "ゲーム → 問題のコードを開く"),
@@ -110,6 +114,11 @@ const std::vector<CommandRow> commands = {
      .menuText = LUMIKADO_TEXT("Menus", "答え合わせ"), .group = KeyGroup::commands, .named = "Ctrl+K",
      .shownKeys = LUMIKADO_TEXT("Keys", "Ctrl+K"), .what = LUMIKADO_TEXT("Keys", "評価 → 答え合わせ"),
      .help = LUMIKADO_TEXT("Keys", "Ctrl+Kで答え合わせ")},
+    {.inputs = {chosen(Command::hint)}, .qtKeys = "Ctrl+H", .menu = Menu::check, .place = 1,
+     //: Tells the next step of deduction; asked again, a little more.
+     .menuText = LUMIKADO_TEXT("Menus", "ヒント"), .group = KeyGroup::commands, .named = "Ctrl+H",
+     .shownKeys = LUMIKADO_TEXT("Keys", "Ctrl+H"), .what = LUMIKADO_TEXT("Keys", "評価 → ヒント（押すたびに詳しく）"),
+     .help = LUMIKADO_TEXT("Keys", "Ctrl+Hでヒント")},
     {.inputs = {chosen(Command::help)}, .qtKeys = "F1", .menu = Menu::help, .place = 0,
      .menuText = LUMIKADO_TEXT("Menus", "説明"), .group = KeyGroup::commands, .named = "F1",
      .shownKeys = LUMIKADO_TEXT("Keys", "F1"), .what = LUMIKADO_TEXT("Keys", "ヘルプ → 説明"),
@@ -126,16 +135,28 @@ const std::vector<CommandRow> commands = {
     {.inputs = {chosen(Command::openMenus)}, .qtKeys = "F10", .group = KeyGroup::commands, .named = "F10",
      .shownKeys = LUMIKADO_TEXT("Keys", "F10"), .what = LUMIKADO_TEXT("Keys", "メニューバーを開く"),
      .help = LUMIKADO_TEXT("Keys", "F10でメニュー")},
-    {.inputs = {chosen(Command::quit)}, .qtKeys = "Ctrl+Q", .menu = Menu::game, .place = 4, .separated = true,
+    {.inputs = {chosen(Command::quit)}, .qtKeys = "Ctrl+Q", .menu = Menu::game, .place = 8, .separated = true,
      .menuText = LUMIKADO_TEXT("Menus", "終わり"), .group = KeyGroup::commands, .named = "Ctrl+Q",
      .shownKeys = LUMIKADO_TEXT("Keys", "Ctrl+Q"), .what = LUMIKADO_TEXT("Keys", "ゲーム → 終わり"),
      .help = LUMIKADO_TEXT("Keys", "Ctrl+Qで終わり")},
     // No key: an item of the menu alone.
-    {.inputs = {chosen(Command::showSolution)}, .menu = Menu::check, .place = 1,
+    {.inputs = {chosen(Command::showSolution)}, .menu = Menu::check, .place = 2,
      //: Puts the answer's persons on the board; the puzzle then ends.
      .menuText = LUMIKADO_TEXT("Menus", "答えを見る")},
     {.inputs = {chosen(Command::about)}, .menu = Menu::help, .place = 2, .separated = true,
      .menuText = LUMIKADO_TEXT("Menus", "ルミカドについて")},
+    // The draw of the next computer puzzles, kept for the run.
+    {.inputs = {LevelChosen{Level::classic}}, .menu = Menu::game, .place = 2,
+     //: The puzzles the computer has always made: any number of answers.
+     .menuText = LUMIKADO_TEXT("Menus", "いつもの"),
+     //: The Game menu's choice of how hard the computer's puzzles are.
+     .submenu = LUMIKADO_TEXT("Menus", "問題の難しさ")},
+    {.inputs = {LevelChosen{Level::easy}}, .menu = Menu::game, .place = 3,
+     .menuText = LUMIKADO_TEXT("Menus", "やさしい"), .submenu = "問題の難しさ"},
+    {.inputs = {LevelChosen{Level::medium}}, .menu = Menu::game, .place = 4,
+     .menuText = LUMIKADO_TEXT("Menus", "ふつう"), .submenu = "問題の難しさ"},
+    {.inputs = {LevelChosen{Level::hard}}, .menu = Menu::game, .place = 5,
+     .menuText = LUMIKADO_TEXT("Menus", "むずかしい"), .submenu = "問題の難しさ"},
     // The help windows close on Esc, as their buttons and frames close them.
     {.inputs = {chosen(Command::closeWindow)}, .where = KeysAct::inCompanion, .qtKeys = "Esc"},
 };
@@ -210,6 +231,7 @@ std::string menuTitle(Menu menu)
 }
 
 std::string menuItemText(const CommandRow &row) { return row.menuText ? translate("Menus", row.menuText) : std::string(); }
+std::string submenuText(const CommandRow &row) { return row.submenu ? translate("Menus", row.submenu) : std::string(); }
 
 std::string keysReading()
 {

@@ -43,6 +43,9 @@ struct CommandRow {
     int place = 0;
     bool separated = false;
     const char *menuText = nullptr;
+    // The submenu it is an item of, in Japanese: rows with one submenu are
+    // its items, a choice of one of them, where the first of them stands.
+    const char *submenu = nullptr;
     // How the key tables list it, if they do.
     std::optional<KeyGroup> group{};
     std::string_view named{};       // "Home, End", as the README and the manual page write them
@@ -70,8 +73,9 @@ std::optional<Input> inputOfKey(std::string_view qtKey, KeysAct where);
 
 // A menu's title, in the player's language.
 std::string menuTitle(Menu menu);
-// A row's menu item, in the player's language.
+// A row's menu item, and its submenu's title, in the player's language.
 std::string menuItemText(const CommandRow &row);
+std::string submenuText(const CommandRow &row);
 
 // The board's keys, then the window's, as one spoken list (H).
 std::string keysReading();

@@ -11,19 +11,21 @@ namespace lumikado {
 
 namespace {
 
-constexpr std::array<std::string_view, 12> commandNames = {
-    "newPuzzle", "startMaking", "copyCode", "openCode", "quit", "check", "showSolution",
+constexpr std::array<std::string_view, 13> commandNames = {
+    "newPuzzle", "startMaking", "copyCode", "openCode", "quit", "check", "hint", "showSolution",
     "help", "howToPlay", "about", "openMenus", "closeWindow"};
 constexpr std::array<std::string_view, 7> readingNames = {
     "status", "placements", "lookouts", "mirrors", "cross", "lineOfSight", "keys"};
-constexpr std::array<std::string_view, 3> pressNames = {"primary", "secondary", "other"};
-constexpr std::array<std::string_view, 22> boardKeyNames = {
+constexpr std::array<std::string_view, 4> pressNames = {"primary", "secondary", "other", "mark"};
+constexpr std::array<std::string_view, 4> levelNames = {"classic", "easy", "medium", "hard"};
+constexpr std::array<std::string_view, 23> boardKeyNames = {
     "left", "right", "up", "down", "rowStart", "rowEnd", "columnTop", "columnBottom",
     "personA", "personB", "personC", "personD", "personE", "slash", "backslash",
     "placePersonA", "placePersonB", "placePersonC", "placePersonD", "placePersonE",
-    "press", "secondaryPress"};
-static_assert(boardKeyNames.size() == std::size_t(BoardKey::secondaryPress) + 1);
+    "press", "secondaryPress", "mark"};
+static_assert(boardKeyNames.size() == std::size_t(BoardKey::mark) + 1);
 static_assert(commandNames.size() == std::size_t(Command::closeWindow) + 1);
+static_assert(pressNames.size() == std::size_t(Press::mark) + 1);
 
 template <std::size_t n, class Enum>
 std::string nameOf(const std::array<std::string_view, n> &names, Enum value)
@@ -46,6 +48,7 @@ std::string describe(const Input &input)
             [](const input::Digit &d) { return "digit " + std::to_string(d.digit); },
             [](const input::ReadingAsked &r) { return "reading " + nameOf(readingNames, r.reading); },
             [](const input::KeyboardArrived &) { return std::string("keyboard arrived"); },
+            [](const input::LevelChosen &l) { return "level " + nameOf(levelNames, l.level); },
             [](const input::CodeTyped &c) { return "code " + shownSafely(c.typed); },
         },
         input);

@@ -11,6 +11,7 @@
 #include <variant>
 
 #include "engine/board.h"
+#include "engine/generator.h"
 
 namespace lumikado {
 
@@ -22,6 +23,7 @@ enum class Command {
     openCode,      // "問題のコードを開く…": asks for the code (the window's dialog)
     quit,          // "終わり"
     check,         // "答え合わせ"
+    hint,          // "ヒント": the next step of deduction, a little more each time
     showSolution,  // "答えを見る"
     help,          // "説明"
     howToPlay,     // "遊び方"
@@ -34,8 +36,8 @@ enum class Command {
 enum class Reading { status, placements, lookouts, mirrors, cross, lineOfSight, keys };
 
 // A press on a board cell: the primary (left) button, the secondary (right)
-// one, or any other.
-enum class Press { primary, secondary, other };
+// one, any other, or the primary held with Ctrl, which marks.
+enum class Press { primary, secondary, other, mark };
 
 // The keys of the board: the arrows and the jumps to the ends of the
 // cursor's row and column, one per symbol that has a key, one per person that
@@ -46,6 +48,7 @@ enum class BoardKey {
     personA, personB, personC, personD, personE, slash, backslash,
     placePersonA, placePersonB, placePersonC, placePersonD, placePersonE,
     press, secondaryPress,
+    mark,  // marks the cursor's square "nobody here", or unmarks it
 };
 
 namespace input {
@@ -83,6 +86,11 @@ struct ReadingAsked {
 struct KeyboardArrived {
     bool operator==(const KeyboardArrived &) const = default;
 };
+// A level of the Game menu's choice of puzzles.
+struct LevelChosen {
+    Level level;
+    bool operator==(const LevelChosen &) const = default;
+};
 // A puzzle code typed or pasted, and Open chosen.
 struct CodeTyped {
     std::string typed;
@@ -92,7 +100,8 @@ struct CodeTyped {
 }  // namespace input
 
 using Input = std::variant<input::CommandChosen, input::SideButton, input::CellPress, input::KeyOnBoard,
-                           input::Digit, input::ReadingAsked, input::KeyboardArrived, input::CodeTyped>;
+                           input::Digit, input::ReadingAsked, input::KeyboardArrived, input::LevelChosen,
+                           input::CodeTyped>;
 
 // The symbol a key selects, if it is a symbol's key.
 constexpr std::optional<Symbol> symbolOf(BoardKey key)

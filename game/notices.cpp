@@ -49,6 +49,9 @@ std::string noticeAnnouncement(Notice notice, const Screen &screen, std::string_
         //: The solution on the board: where each person stands.
         return fill(translate("Readings", "答えです：%1。"), {personsStanding(screen)});
     case Notice::puzzleOver: return translate("Readings", "答えを見たので，この問題は終わりです。");
+    case Notice::marksWhenSolving: return translate("Readings", "印は問題を解くときにつけられます。");
+    case Notice::markOnMirror: return translate("Readings", "鏡のます目には印はつけられません。");
+    case Notice::hintWhileMaking: return translate("Readings", "作っている問題にはヒントはありません。");
     }
     return {};
 }

@@ -43,6 +43,29 @@ enum class Notice {
     codeWhenFinished,    // a code asked for while a puzzle is made
     solutionShown,       // the answer's persons stand on the board
     puzzleOver,          // the board and "答え合わせ" once the solution was shown
+    marksWhenSolving,    // a mark while a puzzle is made
+    markOnMirror,        // a mark on a mirror's square
+    hintWhileMaking,     // "ヒント" while a puzzle is made
+};
+
+// A square marked "nobody here", or its mark taken away.
+struct MarkChange {
+    Cell square;
+    bool marked;
+};
+
+// What "ヒント" told: a rung of the next step, or that something on the
+// board does not fit (a person, seen wrong by `lookout` where one shows it,
+// or a mark), or that everybody stands and only the check is left.
+struct HintTold {
+    // placeKnown: a person the hints showed where they stand, not yet placed.
+    enum class Kind { step, wrongPlacement, wrongMark, everybodyPlaced, placeKnown };
+    Kind kind;
+    std::optional<Deduction::Step> step{};
+    int rung = 0;  // 1 where to look, 2 the rule, 3 what follows
+    std::optional<int> lookout{};
+    std::optional<Symbol> person{};
+    std::optional<Cell> square{};
 };
 
 // The message boxes the rules ask for.
@@ -58,6 +81,8 @@ struct Outcome {
     std::optional<Notice> notice{};
     std::optional<Symbol> newlySelected{};  // a symbol selected in place of another
     std::optional<Verdict> verdict{};
+    std::optional<MarkChange> mark{};
+    std::optional<HintTold> hint{};
     std::optional<BoxKind> box{};
     // Shown behind the box where that is not the state the handler ends with.
     std::optional<State> behindBox{};

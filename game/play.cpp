@@ -5,6 +5,7 @@
 #include "game/accessible_texts.h"
 #include "game/box_texts.h"
 #include "game/commands.h"
+#include "game/hint_texts.h"
 #include "game/notices.h"
 #include "game/readings.h"
 #include "game/overloaded.h"
@@ -45,6 +46,11 @@ Presentation Play::handle(const Input &input, bool keyboardOnBoard)
             [&](const Digit &) { return presented(outcome, true, {.selectionHeard = true}); },
             [&](const ReadingAsked &) { return now(); },
             [&](const KeyboardArrived &) { return presented(outcome, true, {}); },
+            [&](const LevelChosen &) {
+                Presentation p = now();
+                p.keyboardOnBoard = keyboardOnBoard;
+                return p;
+            },
             // A code that cannot be opened changes nothing; the dialog said why.
             [&](const CodeTyped &) { return outcome.notice ? startOnTheBoard(outcome, true) : now(); },
         },
@@ -58,6 +64,7 @@ Presentation Play::command(Command command, const Outcome &outcome, bool keyboar
     case Command::newPuzzle:
     case Command::startMaking: return startOnTheBoard(outcome, keyboardOnBoard);
     case Command::check:
+    case Command::hint:
     case Command::showSolution: return presented(outcome, keyboardOnBoard, menuBar);
     case Command::copyCode: {
         Presentation p = presented(outcome, keyboardOnBoard, menuBar);
@@ -85,6 +92,14 @@ Presentation Play::presented(const Outcome &outcome, bool keyboardOnBoard, Told 
     // One sentence at a time: a later one would cut an earlier one short.
     if (outcome.placement) {
         p.sentence = placementAnnouncement(*outcome.placement);
+    } else if (outcome.mark) {
+        p.sentence = markAnnouncement(*outcome.mark);
+    } else if (outcome.hint) {
+        // Seen and heard at once: the hint is what the player asked for.
+        p.sentence = hintSentence(*outcome.hint);
+        p.note = p.sentence;
+        p.noteWhere = told.where;
+        frame(p.screen, *outcome.hint);
     } else if (outcome.notice) {
         p.sentence = noticeAnnouncement(*outcome.notice, p.screen,
                                         outcome.notice == Notice::codeCopied ? puzzleCode() : std::string());
@@ -101,6 +116,23 @@ Presentation Play::presented(const Outcome &outcome, bool keyboardOnBoard, Told 
                          : fill(translate("Presentation", "%1，%2"), {selected, p.sentence});
     }
     return p;
+}
+
+void Play::frame(Screen &screen, const HintTold &hint) const
+{
+    if (hint.lookout)
+        screen.cells[static_cast<std::size_t>(cellIndex(lookouts[static_cast<std::size_t>(*hint.lookout)].cell))].framed = true;
+    if (!hint.step)
+        return;
+    for (const int e : hint.step->lookouts)
+        screen.cells[static_cast<std::size_t>(cellIndex(lookouts[static_cast<std::size_t>(e)].cell))].framed = true;
+    SquareSet looked = hint.step->looked;
+    if (hint.step->supposed)
+        looked |= squareBit(*hint.step->supposed);
+    if (hint.rung >= 3 && hint.step->placed)
+        looked = squareBit(*hint.step->placed);
+    for (const Cell &at : squaresOf(looked))
+        screen.cells[static_cast<std::size_t>(cellIndex(at))].framed = true;
 }
 
 Presentation Play::startOnTheBoard(const Outcome &outcome, bool keyboardOnBoard) const

@@ -40,6 +40,7 @@ Outcome Rules::apply(const Input &input)
             [&](const Digit &d) { return typeDigit(d.digit); },
             [&](const ReadingAsked &) { return Outcome{}; },
             [&](const KeyboardArrived &) { return showCursor(); },
+            [&](const LevelChosen &l) { return chooseLevel(l.level); },
             [&](const CodeTyped &c) {
                 const ReadCode read = readPuzzleCode(c.typed);
                 return read.face ? onTheBoard(openPuzzle(*read.face)) : Outcome{};
@@ -55,6 +56,7 @@ Outcome Rules::command(Command command)
     case Command::startMaking: return onTheBoard(startMaking());
     case Command::copyCode: return copyCode();
     case Command::check: return check();
+    case Command::hint: return hint();
     case Command::showSolution: return showSolution();
     // The window's own: the help windows, the dialog that asks for a code,
     // the menu bar and quitting.
@@ -73,7 +75,7 @@ Outcome Rules::newPuzzle()
 {
     if (m_state.making)
         return noticing(Notice::stillMaking);
-    startSolving(makePuzzle(m_random));
+    startSolving(makePuzzle(m_random, m_state.level));
     return noticing(Notice::newPuzzle);
 }
 
@@ -88,7 +90,17 @@ void Rules::startSolving(Puzzle puzzle)
     m_state.solutionShown = false;
     m_state.attemptNumber = 1;
     m_state.statusForm = StatusForm::count;
+    m_state.puzzleLevel = levelOf(m_state.board, m_state.answer.seen);
+    clearNotes();
     selectPersonA();
+}
+
+void Rules::clearNotes()
+{
+    m_state.marks = 0;
+    m_state.told = State::everywhere();
+    m_state.hintStep.reset();
+    m_state.hintRung = 0;
 }
 
 Outcome Rules::openPuzzle(const PuzzleFace &face)
@@ -127,6 +139,7 @@ Outcome Rules::showSolution()
     if (m_state.solutionShown)
         return noticing(Notice::puzzleOver);
     clearPlacements();
+    clearNotes();
     m_state.board = m_state.answer.squares;
     for (int x = 1; x <= squaresPerSide; ++x)
         for (int y = 1; y <= squaresPerSide; ++y)
@@ -142,6 +155,7 @@ Outcome Rules::startMaking()
     m_state.solutionShown = false;
     m_state.board.clear();
     clearPlacements();
+    clearNotes();
     selectPersonA();
     m_state.making = true;
     return showing(BoxKind::makeStart);
@@ -231,6 +245,7 @@ Outcome Rules::pressKey(BoardKey key)
     case BoardKey::columnBottom: return stepped(m_cursor.jumpTo(m_cursor.columnBottom()));
     case BoardKey::press: return pressAt(m_cursor.cell, Press::primary);
     case BoardKey::secondaryPress: return pressAt(m_cursor.cell, Press::secondary);
+    case BoardKey::mark: return pressAt(m_cursor.cell, Press::mark);
     default: break;
     }
     if (const std::optional<Symbol> person = personPlacedBy(key)) {
@@ -268,6 +283,8 @@ Outcome Rules::pressAt(int index, Press press)
     const Cell square = cellAt(index);
     if (!isInterior(square.x, square.y))
         return noticing(Notice::notASquare);
+    if (press == Press::mark)
+        return toggleMark(square);
 
     if (m_state.making) {
         if (press == Press::primary) {
@@ -302,6 +319,116 @@ Outcome Rules::pressAt(int index, Press press)
     return {.placement = placeSymbol(square)};
 }
 
+Outcome Rules::toggleMark(Cell square)
+{
+    if (m_state.making)
+        return noticing(Notice::marksWhenSolving);
+    if (m_state.puzzles == 0)
+        return noticing(Notice::noPuzzleYet);
+    if (m_state.solved)
+        return noticing(Notice::alreadySolved);
+    if (m_state.solutionShown)
+        return noticing(Notice::puzzleOver);
+    if (isMirrorOrFinish(m_state.board[square]))
+        return noticing(Notice::markOnMirror);
+    m_state.marks ^= squareBit(square);
+    return {.mark = MarkChange{square, (m_state.marks & squareBit(square)) != 0}};
+}
+
+Outcome Rules::hint()
+{
+    if (m_state.making)
+        return noticing(Notice::hintWhileMaking);
+    if (m_state.puzzles == 0)
+        return noticing(Notice::noPuzzleYet);
+    if (m_state.solved)
+        return noticing(Notice::alreadySolved);
+    if (m_state.solutionShown)
+        return noticing(Notice::puzzleOver);
+    const Grid squares = withoutPersons(m_state.answer.squares);
+    const Deduction deduction(squares, m_state.answer.seen);
+    // What the player placed is taken as known, as far as it fits the
+    // lookouts; a mark, as far as it fits what is placed.
+    Candidates placed = State::everywhere();
+    for (int p = 0; p < personCount; ++p)
+        if (const std::optional<Cell> &at = m_state.placed[static_cast<std::size_t>(p)])
+            placed[p] = squareBit(*at);
+    const auto fits = [&](const Candidates &known) {
+        return !deduction.contradicts(known) && solve(squares, m_state.answer.seen, 1, {}, known).first;
+    };
+    Candidates known = deduction.start();
+    for (int p = 0; p < personCount; ++p)
+        known[p] &= placed[p];
+    if (!fits(known))
+        return {.hint = HintTold{.kind = HintTold::Kind::wrongPlacement, .lookout = lookoutAgainst(placed)}};
+    for (SquareSet &s : known)
+        s &= ~m_state.marks;
+    if (!fits(known))
+        return {.hint = HintTold{.kind = HintTold::Kind::wrongMark}};
+    for (int p = 0; p < personCount; ++p)
+        known[p] &= m_state.told[p];
+    if (!fits(known)) {
+        // What was told fitted the board it was told on; the player moved since.
+        m_state.told = State::everywhere();
+        return hint();
+    }
+    const std::optional<Deduction::Step> step = deduction.next(known);
+    if (!step) {
+        for (int p = 0; p < personCount; ++p)
+            if (!m_state.placed[static_cast<std::size_t>(p)])
+                return {.hint = HintTold{.kind = HintTold::Kind::placeKnown,
+                                         .person = static_cast<Symbol>(symbol::personA + p),
+                                         .square = squaresOf(known[p]).front()}};
+        return {.hint = HintTold{.kind = HintTold::Kind::everybodyPlaced}};
+    }
+    if (m_state.hintStep == step && m_state.hintRung < 3) {
+        ++m_state.hintRung;
+    } else {
+        m_state.hintStep = step;
+        m_state.hintRung = 1;
+    }
+    if (m_state.hintRung == 3) {
+        m_state.told = step->after;
+        m_state.marks |= step->nobody;
+    }
+    return {.hint = HintTold{.kind = HintTold::Kind::step, .step = step, .rung = m_state.hintRung}};
+}
+
+std::optional<int> Rules::lookoutAgainst(const Candidates &placed) const
+{
+    // The first lookout whose line the placed people already break: one
+    // that sees nobody with somebody on its line, or one whose first
+    // person placed on it is not the one it shows, or whose person stands
+    // off its line.
+    const Grid squares = withoutPersons(m_state.answer.squares);
+    for (int e = 0; e < lookoutCount; ++e) {
+        const LineSquares line = lineSquares(squares, lookouts[e]);
+        const Symbol shown = m_state.answer.seen[e];
+        std::optional<Symbol> first;
+        for (const int n : line.squares) {
+            for (int p = 0; p < personCount && !first; ++p)
+                if (placed[p] == SquareSet{1} << n)
+                    first = static_cast<Symbol>(symbol::personA + p);
+            if (first)
+                break;
+        }
+        if (shown == symbol::empty ? first.has_value() : first && *first != shown)
+            return e;
+        if (isPerson(shown)) {
+            const SquareSet at = placed[shown - symbol::personA];
+            if (at != State::everywhere()[0] && !(at & line.all))
+                return e;
+        }
+    }
+    return std::nullopt;
+}
+
+Outcome Rules::chooseLevel(Level level)
+{
+    m_state.level = level;
+    return {};
+}
+
 Placement Rules::placeSymbol(Cell square)
 {
     std::optional<Cell> &placed = m_state.placed[sideRowOf(m_state.selected)];
@@ -332,6 +459,8 @@ Outcome Rules::finishMaking()
     m_state.answer = puzzleOf(m_state.board);
     m_state.board = withoutPersons(m_state.board);
     m_state.answers = solve(m_state.board, m_state.answer.seen, answerLimit);
+    m_state.puzzleLevel = levelOf(m_state.board, m_state.answer.seen);
+    clearNotes();
     selectPersonA();
     m_state.making = false;
     countUp(m_state.puzzles);

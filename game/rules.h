@@ -52,6 +52,13 @@ public:
     Outcome typeDigit(int digit);
     // The keyboard arrived on the board: the cursor is drawn.
     Outcome showCursor();
+    // "ヒント": the next step of deduction from what the player placed and
+    // marked, a rung further each time it is asked for the same step; its
+    // third rung marks the squares the step shows to hold nobody. It never
+    // places anybody.
+    Outcome hint();
+    // The draw of the next computer puzzles.
+    Outcome chooseLevel(Level level);
 
     const State &state() const { return m_state; }
     const Cursor &cursor() const { return m_cursor; }
@@ -61,6 +68,11 @@ public:
 private:
     Outcome command(Command command);
     Outcome onTheBoard(Outcome outcome);
+    Outcome toggleMark(Cell square);
+    // Marks and what the hints told belong to one puzzle.
+    void clearNotes();
+    // A lookout that what is placed already breaks, if one does alone.
+    std::optional<int> lookoutAgainst(const Candidates &placed) const;
     Outcome pressAt(int index, Press press);
     void clearPlacements();
     Placement placeSymbol(Cell square);

@@ -3,6 +3,7 @@
 
 #include "engine/trace.h"
 #include "game/accessible_texts.h"
+#include "game/hint_texts.h"
 #include "game/notices.h"
 #include "game/number_text.h"
 #include "game/symbol_texts.h"
@@ -22,7 +23,8 @@ Screen screenOf(const State &state, const Cursor &cursor)
                         : state.making ? symbol::empty
                                      : state.answer.seen[lookoutNumber({x, y})];
             cell.glyph = shownSymbol(cell.held);
-            cell.name = cellName(cell.held, x, y);
+            cell.marked = isInterior(x, y) && (state.marks & squareBit({x, y}));
+            cell.name = cellName(cell.held, x, y, cell.marked);
             cell.description = cellHint(x, y);
         }
 
@@ -46,8 +48,11 @@ Screen screenOf(const State &state, const Cursor &cursor)
     s.making = state.making;
     s.status = statusLine(state.statusForm, state.puzzles, state.attemptNumber, state.correctAnswers,
                           state.wrongAnswers);
-    if (state.puzzles > 0 && !state.making)
+    if (state.puzzles > 0 && !state.making) {
         s.answers = answersSentence(state.answers);
+        s.level = levelShown(state.puzzleLevel);
+    }
+    s.levelChosen = state.level;
     s.statusDescription = statusLineDescription();
     s.rowRulerDescription = rowRulerDescription();
     s.columnRulerDescription = columnRulerDescription();

@@ -22,6 +22,8 @@ struct ShownCell {
     std::string glyph;        // as the cell shows it: "Ａ", "／", ""
     std::string name;         // said first: "横3，縦5：Ａ", "上ののぞき窓（横1）：なし"
     std::string description;  // said after: its kind, and news that goes with it once
+    bool marked = false;      // a square the player marked "nobody here"
+    bool framed = false;      // what a hint asks the player to look at
 };
 
 struct Screen {
@@ -41,6 +43,8 @@ struct Screen {
     // How many answers the puzzle to solve has ("" before the first puzzle
     // and while one is made).
     std::string answers;
+    std::string level;                                   // the puzzle's, beside the status line
+    Level levelChosen = Level::classic;                  // the draw of the next computer puzzles
     std::string statusDescription;                       // "成績"
     std::string rowRulerDescription;                     // "縦の番号"
     std::string columnRulerDescription;                  // "横の番号"

@@ -8,6 +8,8 @@
 #include <optional>
 
 #include "engine/board.h"
+#include "engine/deduction.h"
+#include "engine/generator.h"
 #include "engine/puzzle.h"
 #include "engine/solver.h"
 #include "game/status_line.h"
@@ -47,6 +49,27 @@ struct State {
     Counter wrongAnswers = 0;
     // Which form the status line was last written in.
     StatusForm statusForm = StatusForm::start;
+
+    // The squares the player marked "nobody here".
+    SquareSet marks = 0;
+    // The draw of the next computer puzzles, and the level of the puzzle on
+    // the board (none where it has several answers or the rules do not
+    // reach it).
+    Level level = Level::classic;
+    std::optional<Level> puzzleLevel;
+    // What the hints have told of where each person may stand, the step
+    // being told and how far (1 where to look, 2 the rule, 3 what follows).
+    Candidates told = everywhere();
+    std::optional<Deduction::Step> hintStep;
+    int hintRung = 0;
+
+    static constexpr Candidates everywhere()
+    {
+        Candidates all{};
+        for (SquareSet &s : all)
+            s = ~SquareSet{0};
+        return all;
+    }
 
     bool operator==(const State &) const = default;
 };

@@ -157,6 +157,139 @@
     </message>
 </context>
 <context>
+    <name>Hints</name>
+    <message>
+        <source>左ののぞき窓（縦%1）</source>
+        <translation>the left lookout of row %1</translation>
+    </message>
+    <message>
+        <source>右ののぞき窓（縦%1）</source>
+        <translation>the right lookout of row %1</translation>
+    </message>
+    <message>
+        <source>下ののぞき窓（横%1）</source>
+        <translation>the bottom lookout of column %1</translation>
+    </message>
+    <message>
+        <source>上ののぞき窓（横%1）</source>
+        <translation>the top lookout of column %1</translation>
+    </message>
+    <message>
+        <source>（横%1，縦%2）</source>
+        <translation>column %1, row %2</translation>
+    </message>
+    <message>
+        <source>%1からは誰も見えません。</source>
+        <translation>Nobody is seen from %1.</translation>
+    </message>
+    <message>
+        <source>%1は，%1が見えるのぞき窓すべての視線の上にいます。</source>
+        <translation>%1 stands on the line of sight of every lookout that sees %1.</translation>
+    </message>
+    <message>
+        <source>%1から最初に見えるのは%2です。</source>
+        <translation>The first person seen from %1 is %2.</translation>
+    </message>
+    <message>
+        <source>%1はどののぞき窓からも見えないので，どの視線でも誰かの後ろにいます。</source>
+        <translation>No lookout sees %1, so every line through %1 meets somebody else first.</translation>
+    </message>
+    <message>
+        <source>もし%1が%2にいたら，のぞき窓と合わなくなります。</source>
+        <translation>If %1 stood at %2, the lookouts could not all be right.</translation>
+    </message>
+    <message>
+        <source>%1は枠のます目のどれにいても正解になります。</source>
+        <extracomment>Several answers remain; the framed squares are where this person stands in one of them.</extracomment>
+        <translation>%1 may stand on any of the framed squares; each gives a right answer.</translation>
+    </message>
+    <message>
+        <source>%1を%2に置いてみましょう。</source>
+        <translation>Try %1 at %2.</translation>
+    </message>
+    <message>
+        <source>だから，%1は%2にいます。</source>
+        <translation>So %1 stands at %2.</translation>
+    </message>
+    <message numerus="yes">
+        <source>だから，この%1つのます目には誰もいません。</source>
+        <translation>
+            <numerusform>So nobody stands on this square.</numerusform>
+            <numerusform>So nobody stands on these %n squares.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>だから，%1は%2にはいません。</source>
+        <translation>So %1 does not stand at %2.</translation>
+    </message>
+    <message>
+        <source>だから，%1は枠のます目のどれかにいます。</source>
+        <translation>So %1 stands on one of the framed squares.</translation>
+    </message>
+    <message>
+        <source>置いた人が%1と合いません。</source>
+        <translation>What you placed does not fit %1.</translation>
+    </message>
+    <message>
+        <source>置いた人が，のぞき窓と合いません。</source>
+        <translation>What you placed does not fit the lookouts.</translation>
+    </message>
+    <message>
+        <source>印をつけたます目のどこかに，人がいるはずです。</source>
+        <translation>Somebody must stand on one of your marked squares.</translation>
+    </message>
+    <message>
+        <source>全員置きました。答え合わせをしてみましょう。</source>
+        <translation>Everybody is placed. Try Check Answer.</translation>
+    </message>
+    <message>
+        <source>ヒント：枠のところを見てください。</source>
+        <translation>Hint: look at the framed cells.</translation>
+    </message>
+    <message>
+        <source>%1に印をつけました。</source>
+        <translation>Marked %1: nobody here.</translation>
+    </message>
+    <message>
+        <source>%1の印を消しました。</source>
+        <translation>Mark taken off %1.</translation>
+    </message>
+    <message>
+        <source>誰もいない</source>
+        <translation>nobody here</translation>
+    </message>
+    <message>
+        <source>難易度：なし</source>
+        <extracomment>Beside the status line: the puzzle has several answers, or the hints cannot reach its answer.</extracomment>
+        <translation>Level: none</translation>
+    </message>
+    <message>
+        <source>難易度：%1</source>
+        <translation>Level: %1</translation>
+    </message>
+    <message>
+        <source>いつもの</source>
+        <translation>classic</translation>
+    </message>
+    <message>
+        <source>やさしい</source>
+        <translation>easy</translation>
+    </message>
+    <message>
+        <source>ふつう</source>
+        <translation>medium</translation>
+    </message>
+    <message>
+        <source>むずかしい</source>
+        <translation>hard</translation>
+    </message>
+    <message>
+        <source>%1は%2にいます。置いてみましょう。</source>
+        <extracomment>A person whose square the hints have shown, not yet placed.</extracomment>
+        <translation>%1 stands at %2; place them there.</translation>
+    </message>
+</context>
+<context>
     <name>How to play</name>
     <message>
         <source>ルミカドの遊び方</source>
@@ -521,6 +654,30 @@
         <source>Ctrl+Oで問題のコードを開く</source>
         <translation>Ctrl+O open a puzzle code</translation>
     </message>
+    <message>
+        <source>X</source>
+        <translation>X</translation>
+    </message>
+    <message>
+        <source>カーソルのます目に「誰もいない」の印をつける，もう一度で消す（Ctrl+クリックでも）</source>
+        <translation>mark the cursor&apos;s square &quot;nobody here&quot;; again to take the mark off (Ctrl+click too)</translation>
+    </message>
+    <message>
+        <source>Xで印</source>
+        <translation>X marks a square nobody here</translation>
+    </message>
+    <message>
+        <source>Ctrl+H</source>
+        <translation>Ctrl+H</translation>
+    </message>
+    <message>
+        <source>評価 → ヒント（押すたびに詳しく）</source>
+        <translation>Check → Hint (a little more each time)</translation>
+    </message>
+    <message>
+        <source>Ctrl+Hでヒント</source>
+        <translation>Ctrl+H hint</translation>
+    </message>
 </context>
 <context>
     <name>Menus</name>
@@ -579,6 +736,33 @@
     <message>
         <source>ヘルプ</source>
         <translation>&amp;Help</translation>
+    </message>
+    <message>
+        <source>ヒント</source>
+        <extracomment>Tells the next step of deduction; asked again, a little more.</extracomment>
+        <translation>&amp;Hint</translation>
+    </message>
+    <message>
+        <source>いつもの</source>
+        <extracomment>The puzzles the computer has always made: any number of answers.</extracomment>
+        <translation>&amp;Classic</translation>
+    </message>
+    <message>
+        <source>問題の難しさ</source>
+        <extracomment>The Game menu&apos;s choice of how hard the computer&apos;s puzzles are.</extracomment>
+        <translation>&amp;Difficulty</translation>
+    </message>
+    <message>
+        <source>やさしい</source>
+        <translation>&amp;Easy</translation>
+    </message>
+    <message>
+        <source>ふつう</source>
+        <translation>&amp;Medium</translation>
+    </message>
+    <message>
+        <source>むずかしい</source>
+        <translation>Ha&amp;rd</translation>
     </message>
 </context>
 <context>
@@ -898,6 +1082,18 @@ Languages: Japanese (the original), English (translated by Lumikado Workshop)</t
         <source>問題のコード %1 をコピーしました。%2</source>
         <extracomment>The puzzle&apos;s code was put on the clipboard; then how many answers it has.</extracomment>
         <translation>Puzzle code %1 copied. %2</translation>
+    </message>
+    <message>
+        <source>印は問題を解くときにつけられます。</source>
+        <translation>Marks are for solving a puzzle.</translation>
+    </message>
+    <message>
+        <source>鏡のます目には印はつけられません。</source>
+        <translation>A square with a mirror takes no mark.</translation>
+    </message>
+    <message>
+        <source>作っている問題にはヒントはありません。</source>
+        <translation>There are no hints for a puzzle you are making.</translation>
     </message>
 </context>
 <context>

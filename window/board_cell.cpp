@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "window/board_cell.h"
 
+#include <algorithm>
+
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QFocusEvent>
@@ -39,8 +41,10 @@ QAccessibleInterface *cellFactory(const QString &className, QObject *object)
 
 }  // namespace
 
-Press pressOf(Qt::MouseButton button)
+Press pressOf(Qt::MouseButton button, Qt::KeyboardModifiers modifiers)
 {
+    if (button == Qt::LeftButton && modifiers & Qt::ControlModifier)
+        return Press::mark;
     switch (button) {
     case Qt::LeftButton: return Press::primary;
     case Qt::RightButton: return Press::secondary;
@@ -92,7 +96,7 @@ void BoardCell::setCursorShown(bool shown)
 void BoardCell::mousePressEvent(QMouseEvent *event)
 {
     if (m_mouseDown)
-        m_mouseDown(pressOf(event->button()));
+        m_mouseDown(pressOf(event->button(), event->modifiers()));
     event->accept();
 }
 
@@ -104,14 +108,37 @@ void BoardCell::keyPressEvent(QKeyEvent *event)
         QLabel::keyPressEvent(event);
 }
 
+void BoardCell::setNotes(bool marked, bool framed)
+{
+    if (marked == m_marked && framed == m_framed)
+        return;
+    m_marked = marked;
+    m_framed = framed;
+    update();
+}
+
 void BoardCell::paintEvent(QPaintEvent *event)
 {
     QLabel::paintEvent(event);
+    QPainter painter(this);
+    const QRect r = rect();
+    if (m_marked) {
+        // A small dot in the lower left corner, clear of a mirror's line and a letter.
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(Qt::black);
+        const int d = std::max(4, r.width() / 7);
+        painter.drawEllipse(QRect(r.left() + d / 2 + 1, r.bottom() - d - d / 2, d, d));
+    }
+    if (m_framed) {
+        // Dashed, so that it is not taken for the cursor's frame.
+        painter.setBrush(Qt::NoBrush);
+        painter.setPen(QPen(Qt::black, 2, Qt::DashLine));
+        painter.drawRect(r.adjusted(1, 1, -2, -2));
+    }
     if (!m_cursorShown)
         return;
     // Black round white: one of the two stands out on cyan, magenta and every glyph.
-    QPainter painter(this);
-    const QRect r = rect();
     painter.fillRect(r.adjusted(0, 0, 0, -r.height() + 3), Qt::black);
     painter.fillRect(r.adjusted(0, r.height() - 3, 0, 0), Qt::black);
     painter.fillRect(r.adjusted(0, 0, -r.width() + 3, 0), Qt::black);

@@ -27,6 +27,10 @@ public:
     void onTabbedTo(std::function<void()> handler) { m_tabbedTo = std::move(handler); }
 
     void setCursorShown(bool shown);
+    // A mark "nobody here", and a hint's frame.
+    void setNotes(bool marked, bool framed);
+    bool marked() const { return m_marked; }
+    bool framed() const { return m_framed; }
     bool cursorShown() const { return m_cursorShown; }
     // The text, and the name a screen reader says for it: the text alone
     // does not say where the cell is.
@@ -43,11 +47,13 @@ private:
     MouseDown m_mouseDown;
     Key m_key;
     bool m_cursorShown = false;
+    bool m_marked = false;
+    bool m_framed = false;
     std::function<void()> m_tabbedTo;
     QString m_spokenName;
 };
 
-// What a mouse button means on the board.
-Press pressOf(Qt::MouseButton button);
+// What a mouse button means on the board; Ctrl with the primary one marks.
+Press pressOf(Qt::MouseButton button, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
 
 }  // namespace lumikado

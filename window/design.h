@@ -16,6 +16,8 @@ inline constexpr Box placedRow0 = fromTwips(7080, 840, 252, 372);     // … and
 inline constexpr Box columnHeading = fromTwips(6600, 360, 252, 372);  // "横"
 inline constexpr Box rowHeading = fromTwips(7080, 360, 252, 372);     // "縦"
 inline constexpr Box statusLine = fromTwips(1680, 120, 2892, 252);
+// The puzzle's level, right of the status line and clear of the headings.
+inline constexpr Box levelLabel = fromTwips(4692, 120, 1800, 252);
 inline constexpr Box cell0 = fromTwips(720, 5160, 492, 492);          // board cell (0, 0)
 inline constexpr Box rowNumber0 = fromTwips(120, 4680, 372, 372);     // " 1" left of the board
 inline constexpr Box columnNumber0 = fromTwips(1320, 5880, 372, 372); // " 1" under the board

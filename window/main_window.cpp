@@ -2,6 +2,7 @@
 #include "window/main_window.h"
 
 #include <QAction>
+#include <QActionGroup>
 #include <QApplication>
 #include <QClipboard>
 #include <QCloseEvent>
@@ -52,6 +53,7 @@ MainWindow::MainWindow(Build build, RandomSource random)
       m_columnHeading(new QLabel(m_client)),
       m_rowHeading(new QLabel(m_client)),
       m_statusLine(new QLabel(m_client)),
+      m_levelLabel(new QLabel(m_client)),
       m_symbolButtons(new QPushButton(m_client), design::symbolButton0, sideRows),
       m_placedColumns(new QLabel(m_client), design::placedColumn0, sideRows),
       m_placedRows(new QLabel(m_client), design::placedRow0, sideRows),
@@ -94,6 +96,11 @@ void MainWindow::buildControls()
     setBackground(*m_statusLine, qColour(Colour::blue));
     setForeground(*m_statusLine, qColour(Colour::brightWhite));
 
+    makePlain(*m_levelLabel);
+    m_levelLabel->setGeometry(snapEdges(design::levelLabel));
+    setGothicFace(*m_levelLabel);
+    setForeground(*m_levelLabel, qColour(Colour::brightWhite));
+
     buildSideColumn();
     buildRulers();
     buildBoard();
@@ -103,6 +110,7 @@ void MainWindow::buildControls()
     // late, or not at all, on a busy machine.
     toolkit::NameChanges &changes = toolkit::NameChanges::instance();
     changes.holdWithTheRest(*m_statusLine);
+    changes.holdWithTheRest(*m_levelLabel);
     for (int k = 0; k < sideRows; ++k)
         for (QWidget *w : std::initializer_list<QWidget *>{m_symbolButtons[k], m_placedColumns[k], m_placedRows[k]})
             changes.holdWithTheRest(*w);
@@ -261,15 +269,32 @@ void MainWindow::buildMenus()
             keys << keySequence(key);
         return keys;
     };
+    QMenu *submenu = nullptr;
+    const char *submenuOf = nullptr;
     for (const CommandRow *row : items) {
-        QMenu &menu = *menus[static_cast<std::size_t>(*row->menu)];
+        QMenu *menu = menus[static_cast<std::size_t>(*row->menu)];
         if (row->separated)
-            menu.addSeparator();
-        QAction *action = menu.addAction(qText(menuItemText(*row)));
+            menu->addSeparator();
+        if (row->submenu && row->submenu != submenuOf) {
+            // A choice of one: its items are radio items.
+            submenu = menu->addMenu(qText(submenuText(*row)));
+            toolkit::setGothicFace(*submenu);
+            new QActionGroup(submenu);
+            submenuOf = row->submenu;
+        }
+        if (row->submenu)
+            menu = submenu;
+        QAction *action = menu->addAction(qText(menuItemText(*row)));
         // Shown in the menus beside the texts.
         action->setShortcuts(keysOfRow(*row));
         const Input input = row->inputs.front();
-        m_actions[static_cast<std::size_t>(std::get<input::CommandChosen>(input).command)] = action;
+        if (const auto *chosen = std::get_if<input::CommandChosen>(&input))
+            m_actions[static_cast<std::size_t>(chosen->command)] = action;
+        if (const auto *level = std::get_if<input::LevelChosen>(&input)) {
+            action->setCheckable(true);
+            submenu->findChild<QActionGroup *>()->addAction(action);
+            m_levelActions[static_cast<std::size_t>(level->level)] = action;
+        }
         connect(action, &QAction::triggered, this, [this, input] { perform(input); });
     }
     // The window's other keys (F2 to F6 and F10) work wherever the keyboard
@@ -311,6 +336,7 @@ void MainWindow::render(const Screen &s, bool keyboardOnBoard)
             return;
         const ShownCell &shown = s.cells[static_cast<std::size_t>(index)];
         cell->setContent(qText(shown.glyph), qText(shown.name));
+        cell->setNotes(shown.marked, shown.framed);
         if (const QString description = qText(shown.description);
             description != cell->accessibleDescription())
             cell->setAccessibleDescription(description);
@@ -353,6 +379,10 @@ void MainWindow::render(const Screen &s, bool keyboardOnBoard)
         describe(*m_columnNumbers[i], s.columnRulerDescription);
     }
     m_statusLine->setText(qText(s.status));
+    m_levelLabel->setText(qText(s.level));
+    m_levelLabel->setVisible(!s.level.empty());
+    if (QAction *chosen = levelAction(s.levelChosen); chosen && !chosen->isChecked())
+        chosen->setChecked(true);
     describe(*m_statusLine, s.statusDescription);
     // Five-digit counts run past the status line's design width.
     toolkit::widenToText(*m_statusLine, design::statusLine);

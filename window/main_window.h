@@ -48,6 +48,9 @@ public:
     QLabel *columnHeading() const { return m_columnHeading; }
     QLabel *rowHeading() const { return m_rowHeading; }
     QLabel *statusLine() const { return m_statusLine; }
+    QLabel *levelLabel() const { return m_levelLabel; }
+    // The Game menu's choice of the next puzzles' level.
+    QAction *levelAction(Level level) const { return m_levelActions[static_cast<std::size_t>(level)]; }
     QWidget *client() const { return m_client; }
     toolkit::Announcer *announcer() const { return m_announcer; }
     // Why a press did nothing, for the eyes.
@@ -113,6 +116,7 @@ private:
     QLabel *m_columnHeading;
     QLabel *m_rowHeading;
     QLabel *m_statusLine;
+    QLabel *m_levelLabel;
     toolkit::ControlArray<QPushButton> m_symbolButtons;
     toolkit::ControlArray<QLabel> m_placedColumns;
     toolkit::ControlArray<QLabel> m_placedRows;
@@ -122,6 +126,7 @@ private:
     toolkit::Announcer *m_announcer;
     toolkit::Note *m_note;
     std::array<QAction *, std::size_t(Command::closeWindow) + 1> m_actions{};  // by command
+    std::array<QAction *, 4> m_levelActions{};                                 // by level
     std::unique_ptr<HelpWindow> m_helpWindow;
     std::unique_ptr<HowToPlayWindow> m_howToPlayWindow;
 };

@@ -49,7 +49,7 @@ QString takeEveryStep(const Puzzle &puzzle, bool graded)
         if (step->after == known)
             return "a step that learnt nothing";
         // What a step says it shows is what it learnt.
-        if (step->placed && !(step->after[step->person.value() - symbol::personA] == squareBit(*step->placed)))
+        if (step->placed && !(step->after[step->placedPerson.value() - symbol::personA] == squareBit(*step->placed)))
             return "a placing step whose person stands elsewhere";
         known = step->after;
     }

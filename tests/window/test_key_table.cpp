@@ -128,7 +128,7 @@ private slots:
             }
         }
         // And every key the board knows is in the table.
-        QCOMPARE(reached.size(), std::size_t(BoardKey::secondaryPress) + 1);
+        QCOMPARE(reached.size(), std::size_t(BoardKey::mark) + 1);
     }
 
     void theBoardsKeysWithModifiers_data()

@@ -241,22 +241,23 @@ private slots:
                  inLanguage("盤のキー：矢印で移動，HomeとEndで行の端，PageUpとPageDownで列の端，"
                             "数字を2つで横と縦の場所へ，AからEで人を選ぶ，ShiftとAからEで選んで置く，"
                             "スラッシュと円記号で鏡を選ぶ，EnterかSpaceで置く，"
-                            "DeleteかBackspaceで右クリック（解くときは置く，作るときは鏡を取り除く），"
+                            "DeleteかBackspaceで右クリック（解くときは置く，作るときは鏡を取り除く），Xで印，"
                             "のぞき窓でLを押すと視線，Hか?でこの一覧，F2で成績，F3で置いた場所，"
                             "F4でのぞき窓，F5で鏡，F6でカーソルの行と列。Ctrl+Nで問題を解く，"
                             "Ctrl+Mで作って解かせる，Ctrl+Cで問題のコードをコピー，Ctrl+Oで問題のコードを開く，"
-                            "Ctrl+Kで答え合わせ，F1で説明，Ctrl+?で遊び方とキーの表，"
+                            "Ctrl+Kで答え合わせ，Ctrl+Hでヒント，F1で説明，Ctrl+?で遊び方とキーの表，"
                             "F10でメニュー，"
                             "Ctrl+Qで終わり。",
                             "Board keys: arrows move; Home and End go to the ends of a row; Page Up and "
                             "Page Down to the ends of a column; two digits go to a column and a row; A to "
                             "E select a person; Shift with A to E selects and places; slash and backslash "
                             "select a mirror; Enter or Space places; Delete or Backspace is a right click "
-                            "(it places while solving, and takes a mirror away while making); L on a "
+                            "(it places while solving, and takes a mirror away while making); X marks a square "
+                            "nobody here; L on a "
                             "lookout follows its line of sight; H or ? this list; F2 score; F3 where each "
                             "person stands; F4 lookouts; F5 mirrors; F6 the cursor's row and column. "
                             "Ctrl+N new puzzle, Ctrl+M make a puzzle, Ctrl+C copy the puzzle code, Ctrl+O open a "
-                            "puzzle code, Ctrl+K check answer, F1 rules, Ctrl+? "
+                            "puzzle code, Ctrl+K check answer, Ctrl+H hint, F1 rules, Ctrl+? "
                             "how to play and the table of keys, F10 the menus, Ctrl+Q quit."));
     }
 

@@ -82,9 +82,17 @@ private slots:
         QStringList game;
         for (QAction *a : s.window.menuBar()->actions()[0]->menu()->actions())
             game << (a->isSeparator() ? "-" : a->text());
-        QCOMPARE(game, inLanguage("問題を解く|作って解かせる|問題のコードをコピー|問題のコードを開く…|-|終わり",
-                                      "&New Puzzle|&Make a Puzzle|&Copy Puzzle Code|&Open Puzzle Code…|-|&Quit")
+        QCOMPARE(game, inLanguage("問題を解く|作って解かせる|問題の難しさ|問題のコードをコピー|問題のコードを開く…|-|終わり",
+                                      "&New Puzzle|&Make a Puzzle|&Difficulty|&Copy Puzzle Code|&Open Puzzle Code…|-|&Quit")
                            .split('|'));
+        QStringList levels;
+        for (QAction *a : s.window.menuBar()->actions()[0]->menu()->actions()[2]->menu()->actions())
+            levels << a->text() + (a->isChecked() ? "*" : "");
+        QCOMPARE(levels, inLanguage("いつもの*|やさしい|ふつう|むずかしい", "&Classic*|&Easy|&Medium|Ha&rd").split('|'));
+        QStringList check;
+        for (QAction *a : s.window.menuBar()->actions()[1]->menu()->actions())
+            check << a->text();
+        QCOMPARE(check, inLanguage("答え合わせ|ヒント|答えを見る", "Check &Answer|&Hint|&Show the Solution").split('|'));
         QCOMPARE(s.window.checkAction()->text(), inLanguage("答え合わせ", "Check &Answer"));
         QCOMPARE(s.window.helpAction()->text(), inLanguage("説明", "&Rules"));
         QStringList help;

@@ -1,0 +1,182 @@
+// SPDX-License-Identifier: MIT
+// Marks and hints through the game's one way in, in each language: a mark
+// comes and goes, a hint tells a step in three rungs and marks what it
+// shows, says first what does not fit, and hints alone solve a graded
+// puzzle.
+#include <QtTest>
+
+#include <bit>
+
+#include "game/play.h"
+#include "game/symbol_texts.h"
+#include "support/board_fixture.h"
+#include "support/inputs.h"
+#include "support/language.h"
+#include "support/scripted_random.h"
+
+using namespace lumikado;
+using namespace lumikado::testing;
+
+namespace {
+
+QString q(const std::string &s) { return QString::fromStdString(s); }
+
+struct Sample {
+    ScriptedRandom random{samplePuzzleDraws()};
+    Play play{random.source()};
+    Sample() { play.handle(chosen(Command::newPuzzle), true); }
+    Presentation hint() { return play.handle(chosen(Command::hint), true); }
+    const ShownCell &cell(int x, int y) const { return screen.cells[std::size_t(cellIndex(x, y))]; }
+    Screen screen;
+    void look() { screen = play.now().screen; }
+};
+
+int words(const QString &sentence) { return int(sentence.split(' ', Qt::SkipEmptyParts).size()); }
+
+}  // namespace
+
+Q_DECLARE_METATYPE(Level)
+
+class TestHints : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase_data() { addLanguageColumn(); }
+    void init() { speakRowLanguage(); }
+
+    void aMarkComesAndGoes()
+    {
+        Sample s;
+        // The cursor starts on (1, 8), a free square of the sample puzzle.
+        Presentation p = s.play.handle(key(BoardKey::mark), true);
+        QCOMPARE(q(p.sentence), inLanguage("（横1，縦8）に印をつけました。", "Marked column 1, row 8: nobody here."));
+        s.look();
+        QVERIFY(s.cell(1, 8).marked);
+        QCOMPARE(q(s.cell(1, 8).name), inLanguage("横1，縦8：誰もいない", "Column 1, row 8: nobody here"));
+        // Ctrl+click takes it off again; a person may still be placed there.
+        p = s.play.handle(press({1, 8}, Press::mark), false);
+        QCOMPARE(q(p.sentence), inLanguage("（横1，縦8）の印を消しました。", "Mark taken off column 1, row 8."));
+        s.look();
+        QVERIFY(!s.cell(1, 8).marked);
+        s.play.handle(press({2, 3}, Press::mark), false);
+        s.play.handle(press({2, 3}), false);
+        s.look();
+        QVERIFY(s.cell(2, 3).marked);
+        QCOMPARE(s.cell(2, 3).held, symbol::personA);
+        // A mirror's square takes none.
+        p = s.play.handle(press({1, 1}, Press::mark), false);
+        QCOMPARE(q(p.note), inLanguage("鏡のます目には印はつけられません。", "A square with a mirror takes no mark."));
+        // A new puzzle starts clean.
+        s.play.handle(chosen(Command::startMaking), false);
+        QCOMPARE(s.play.state().marks, SquareSet{0});
+        p = s.play.handle(press({4, 4}, Press::mark), false);
+        QCOMPARE(q(p.note), inLanguage("印は問題を解くときにつけられます。", "Marks are for solving a puzzle."));
+    }
+
+    void theCheckIgnoresMarks()
+    {
+        Sample s;
+        for (Symbol p = symbol::personA; p <= symbol::personE; ++p) {
+            s.play.handle(selectButton(p), false);
+            s.play.handle(press(samplePersons[std::size_t(sideRowOf(p))]), false);
+        }
+        s.play.handle(press({3, 5}, Press::mark), false);
+        s.play.handle(chosen(Command::check), false);
+        QVERIFY(s.play.state().solved);
+    }
+
+    // Three rungs of one step: where to look, the rule, what follows.
+    void aHintTellsMoreEachTime()
+    {
+        Sample s;
+        const Presentation look = s.hint();
+        QCOMPARE(q(look.sentence), inLanguage("ヒント：枠のところを見てください。", "Hint: look at the framed cells."));
+        QCOMPARE(look.note, look.sentence);
+        const std::optional<Deduction::Step> step = s.play.state().hintStep;
+        QVERIFY(step);
+        QCOMPARE(step->rule, Rule::nobodySeen);
+        const Cell lookout = lookouts[std::size_t(step->lookouts.front())].cell;
+        QVERIFY(look.screen.cells[std::size_t(cellIndex(lookout))].framed);
+        const Presentation rule = s.hint();
+        QCOMPARE(s.play.state().hintStep, step);
+        QVERIFY(q(rule.sentence).startsWith(inLanguage("", "Nobody is seen from the ")));
+        QVERIFY(q(rule.sentence).endsWith(inLanguage("からは誰も見えません。", ".")));
+        QCOMPARE(s.play.state().marks, SquareSet{0});
+        const Presentation follows = s.hint();
+        const int n = std::popcount(step->nobody);
+        QCOMPARE(q(follows.sentence), inLanguage("だから，この%1つのます目には誰もいません。",
+                                                 n == 1 ? "So nobody stands on this square."
+                                                        : "So nobody stands on these %1 squares.")
+                                          .arg(n));
+        QCOMPARE(s.play.state().marks, step->nobody);
+        // The next press starts the next step, and the frames go with the next event.
+        s.hint();
+        QVERIFY(s.play.state().hintStep != step);
+        QCOMPARE(s.play.state().hintRung, 1);
+        for (const ShownCell &c : s.play.now().screen.cells)
+            QVERIFY(!c.framed);
+    }
+
+    void whatDoesNotFitComesFirst()
+    {
+        Sample s;
+        // Ａ on the line of a lookout that sees nobody.
+        const Deduction deduction(withoutPersons(s.play.state().answer.squares), s.play.state().answer.seen);
+        const std::optional<Deduction::Step> first = deduction.next(deduction.start());
+        QVERIFY(first && first->rule == Rule::nobodySeen);
+        const Cell wrong = squaresOf(first->nobody).front();
+        s.play.handle(press(wrong), false);
+        const Presentation p = s.hint();
+        QVERIFY2(q(p.sentence).startsWith(inLanguage("置いた人が", "What you placed does not fit ")), qPrintable(q(p.sentence)));
+        QVERIFY(!s.play.state().hintStep);
+    }
+
+    void hintsAloneSolveAGradedPuzzle_data()
+    {
+        QTest::addColumn<Level>("level");
+        QTest::newRow("easy") << Level::easy;
+        QTest::newRow("medium") << Level::medium;
+        QTest::newRow("hard") << Level::hard;
+    }
+    void hintsAloneSolveAGradedPuzzle()
+    {
+        QFETCH(Level, level);
+        for (std::uint64_t seed = 1; seed <= 5; ++seed) {
+            Play play(seededRandom(seed * 101));
+            play.handle(input::LevelChosen{level}, false);
+            play.handle(chosen(Command::newPuzzle), true);
+            QVERIFY(play.state().puzzleLevel == level);
+            const auto everybodyPlaced = [&] {
+                for (Symbol p = symbol::personA; p <= symbol::personE; ++p)
+                    if (!play.state().placed[std::size_t(sideRowOf(p))])
+                        return false;
+                return true;
+            };
+            for (int asked = 0; !everybodyPlaced(); ++asked) {
+                QVERIFY2(asked < 300, "the hints went on and on");
+                const Presentation p = play.handle(chosen(Command::hint), true);
+                QVERIFY2(words(q(p.sentence)) <= 25, qPrintable(q(p.sentence)));
+                QVERIFY(!p.sentence.empty());
+                const std::optional<Deduction::Step> &step = play.state().hintStep;
+                QVERIFY2(step, qPrintable(q(p.sentence)));
+                QVERIFY(step->rule != Rule::freeChoice);
+                // The third rung of a placing step says where; the player
+                // places whom the hints have shown, as they are told.
+                if (play.state().hintRung == 3 && step->placed)
+                    QVERIFY(q(p.sentence).contains(q(spokenSymbol(*step->placedPerson))));
+                for (int k = 0; k < personCount; ++k) {
+                    const SquareSet told = play.state().told[std::size_t(k)];
+                    if (!play.state().placed[std::size_t(k)] && std::popcount(told) == 1) {
+                        play.handle(sideButton(k), true);
+                        play.handle(press(squaresOf(told).front()), true);
+                    }
+                }
+            }
+            play.handle(chosen(Command::check), true);
+            QVERIFY(play.state().solved);
+        }
+    }
+};
+
+QTEST_GUILESS_MAIN(TestHints)
+#include "test_hints.moc"
