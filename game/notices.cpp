@@ -13,8 +13,10 @@ std::string noticeAnnouncement(Notice notice, const Screen &screen, std::string_
     switch (notice) {
     case Notice::newPuzzle: {
         const int mirrors = mirrorCount(screen);
-        return fill(translate("Readings", "新しい問題です。鏡は%1枚です。", nullptr, mirrors),
-                    {plainText(mirrors)});
+        const std::string news = fill(translate("Readings", "新しい問題です。鏡は%1枚です。", nullptr, mirrors),
+                                      {plainText(mirrors)});
+        //: The news of a new puzzle, then its level ("Level: easy").
+        return screen.level.empty() ? news : fill(translate("Readings", "%1%2。", "level"), {news, screen.level});
     }
     case Notice::stillMaking:
         return translate("Readings", "問題を作っている途中です。できたら「終」を押してください。");

@@ -117,8 +117,11 @@ std::string statusReading(const Screen &screen)
     //: The status line's name, the line itself, then which symbol is selected.
     const std::string said = fill(translate("Readings", "%1，%2。%3"),
                                   {statusLineDescription(), screen.status, selectedReading(screen)});
-    // And, for a puzzle to solve, how many answers it has.
-    return screen.answers.empty() ? said : thenSaid(said, screen.answers);
+    // And, for a puzzle to solve, how many answers it has and its level.
+    if (screen.answers.empty())
+        return said;
+    //: A puzzle's level after its count of answers: "Level: easy".
+    return thenSaid(thenSaid(said, screen.answers), fill(translate("Readings", "%1。", "level"), {screen.level}));
 }
 
 std::string placementsReading(const Screen &screen)

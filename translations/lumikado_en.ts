@@ -1095,6 +1095,18 @@ Languages: Japanese (the original), English (translated by Lumikado Workshop)</t
         <source>作っている問題にはヒントはありません。</source>
         <translation>There are no hints for a puzzle you are making.</translation>
     </message>
+    <message>
+        <source>%1%2。</source>
+        <comment>level</comment>
+        <extracomment>The news of a new puzzle, then its level (&quot;Level: easy&quot;).</extracomment>
+        <translation>%1 %2.</translation>
+    </message>
+    <message>
+        <source>%1。</source>
+        <comment>level</comment>
+        <extracomment>A puzzle&apos;s level after its count of answers: &quot;Level: easy&quot;.</extracomment>
+        <translation>%1.</translation>
+    </message>
 </context>
 <context>
     <name>Status line</name>

@@ -232,12 +232,14 @@ private slots:
         Run run;
         run.play.handle(chosen(Command::newPuzzle), true);
         QVERIFY(q(run.play.handle(reading(Reading::status), true).sentence)
-                    .endsWith(inLanguage("答えはちょうど１つです。", "It has exactly one answer.")));
+                    .endsWith(inLanguage("答えはちょうど１つです。難易度：やさしい。",
+                                         "It has exactly one answer. Level: easy.")));
         // The game counts up to 100: a puzzle with 144 answers has more.
         const QString moreThan100 = inLanguage("答えは100通りより多くあります。", "It has more than 100 answers.");
         QCOMPARE(q(run.play.readCode(testing::manyAnswers).sentence), moreThan100);
         run.play.handle(codeTyped(testing::manyAnswers), true);
-        QVERIFY(q(run.play.handle(reading(Reading::status), true).sentence).endsWith(moreThan100));
+        QVERIFY(q(run.play.handle(reading(Reading::status), true).sentence)
+                    .endsWith(moreThan100 + inLanguage("難易度：なし。", " Level: none.")));
     }
 
     void theSolutionEndsThePuzzleUncounted()

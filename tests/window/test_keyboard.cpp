@@ -296,14 +296,14 @@ private slots:
         // What happened is heard with the cell, once.
         const QString square = inLanguage("ます目", "square");
         QCOMPARE(s.cell(1, 8)->accessibleDescription(),
-                 inLanguage("ます目　新しい問題です。鏡は8枚です。", "square. New puzzle. 8 mirrors."));
+                 inLanguage("ます目　新しい問題です。鏡は8枚です。難易度：やさしい。", "square. New puzzle. 8 mirrors. Level: easy."));
         s.type({"Right"});
         QCOMPARE(s.cell(1, 8)->accessibleDescription(), square);
         // With the keyboard on the board already, no focus change reads the cell: it is said.
         s.type({"Ctrl+N"});
         QCOMPARE(s.window.announcer()->accessibleName(),
-                 inLanguage("横2，縦8：＼。新しい問題です。鏡は8枚です。",
-                            "Column 2, row 8: backslash. New puzzle. 8 mirrors."));
+                 inLanguage("横2，縦8：＼。新しい問題です。鏡は8枚です。難易度：やさしい。",
+                            "Column 2, row 8: backslash. New puzzle. 8 mirrors. Level: easy."));
         QCOMPARE(s.cell(2, 8)->accessibleDescription(), square);
     }
 

@@ -161,13 +161,13 @@ private slots:
                                 << noteEnglish;
         };
         // With the keyboard on the board, the cursor's cell is said first.
-        row("a new puzzle", Start::solving, {}, "Ctrl+N", "横1，縦8：空き。新しい問題です。鏡は8枚です。",
-            "Column 1, row 8: empty. New puzzle. 8 mirrors.", "新しい問題です。鏡は8枚です。",
-            "New puzzle. 8 mirrors.");
+        row("a new puzzle", Start::solving, {}, "Ctrl+N", "横1，縦8：空き。新しい問題です。鏡は8枚です。難易度：やさしい。",
+            "Column 1, row 8: empty. New puzzle. 8 mirrors. Level: easy.", "新しい問題です。鏡は8枚です。難易度：やさしい。",
+            "New puzzle. 8 mirrors. Level: easy.");
         // The keyboard comes back to the board: the news is in the cell's
         // description, which a reader says with its name.
         row("a new puzzle from a side button", Start::solving, {"Tab"}, "Ctrl+N", "", "",
-            "新しい問題です。鏡は8枚です。", "New puzzle. 8 mirrors.");
+            "新しい問題です。鏡は8枚です。難易度：やさしい。", "New puzzle. 8 mirrors. Level: easy.");
         row("a new puzzle while making", Start::making, {}, "Ctrl+N",
             "問題を作っている途中です。できたら「終」を押してください。",
             "You are making a puzzle. When it is done, press Done.");

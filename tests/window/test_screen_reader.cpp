@@ -81,7 +81,7 @@ const Speech speeches[] = {
      "%1を選びました", "%1を選んでいます。", "＼", "終",
      "アルファベットや鏡をセットしましょう。", "[OK]をクリックして，誰かに解かせましょう。",
      "おめでとう！　正解です。", "残念です！ 4ヵ所間違っています。",
-     "成績， 2問目(2) 2回正答 1回誤答。Ｃを選んでいます。答えは2通りです。",
+     "成績， 2問目(2) 2回正答 1回誤答。Ｃを選んでいます。答えは2通りです。難易度：なし。",
      "戻る", "  水色の８×８ますの鏡の国です。", "　作成の仕方は"},
     {"en", "Lumikado", {"A", "B", "C", "D", "E"}, "Person A", "Column %1, row %2: ", "empty", "square", "lookout",
      "top lookout, column 1: nobody", "square. New puzzle. 8 mirrors.",
@@ -92,7 +92,7 @@ const Speech speeches[] = {
      "%1 selected", "%1 is selected.", "backslash", "Done",
      "Place the people and the mirrors.", "Click OK, then let somebody solve it.",
      "Congratulations! That is right.", "Sorry! 4 lookouts do not match.",
-     "score: No. 2 (try 2) 2 right, 1 wrong. C is selected. It has 2 answers.",
+     "score: No. 2 (try 2) 2 right, 1 wrong. C is selected. It has 2 answers. Level: none.",
      "Close", "  Five people, A to E,", "  To make a puzzle"},
 };
 
@@ -235,7 +235,8 @@ private slots:
         // Where the keyboard is, then what happened, read as one.
         QVERIFY(waitFor([](const Heard &h) {
             return h.kind == Heard::focus && text(h.name).startsWith(squareName({1, 8})) &&
-                   text(h.description) == speech().newPuzzleKind;
+                   // and then the puzzle's level, which depends on the draw
+                   text(h.description).startsWith(speech().newPuzzleKind);
         }));
 
         press({"F4"});
