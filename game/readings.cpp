@@ -124,9 +124,26 @@ std::string statusReading(const Screen &screen)
     return thenSaid(thenSaid(said, screen.answers), fill(translate("Readings", "%1。", "level"), {screen.level}));
 }
 
+namespace {
+
+// How many squares a player marked "nobody here", among those `counted`.
+template <class Counted>
+int marksAmong(const Screen &screen, Counted counted)
+{
+    int marks = 0;
+    for (int x = 1; x <= squaresPerSide; ++x)
+        for (int y = 1; y <= squaresPerSide; ++y)
+            marks += counted(x, y) && screen.cells[cellIndex(x, y)].marked;
+    return marks;
+}
+
+}  // namespace
+
 std::string placementsReading(const Screen &screen)
 {
     std::string said = personsStanding(screen) + fullStop();
+    if (const int marks = marksAmong(screen, [](int, int) { return true; }); marks > 0)
+        said = thenSaid(said, fill(translate("Readings", "印は%1か所です。", nullptr, marks), {plainText(marks)}));
     if (screen.making)
         said = thenSaid(said, mirrorsReading(screen));
     return thenSaid(said, selectedReading(screen));
@@ -174,6 +191,10 @@ std::string crossReading(const Screen &screen)
                              {plainText(x), lookoutSeen(screen, x, 0),
                               lineOfSquares(rowItem(), [&](int i) { return heldAt(screen, x, i); }),
                               lookoutSeen(screen, x, gridSize - 1)}));
+    const int marks = marksAmong(screen, [&](int i, int j) { return i == x || j == y; });
+    if (marks > 0)
+        said = thenSaid(said, fill(translate("Readings", "この行と列の印は%1か所です。", nullptr, marks),
+                                   {plainText(marks)}));
     return said;
 }
 

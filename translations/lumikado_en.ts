@@ -1107,6 +1107,20 @@ Languages: Japanese (the original), English (translated by Lumikado Workshop)</t
         <extracomment>A puzzle&apos;s level after its count of answers: &quot;Level: easy&quot;.</extracomment>
         <translation>%1.</translation>
     </message>
+    <message numerus="yes">
+        <source>印は%1か所です。</source>
+        <translation>
+            <numerusform>%n square is marked nobody here.</numerusform>
+            <numerusform>%n squares are marked nobody here.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>この行と列の印は%1か所です。</source>
+        <translation>
+            <numerusform>%n mark on this row and column.</numerusform>
+            <numerusform>%n marks on this row and column.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>Status line</name>

@@ -53,6 +53,11 @@ private slots:
         s.look();
         QVERIFY(s.cell(1, 8).marked);
         QCOMPARE(q(s.cell(1, 8).name), inLanguage("横1，縦8：誰もいない", "Column 1, row 8: nobody here"));
+        // F3 counts the marks, F6 those of the cursor's row and column.
+        QVERIFY(q(s.play.handle(reading(Reading::placements), true).sentence)
+                    .contains(inLanguage("印は1か所です。", "1 square is marked nobody here.")));
+        QVERIFY(q(s.play.handle(reading(Reading::cross), true).sentence)
+                    .endsWith(inLanguage("この行と列の印は1か所です。", "1 mark on this row and column.")));
         // Ctrl+click takes it off again; a person may still be placed there.
         p = s.play.handle(press({1, 8}, Press::mark), false);
         QCOMPARE(q(p.sentence), inLanguage("（横1，縦8）の印を消しました。", "Mark taken off column 1, row 8."));
