@@ -16,6 +16,7 @@ struct Cursor {
     int cell = cellIndex(1, squaresPerSide);  // a cell index, never a corner's
     bool shown = false;  // drawn from the first key on the board to the next press
     std::optional<int> typedColumn;  // the first of two digits, until the row follows
+    std::optional<int> hovered;      // the cell index the mouse is over, if any
 
     // An arrow: (dx, dy) is one of the four steps. No wrapping round, and
     // the corners are no cells.

@@ -48,6 +48,7 @@ std::string describe(const Input &input)
             [](const input::Digit &d) { return "digit " + std::to_string(d.digit); },
             [](const input::ReadingAsked &r) { return "reading " + nameOf(readingNames, r.reading); },
             [](const input::KeyboardArrived &) { return std::string("keyboard arrived"); },
+            [](const input::Hover &h) { return "hover " + std::to_string(h.cell); },
             [](const input::LevelChosen &l) { return "level " + nameOf(levelNames, l.level); },
             [](const input::CodeTyped &c) { return "code " + shownSafely(c.typed); },
         },

@@ -86,6 +86,11 @@ struct ReadingAsked {
 struct KeyboardArrived {
     bool operator==(const KeyboardArrived &) const = default;
 };
+// The mouse came over a board cell (index = 10 x + y), or left the board (-1).
+struct Hover {
+    int cell;
+    bool operator==(const Hover &) const = default;
+};
 // A level of the Game menu's choice of puzzles.
 struct LevelChosen {
     Level level;
@@ -100,8 +105,8 @@ struct CodeTyped {
 }  // namespace input
 
 using Input = std::variant<input::CommandChosen, input::SideButton, input::CellPress, input::KeyOnBoard,
-                           input::Digit, input::ReadingAsked, input::KeyboardArrived, input::LevelChosen,
-                           input::CodeTyped>;
+                           input::Digit, input::ReadingAsked, input::KeyboardArrived, input::Hover,
+                           input::LevelChosen, input::CodeTyped>;
 
 // The symbol a key selects, if it is a symbol's key.
 constexpr std::optional<Symbol> symbolOf(BoardKey key)

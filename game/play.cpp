@@ -46,6 +46,11 @@ Presentation Play::handle(const Input &input, bool keyboardOnBoard)
             [&](const Digit &) { return presented(outcome, true, {.selectionHeard = true}); },
             [&](const ReadingAsked &) { return now(); },
             [&](const KeyboardArrived &) { return presented(outcome, true, {}); },
+            [&](const Hover &) {
+                Presentation p = now();
+                p.keyboardOnBoard = keyboardOnBoard;
+                return p;
+            },
             [&](const LevelChosen &) {
                 Presentation p = now();
                 p.keyboardOnBoard = keyboardOnBoard;

@@ -41,6 +41,13 @@ Outcome Rules::apply(const Input &input)
             [&](const ReadingAsked &) { return Outcome{}; },
             [&](const KeyboardArrived &) { return showCursor(); },
             [&](const LevelChosen &l) { return chooseLevel(l.level); },
+            [&](const Hover &h) {
+                if (h.cell >= 0 && h.cell < cellCount)
+                    m_cursor.hovered = h.cell;
+                else
+                    m_cursor.hovered.reset();
+                return Outcome{};
+            },
             [&](const CodeTyped &c) {
                 const ReadCode read = readPuzzleCode(c.typed);
                 return read.face ? onTheBoard(openPuzzle(*read.face)) : Outcome{};

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "game/screen.h"
 
+#include "engine/puzzle.h"
 #include "engine/trace.h"
 #include "game/accessible_texts.h"
 #include "game/hint_texts.h"
@@ -57,6 +58,16 @@ Screen screenOf(const State &state, const Cursor &cursor)
     s.rowRulerDescription = rowRulerDescription();
     s.columnRulerDescription = columnRulerDescription();
     s.cursor = cursor;
+    int n = cursor.hovered ? lookoutNumber(cellAt(*cursor.hovered)) : -1;
+    if (n < 0 && cursor.shown)
+        n = lookoutNumber(cellAt(cursor.cell));
+    if (n >= 0) {
+        // While solving the people are hidden, so the line passes them.
+        const LinePath path = pathOf(state.making ? state.board : withoutPersons(state.board), lookouts[n]);
+        s.sightLine.push_back(lookouts[n].cell);
+        s.sightLine.insert(s.sightLine.end(), path.turns.begin(), path.turns.end());
+        s.sightLine.push_back(path.end.at);
+    }
     return s;
 }
 

@@ -8,6 +8,7 @@
 #include <array>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/board.h"
 #include "game/cursor.h"
@@ -49,6 +50,10 @@ struct Screen {
     std::string rowRulerDescription;                     // "縦の番号"
     std::string columnRulerDescription;                  // "横の番号"
     Cursor cursor;
+    // The line of sight of the lookout under the mouse, or else under the
+    // drawn cursor, as L says it: the lookout, each turn and where it ends
+    // (a person's square or the lookout it leaves by); empty for none.
+    std::vector<Cell> sightLine;
 };
 
 // The screen of `state` with `cursor`.

@@ -85,6 +85,20 @@ void BoardCell::focusInEvent(QFocusEvent *event)
         m_tabbedTo();
 }
 
+void BoardCell::enterEvent(QEnterEvent *event)
+{
+    QLabel::enterEvent(event);
+    if (m_hover)
+        m_hover(true);
+}
+
+void BoardCell::leaveEvent(QEvent *event)
+{
+    QLabel::leaveEvent(event);
+    if (m_hover)
+        m_hover(false);
+}
+
 void BoardCell::setCursorShown(bool shown)
 {
     if (shown == m_cursorShown)
@@ -127,8 +141,10 @@ void BoardCell::paintEvent(QPaintEvent *event)
         painter.setRenderHint(QPainter::Antialiasing);
         painter.setPen(Qt::NoPen);
         painter.setBrush(Qt::black);
-        const int d = std::max(4, r.width() / 7);
-        painter.drawEllipse(QRect(r.left() + d / 2 + 1, r.bottom() - d - d / 2, d, d));
+        // Inside the cursor's frame, so that the frame does not hide it.
+        const int d = std::max(5, r.width() / 6);
+        const int inset = std::max(5, r.width() / 5);
+        painter.drawEllipse(QRect(r.left() + inset, r.bottom() - inset - d + 1, d, d));
     }
     if (m_framed) {
         // Dashed, so that it is not taken for the cursor's frame.

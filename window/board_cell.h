@@ -23,6 +23,8 @@ public:
     void onMouseDown(MouseDown handler) { m_mouseDown = std::move(handler); }
     void onKey(Key handler) { m_key = std::move(handler); }
 
+    // Called when the mouse comes over the cell (true) and leaves it (false).
+    void onHover(std::function<void(bool over)> handler) { m_hover = std::move(handler); }
     // Called when Tab or Shift+Tab brings the keyboard to the cell.
     void onTabbedTo(std::function<void()> handler) { m_tabbedTo = std::move(handler); }
 
@@ -41,6 +43,8 @@ protected:
     void mousePressEvent(QMouseEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     void focusInEvent(QFocusEvent *event) override;
+    void enterEvent(QEnterEvent *event) override;
+    void leaveEvent(QEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
 
 private:
@@ -50,6 +54,7 @@ private:
     bool m_marked = false;
     bool m_framed = false;
     std::function<void()> m_tabbedTo;
+    std::function<void(bool)> m_hover;
     QString m_spokenName;
 };
 

@@ -60,7 +60,8 @@ MainWindow::MainWindow(Build build, RandomSource random)
       m_rowNumbers(new QLabel(m_client), design::rowNumber0, rulerCount),
       m_columnNumbers(new QLabel(m_client), design::columnNumber0, rulerCount),
       m_announcer(new toolkit::Announcer(m_client)),
-      m_note(new toolkit::Note(m_client))
+      m_note(new toolkit::Note(m_client)),
+      m_sightLine(new SightLine(m_client))
 {
     setObjectName(QStringLiteral("MainWindow"));
     setCentralWidget(m_client);
@@ -192,6 +193,7 @@ void MainWindow::buildBoard()
                     perform(*input);
                 return input.has_value();
             });
+            cell->onHover([this, index](bool over) { perform(input::Hover{over ? index : -1}); });
             // The keyboard's cursor shows as soon as the keyboard is on the board.
             cell->onTabbedTo([this] { perform(input::KeyboardArrived{}); });
         }
@@ -214,7 +216,22 @@ void MainWindow::perform(const Input &input)
         default: break;
         }
     }
-    present(m_play.handle(input, keyboardOnBoard()));
+    const Presentation p = m_play.handle(input, keyboardOnBoard());
+    // The mouse passing over the board changes only the line drawn: a
+    // note, a hint's frames and the reader's last sentence stay.
+    if (std::holds_alternative<input::Hover>(input))
+        drawSightLine(p.screen);
+    else
+        present(p);
+}
+
+void MainWindow::drawSightLine(const Screen &s)
+{
+    QPolygon line;
+    for (const Cell &at : s.sightLine)
+        if (const BoardCell *cell = m_cells[static_cast<std::size_t>(cellIndex(at))])
+            line << cell->geometry().center();
+    m_sightLine->setPoints(line);
 }
 
 bool MainWindow::keyboardOnBoard() const { return qobject_cast<BoardCell *>(focusWidget()) != nullptr; }
@@ -378,6 +395,7 @@ void MainWindow::render(const Screen &s, bool keyboardOnBoard)
         describe(*m_rowNumbers[i], s.rowRulerDescription);
         describe(*m_columnNumbers[i], s.columnRulerDescription);
     }
+    drawSightLine(s);
     m_statusLine->setText(qText(s.status));
     m_levelLabel->setText(qText(s.level));
     m_levelLabel->setVisible(!s.level.empty());

@@ -16,6 +16,7 @@
 #include "toolkit/note.h"
 #include "window/board_cell.h"
 #include "window/builds.h"
+#include "window/sight_line.h"
 
 class QAction;
 class QLabel;
@@ -55,6 +56,8 @@ public:
     toolkit::Announcer *announcer() const { return m_announcer; }
     // Why a press did nothing, for the eyes.
     toolkit::Note *note() const { return m_note; }
+    // The line of sight drawn over the board.
+    SightLine *sightLine() const { return m_sightLine; }
 
     // The menu item of a command; nullptr for one that has none.
     QAction *action(Command command) const { return m_actions[static_cast<std::size_t>(command)]; }
@@ -101,6 +104,7 @@ private:
     // Copies a screen onto the controls; the keyboard goes to the cursor's
     // cell where `keyboardOnBoard`.
     void render(const Screen &screen, bool keyboardOnBoard);
+    void drawSightLine(const Screen &screen);
     // Whether the window's keyboard is on the board (also while another
     // window has the keyboard): it goes with every input.
     bool keyboardOnBoard() const;
@@ -125,6 +129,7 @@ private:
     std::array<BoardCell *, cellCount> m_cells{};  // by cell index
     toolkit::Announcer *m_announcer;
     toolkit::Note *m_note;
+    SightLine *m_sightLine;
     std::array<QAction *, std::size_t(Command::closeWindow) + 1> m_actions{};  // by command
     std::array<QAction *, 4> m_levelActions{};                                 // by level
     std::unique_ptr<HelpWindow> m_helpWindow;

@@ -136,6 +136,32 @@ private slots:
         QVERIFY(!s.play.state().hintStep);
     }
 
+    // The line of sight drawn from the lookout under the mouse, or under
+    // the cursor, through the mirrors, past the hidden people while solving.
+    void theLineOfSightIsDrawn()
+    {
+        Sample s;
+        QVERIFY(s.play.now().screen.sightLine.empty());  // the cursor is on a square
+        const Cell lookout{0, 2};
+        Screen shown = s.play.handle(input::Hover{cellIndex(lookout)}, false).screen;
+        const Grid squares = withoutPersons(s.play.state().board);
+        const LinePath path = pathOf(squares, lookouts[lookoutNumber(lookout)]);
+        std::vector<Cell> expected{lookout};
+        expected.insert(expected.end(), path.turns.begin(), path.turns.end());
+        expected.push_back(path.end.at);
+        QVERIFY(shown.sightLine == expected);
+        QVERIFY(!isInterior(expected.back().x, expected.back().y));  // past the hidden people
+        QVERIFY(shown.sightLine.size() > 2);                          // (0, 2) meets a mirror
+        // No cell says anything new.
+        for (int i = 0; i < cellCount; ++i)
+            QCOMPARE(shown.cells[std::size_t(i)].name, s.play.now().screen.cells[std::size_t(i)].name);
+        shown = s.play.handle(input::Hover{-1}, false).screen;
+        QVERIFY(shown.sightLine.empty());
+        // The keyboard's cursor on a lookout draws its line too.
+        s.play.handle(key(BoardKey::left), true);
+        QCOMPARE(s.play.now().screen.sightLine.front(), (Cell{0, 8}));
+    }
+
     void hintsAloneSolveAGradedPuzzle_data()
     {
         QTest::addColumn<Level>("level");
