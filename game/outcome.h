@@ -83,6 +83,9 @@ struct Outcome {
     std::optional<Verdict> verdict{};
     std::optional<MarkChange> mark{};
     std::optional<HintTold> hint{};
+    // A made puzzle finished: where two of its answers differ (none where
+    // it has one), told after its box with its answers and level.
+    std::optional<SquareSet> madeDiffers{};
     std::optional<BoxKind> box{};
     // Shown behind the box where that is not the state the handler ends with.
     std::optional<State> behindBox{};

@@ -105,6 +105,18 @@ Presentation Play::presented(const Outcome &outcome, bool keyboardOnBoard, Told 
         p.note = p.sentence;
         p.noteWhere = told.where;
         frame(p.screen, *outcome.hint);
+    } else if (outcome.madeDiffers) {
+        // After the box: how many answers the made puzzle has, and its
+        // level; where two answers differ is framed.
+        const Screen &s = p.screen;
+        p.sentence = *outcome.madeDiffers ? fill(translate("Presentation", "%1%2枠のます目で答えが分かれます。"),
+                                                 {s.answers, fill(translate("Presentation", "%1。", "level"), {s.level})})
+                                          : fill(translate("Presentation", "%1%2"),
+                                                 {s.answers, fill(translate("Presentation", "%1。", "level"), {s.level})});
+        p.note = p.sentence;
+        p.noteWhere = Presentation::Where::menuBar;
+        for (const Cell &at : squaresOf(*outcome.madeDiffers))
+            p.screen.cells[static_cast<std::size_t>(cellIndex(at))].framed = true;
     } else if (outcome.notice) {
         p.sentence = noticeAnnouncement(*outcome.notice, p.screen,
                                         outcome.notice == Notice::codeCopied ? puzzleCode() : std::string());

@@ -467,6 +467,15 @@ Outcome Rules::finishMaking()
     m_state.board = withoutPersons(m_state.board);
     m_state.answers = solve(m_state.board, m_state.answer.seen, answerLimit);
     m_state.puzzleLevel = levelOf(m_state.board, m_state.answer.seen);
+    // Where two answers differ, so that the maker can add a mirror there.
+    std::vector<PersonSquares> two;
+    solve(m_state.board, m_state.answer.seen, 2, [&two](const PersonSquares &a) { two.push_back(a); });
+    SquareSet differs = 0;
+    if (two.size() == 2)
+        for (int p = 0; p < personCount; ++p)
+            if (two[0][static_cast<std::size_t>(p)] != two[1][static_cast<std::size_t>(p)])
+                differs |= squareBit(two[0][static_cast<std::size_t>(p)]) | squareBit(two[1][static_cast<std::size_t>(p)]);
+    outcome.madeDiffers = differs;
     clearNotes();
     selectPersonA();
     m_state.making = false;

@@ -847,6 +847,19 @@ Languages: Japanese (the original), English (translated by Lumikado Workshop)</t
         <extracomment>The news, after the kind of the cell under the cursor.</extracomment>
         <translation>. %1</translation>
     </message>
+    <message>
+        <source>%1%2枠のます目で答えが分かれます。</source>
+        <translation>%1 %2 The answers differ on the framed squares.</translation>
+    </message>
+    <message>
+        <source>%1。</source>
+        <comment>level</comment>
+        <translation>%1.</translation>
+    </message>
+    <message>
+        <source>%1%2</source>
+        <translation>%1 %2</translation>
+    </message>
 </context>
 <context>
     <name>Readings</name>

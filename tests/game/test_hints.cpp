@@ -162,6 +162,39 @@ private slots:
         QCOMPARE(s.play.now().screen.sightLine.front(), (Cell{0, 8}));
     }
 
+    // A maker is told, after the box, how many answers the puzzle has, its
+    // level, and where two answers differ.
+    void aMakerIsTold()
+    {
+        Sample s;
+        s.play.handle(chosen(Command::startMaking), false);
+        s.play.handle(selectButton(symbol::backslash), false);
+        for (const Cell &at : exampleBackslashes)
+            s.play.handle(press(at), false);
+        for (Symbol p = symbol::personA; p <= symbol::personE; ++p) {
+            s.play.handle(selectButton(p), false);
+            s.play.handle(press(examplePersons[std::size_t(sideRowOf(p))]), false);
+        }
+        const Presentation done = s.play.handle(finishButton(), false);
+        QVERIFY(done.box);
+        QCOMPARE(q(done.sentence), inLanguage("答えは2通りです。難易度：なし。枠のます目で答えが分かれます。",
+                                              "It has 2 answers. Level: none. The answers differ on the framed squares."));
+        QCOMPARE(done.note, done.sentence);
+        // The framed squares are those where somebody stands in one of its
+        // two answers and not in the other.
+        std::vector<PersonSquares> answers;
+        solve(s.play.state().board, s.play.state().answer.seen, 5,
+              [&](const PersonSquares &a) { answers.push_back(a); });
+        QCOMPARE(answers.size(), std::size_t(2));
+        for (int i = 0; i < cellCount; ++i) {
+            const Cell at = cellAt(i);
+            bool inOne = false;
+            for (int p = 0; p < personCount; ++p)
+                inOne = inOne || ((answers[0][std::size_t(p)] == at) != (answers[1][std::size_t(p)] == at));
+            QCOMPARE(done.screen.cells[std::size_t(i)].framed, inOne);
+        }
+    }
+
     void hintsAloneSolveAGradedPuzzle_data()
     {
         QTest::addColumn<Level>("level");
