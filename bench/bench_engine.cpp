@@ -8,6 +8,7 @@
 #include <random>
 #include <vector>
 
+#include "engine/deduction.h"
 #include "engine/generator.h"
 #include "engine/puzzle.h"
 #include "engine/puzzle_code.h"
@@ -149,6 +150,53 @@ void puzzleCodeWrittenAndRead(benchmark::State &state)
     state.counters["code characters"] = static_cast<double>(longest);
 }
 BENCHMARK(puzzleCodeWrittenAndRead);
+
+// Every hint of 1000 classic puzzles, taken one after another from the
+// empty board: the slowest one is what a player may wait for.
+void everyHintOfManyPuzzles(benchmark::State &state)
+{
+    RandomSource random = seededRandom(20261221);
+    std::vector<Puzzle> puzzles;
+    for (int i = 0; i < 1000; ++i)
+        puzzles.push_back(makePuzzle(random));
+    double slowest = 0;
+    for (auto _ : state) {
+        for (const Puzzle &puzzle : puzzles) {
+            const Deduction deduction(withoutPersons(puzzle.squares), puzzle.seen);
+            Candidates known = deduction.start();
+            for (;;) {
+                const auto start = std::chrono::steady_clock::now();
+                const std::optional<Deduction::Step> step = deduction.next(known);
+                slowest = std::max(slowest, std::chrono::duration<double, std::milli>(
+                                                std::chrono::steady_clock::now() - start).count());
+                if (!step)
+                    break;
+                known = step->after;
+            }
+        }
+    }
+    state.counters["slowest hint ms"] = slowest;
+}
+BENCHMARK(everyHintOfManyPuzzles)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(1);
+
+// A graded puzzle of each level, drawn 1000 times: the median and the worst.
+void gradedDraw(benchmark::State &state)
+{
+    const Level level = static_cast<Level>(state.range(0));
+    std::vector<double> times;
+    for (auto _ : state) {
+        for (std::uint64_t seed = 1; seed <= 1000; ++seed) {
+            RandomSource random = seededRandom(seed * 7919);
+            const auto start = std::chrono::steady_clock::now();
+            benchmark::DoNotOptimize(makePuzzle(random, level));
+            times.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+        }
+    }
+    std::sort(times.begin(), times.end());
+    state.counters["median ms"] = times[times.size() / 2];
+    state.counters["worst ms"] = times.back();
+}
+BENCHMARK(gradedDraw)->ArgName("level")->Arg(1)->Arg(2)->Arg(3)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(1);
 
 }  // namespace
 
