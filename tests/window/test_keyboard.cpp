@@ -2,6 +2,8 @@
 // Playing the real window with the keyboard alone.
 #include <QtTest>
 
+#include <bit>
+
 #include <QApplication>
 #include <QMenu>
 #include <QMenuBar>
@@ -465,6 +467,46 @@ private slots:
         how->closeButton()->click();
         QVERIFY(how->isHidden());
         QTRY_VERIFY(s.window.isActiveWindow());
+    }
+
+    // Ctrl+H from the board, three times: framed cells, then the rule, then
+    // what follows as marks, each seen in the note and heard; X marks the
+    // cursor's square by hand, drawn on its cell.
+    void hintsAndMarksByKeys()
+    {
+        OpenWindow s;
+        QVERIFY(s.ok);
+        s.cell(1, 8)->setFocus();
+        s.type({"X"});
+        QVERIFY(s.cell(1, 8)->marked());
+        QCOMPARE(s.cell(1, 8)->spokenName(), inLanguage("横1，縦8：誰もいない", "Column 1, row 8: nobody here"));
+        s.type({"X"});
+        QVERIFY(!s.cell(1, 8)->marked());
+
+        s.type({"Ctrl+H"});
+        QCOMPARE(s.window.note()->text(), inLanguage("ヒント：枠のところを見てください。", "Hint: look at the framed cells."));
+        QCOMPARE(s.window.announcer()->accessibleName(), s.window.note()->text());
+        int framed = 0;
+        for (int i = 0; i < cellCount; ++i)
+            framed += s.window.cell(i) && s.window.cell(i)->framed();
+        QVERIFY(framed > 1);
+        s.type({"Ctrl+H"});
+        QVERIFY(s.window.note()->text().startsWith(inLanguage("", "Nobody is seen from ")));
+        s.type({"Ctrl+H"});
+        QVERIFY(s.window.note()->text().startsWith(inLanguage("だから，この", "So nobody stands on ")));
+        int marked = 0;
+        for (int i = 0; i < cellCount; ++i)
+            marked += s.window.cell(i) && s.window.cell(i)->marked();
+        QCOMPARE(marked, std::popcount(s.window.state().marks));
+        QVERIFY(marked > 0);
+        // The keyboard stays on the board throughout.
+        QCOMPARE(QApplication::focusWidget(), s.window.cell(s.window.play().rules().cursor().cell));
+        // The cursor on a lookout draws its line; off it, the line goes.
+        s.type({"Left"});
+        QVERIFY(s.window.sightLine()->isVisible());
+        QCOMPARE(s.window.sightLine()->points().constFirst(), s.cell(0, 8)->geometry().center());
+        s.type({"Right"});
+        QVERIFY(!s.window.sightLine()->isVisible());
     }
 };
 
