@@ -70,6 +70,7 @@ struct Speech {
     QString finish;
     QString makeStart, finished, right, fourWrong, score;
     QString back, firstParagraph, lastParagraph;
+    QString hintLook;  // a hint's first rung
 };
 
 const Speech speeches[] = {
@@ -82,7 +83,7 @@ const Speech speeches[] = {
      "アルファベットや鏡をセットしましょう。", "[OK]をクリックして，誰かに解かせましょう。",
      "おめでとう！　正解です。", "残念です！ 4ヵ所間違っています。",
      "成績， 2問目(2) 2回正答 1回誤答。Ｃを選んでいます。答えは2通りです。難易度：なし。",
-     "戻る", "  水色の８×８ますの鏡の国です。", "　作成の仕方は"},
+     "戻る", "  水色の８×８ますの鏡の国です。", "　作成の仕方は", "ヒント：枠のところを見てください。"},
     {"en", "Lumikado", {"A", "B", "C", "D", "E"}, "Person A", "Column %1, row %2: ", "empty", "square", "lookout",
      "top lookout, column 1: nobody", "square. New puzzle. 8 mirrors.",
      "Top: ", {"Left", "Right", "Bottom", "Top"}, ". ", ": ", "; ", "nobody",
@@ -93,7 +94,7 @@ const Speech speeches[] = {
      "Place the people and the mirrors.", "Click OK, then let somebody solve it.",
      "Congratulations! That is right.", "Sorry! 4 lookouts do not match.",
      "score: No. 2 (try 2) 2 right, 1 wrong. C is selected. It has 2 answers. Level: none.",
-     "Close", "  Five people, A to E,", "  To make a puzzle"},
+     "Close", "  Five people, A to E,", "  To make a puzzle", "Hint: look at the framed cells."},
 };
 
 const Speech &speech()
@@ -250,6 +251,13 @@ private slots:
             return h.kind == Heard::notification && text(h.name).startsWith(speech().mirrorsStart);
         }));
         const Grid mirrors = mirrorsHeard(lastHeard());
+
+        // A hint, heard as soon as its key is pressed.
+        QElapsedTimer sinceKey;
+        sinceKey.start();
+        press({"ctrl+h"});
+        QVERIFY(heard(Heard::notification, speech().hintLook));
+        qInfo("a hint heard %lld ms after its key (xdotool included)", static_cast<long long>(sinceKey.elapsed()));
 
         const std::optional<std::array<Cell, 5>> at = deduce(mirrors, *seen);
         QVERIFY2(at, "no placement fits what was heard");
