@@ -53,7 +53,8 @@ SPEECH = {
                make="アルファベットや鏡をセットしましょう", later="のぞき窓は", finished="誰かに解かせましょう",
                person_a="Ａ", slash_button="／", done="終", how_to_play="ルミカドの遊び方",
                rules_start="水色の８×８ますは鏡の国です", menus="メニュー", about="論理パズルです",
-               open_code="問題のコード", not_a_code="ルミカドの問題のコードではありません"),
+               open_code="問題のコード", not_a_code="ルミカドの問題のコードではありません",
+               placed_at=r"([ＡＢＣＤＥ])は（横(\d)，縦(\d)）にいます", all_placed="全員置きました"),
     "en": dict(title="Lumikado", sentence=". ", colon=": ", separator="; ", sides=["Left", "Right", "Bottom", "Top"],
                item=r"(?:column|row) (\d) ([A-E])", letters="ABCDE",
                mirror=r"(backslash|slash) at column (\d), row (\d)", slash="slash", right="Congratulations",
@@ -61,7 +62,8 @@ SPEECH = {
                finished="let somebody solve it", person_a="Person A", slash_button="Slash mirror",
                done="Done", how_to_play="How to Play", rules_start="The light blue 8 × 8 squares",
                menus="Menu commands", about="A logic puzzle", open_code="Puzzle code",
-               not_a_code="This is not a Lumikado puzzle code"),
+               not_a_code="This is not a Lumikado puzzle code",
+               placed_at=r"([A-E]) stands at column (\d), row (\d)", all_placed="Everybody is placed"),
 }
 SAY = SPEECH[os.environ.get("LUMIKADO_LANGUAGE", "ja")]
 
@@ -286,6 +288,27 @@ def main(app):
         press("Return")
         solved = SAY["right"] in verdict
 
+        # An easy puzzle solved by hints alone (Game -> Difficulty -> Easy): the
+        # board is known only from the hints' words, and whom they show is placed.
+        for key in ["F10", "Down", "Down", "Down", "Right", "Down", "Return"]:
+            press(key, wait=0.6)
+        press("ctrl+n", wait=0.6)
+        placed = set()
+        for _ in range(300):
+            said = press("ctrl+h", wait=0.8)
+            if SAY["all_placed"] in said:
+                break
+            for letter, x, y in re.findall(SAY["placed_at"], said):
+                k = SAY["letters"].index(letter)
+                if k not in placed:
+                    placed.add(k)
+                    press(x)
+                    press(y)
+                    press("shift+" + "abcde"[k])
+        by_hints = SAY["right"] in press("ctrl+k")
+        press("Return")
+        print("the easy puzzle %s" % ("was solved by hints alone" if by_hints else "was NOT solved by hints"))
+
         # A puzzle made: its box answered 300 ms after the key, as soon as it starts.
         asked = time.time()
         press("ctrl+m", wait=0.3)
@@ -337,7 +360,7 @@ def main(app):
             len(keys), "solved" if solved else "NOT solved",
             max(d for _, d in delays if d is not None),
             "; over 300 ms or silent: " + ", ".join(k for k, _ in slow) if slow else ""))
-        return 0 if solved and box_heard and later and finished and buttons and how_to_play and about \
+        return 0 if solved and by_hints and box_heard and later and finished and buttons and how_to_play and about \
             and dialog and not slow else 1
     finally:
         for p in reversed(started):
