@@ -139,6 +139,8 @@ void Play::frame(Screen &screen, const HintTold &hint) const
 {
     if (hint.lookout)
         screen.cells[static_cast<std::size_t>(cellIndex(lookouts[static_cast<std::size_t>(*hint.lookout)].cell))].framed = true;
+    if (hint.square)
+        screen.cells[static_cast<std::size_t>(cellIndex(*hint.square))].framed = true;
     if (!hint.step)
         return;
     for (const int e : hint.step->lookouts)
