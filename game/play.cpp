@@ -108,11 +108,9 @@ Presentation Play::presented(const Outcome &outcome, bool keyboardOnBoard, Told 
     } else if (outcome.madeDiffers) {
         // After the box: how many answers the made puzzle has, and its
         // level; where two answers differ is framed.
-        const Screen &s = p.screen;
-        p.sentence = *outcome.madeDiffers ? fill(translate("Presentation", "%1%2枠のます目で答えが分かれます。"),
-                                                 {s.answers, fill(translate("Presentation", "%1。", "level"), {s.level})})
-                                          : fill(translate("Presentation", "%1%2"),
-                                                 {s.answers, fill(translate("Presentation", "%1。", "level"), {s.level})});
+        const std::string told = answersAndLevel(p.screen);
+        p.sentence = *outcome.madeDiffers ? fill(translate("Presentation", "%1枠のます目で答えが分かれます。"), {told})
+                                          : told;
         p.note = p.sentence;
         p.noteWhere = Presentation::Where::menuBar;
         for (const Cell &at : squaresOf(*outcome.madeDiffers))
@@ -137,21 +135,22 @@ Presentation Play::presented(const Outcome &outcome, bool keyboardOnBoard, Told 
 
 void Play::frame(Screen &screen, const HintTold &hint) const
 {
+    const auto framed = [&screen](Cell at) { screen.cells[static_cast<std::size_t>(cellIndex(at))].framed = true; };
     if (hint.lookout)
-        screen.cells[static_cast<std::size_t>(cellIndex(lookouts[static_cast<std::size_t>(*hint.lookout)].cell))].framed = true;
+        framed(lookouts[static_cast<std::size_t>(*hint.lookout)].cell);
     if (hint.square)
-        screen.cells[static_cast<std::size_t>(cellIndex(*hint.square))].framed = true;
+        framed(*hint.square);
     if (!hint.step)
         return;
     for (const int e : hint.step->lookouts)
-        screen.cells[static_cast<std::size_t>(cellIndex(lookouts[static_cast<std::size_t>(e)].cell))].framed = true;
+        framed(lookouts[static_cast<std::size_t>(e)].cell);
     SquareSet looked = hint.step->looked;
     if (hint.step->supposed)
         looked |= squareBit(*hint.step->supposed);
     if (hint.rung >= 3 && hint.step->placed)
         looked = squareBit(*hint.step->placed);
     for (const Cell &at : squaresOf(looked))
-        screen.cells[static_cast<std::size_t>(cellIndex(at))].framed = true;
+        framed(at);
 }
 
 Presentation Play::startOnTheBoard(const Outcome &outcome, bool keyboardOnBoard) const

@@ -118,10 +118,13 @@ std::string statusReading(const Screen &screen)
     const std::string said = fill(translate("Readings", "%1，%2。%3"),
                                   {statusLineDescription(), screen.status, selectedReading(screen)});
     // And, for a puzzle to solve, how many answers it has and its level.
-    if (screen.answers.empty())
-        return said;
+    return screen.answers.empty() ? said : thenSaid(said, answersAndLevel(screen));
+}
+
+std::string answersAndLevel(const Screen &screen)
+{
     //: A puzzle's level after its count of answers: "Level: easy".
-    return thenSaid(thenSaid(said, screen.answers), fill(translate("Readings", "%1。", "level"), {screen.level}));
+    return thenSaid(screen.answers, fill(translate("Readings", "%1。", "level"), {screen.level}));
 }
 
 namespace {

@@ -31,6 +31,8 @@ std::string cursorReading(const Screen &screen);
 std::string selectedReading(const Screen &screen);
 // Where each person stands, as the side column says it: "Ａ（横1，縦1），Ｂ（なし），…".
 std::string personsStanding(const Screen &screen);
+// How many answers the puzzle to solve has, then its level: "答えは2通りです。難易度：なし。".
+std::string answersAndLevel(const Screen &screen);
 // How many mirrors the board shows.
 int mirrorCount(const Screen &screen);
 

@@ -137,14 +137,8 @@ Outcome Rules::copyCode()
 
 Outcome Rules::showSolution()
 {
-    if (m_state.making)
-        return noticing(Notice::stillMaking);
-    if (m_state.puzzles == 0)
-        return noticing(Notice::noPuzzleYet);
-    if (m_state.solved)
-        return noticing(Notice::alreadySolved);
-    if (m_state.solutionShown)
-        return noticing(Notice::puzzleOver);
+    if (const std::optional<Notice> closed = notOpen(Notice::stillMaking))
+        return noticing(*closed);
     clearPlacements();
     clearNotes();
     m_state.board = m_state.answer.squares;
@@ -326,16 +320,23 @@ Outcome Rules::pressAt(int index, Press press)
     return {.placement = placeSymbol(square)};
 }
 
-Outcome Rules::toggleMark(Cell square)
+std::optional<Notice> Rules::notOpen(Notice whileMaking) const
 {
     if (m_state.making)
-        return noticing(Notice::marksWhenSolving);
+        return whileMaking;
     if (m_state.puzzles == 0)
-        return noticing(Notice::noPuzzleYet);
+        return Notice::noPuzzleYet;
     if (m_state.solved)
-        return noticing(Notice::alreadySolved);
+        return Notice::alreadySolved;
     if (m_state.solutionShown)
-        return noticing(Notice::puzzleOver);
+        return Notice::puzzleOver;
+    return std::nullopt;
+}
+
+Outcome Rules::toggleMark(Cell square)
+{
+    if (const std::optional<Notice> closed = notOpen(Notice::marksWhenSolving))
+        return noticing(*closed);
     if (isMirrorOrFinish(m_state.board[square]))
         return noticing(Notice::markOnMirror);
     m_state.marks ^= squareBit(square);
@@ -344,14 +345,8 @@ Outcome Rules::toggleMark(Cell square)
 
 Outcome Rules::hint()
 {
-    if (m_state.making)
-        return noticing(Notice::hintWhileMaking);
-    if (m_state.puzzles == 0)
-        return noticing(Notice::noPuzzleYet);
-    if (m_state.solved)
-        return noticing(Notice::alreadySolved);
-    if (m_state.solutionShown)
-        return noticing(Notice::puzzleOver);
+    if (const std::optional<Notice> closed = notOpen(Notice::hintWhileMaking))
+        return noticing(*closed);
     const Grid squares = withoutPersons(m_state.answer.squares);
     const Deduction deduction(squares, m_state.answer.seen);
     // What the player placed is taken as known, as far as it fits the

@@ -69,6 +69,9 @@ private:
     Outcome command(Command command);
     Outcome onTheBoard(Outcome outcome);
     Outcome toggleMark(Cell square);
+    // Why the puzzle on the board is not open to play (`whileMaking` while
+    // one is made), or none.
+    std::optional<Notice> notOpen(Notice whileMaking) const;
     // Marks and what the hints told belong to one puzzle.
     void clearNotes();
     // A lookout that what is placed already breaks, if one does alone.

@@ -848,17 +848,8 @@ Languages: Japanese (the original), English (translated by Lumikado Workshop)</t
         <translation>. %1</translation>
     </message>
     <message>
-        <source>%1%2枠のます目で答えが分かれます。</source>
-        <translation>%1 %2 The answers differ on the framed squares.</translation>
-    </message>
-    <message>
-        <source>%1。</source>
-        <comment>level</comment>
-        <translation>%1.</translation>
-    </message>
-    <message>
-        <source>%1%2</source>
-        <translation>%1 %2</translation>
+        <source>%1枠のます目で答えが分かれます。</source>
+        <translation>%1 The answers differ on the framed squares.</translation>
     </message>
 </context>
 <context>

@@ -63,6 +63,14 @@ QString takeEveryStep(const Puzzle &puzzle, bool graded)
     return {};
 }
 
+// The computer puzzle the window tests solve (support/scripted_random.h).
+Puzzle samplePuzzle()
+{
+    testing::ScriptedRandom draws(testing::samplePuzzleDraws());
+    RandomSource random = draws.source();
+    return makePuzzle(random);
+}
+
 }  // namespace
 
 Q_DECLARE_METATYPE(Level)
@@ -119,9 +127,7 @@ private slots:
     // that see nobody, in the order of `lookouts`, each clearing its line.
     void theEasiestRuleComesFirst()
     {
-        testing::ScriptedRandom draws(testing::samplePuzzleDraws());
-        RandomSource random = draws.source();
-        const Puzzle puzzle = makePuzzle(random);
+        const Puzzle puzzle = samplePuzzle();
         const Grid squares = withoutPersons(puzzle.squares);
         const Deduction deduction(squares, puzzle.seen);
         const std::optional<Deduction::Step> first = deduction.next(deduction.start());
@@ -145,9 +151,7 @@ private slots:
     // What contradicts: nowhere to stand, two on one square, a wrong lookout.
     void contradictions()
     {
-        testing::ScriptedRandom draws(testing::samplePuzzleDraws());
-        RandomSource random = draws.source();
-        const Puzzle puzzle = makePuzzle(random);
+        const Puzzle puzzle = samplePuzzle();
         const Grid squares = withoutPersons(puzzle.squares);
         const Deduction deduction(squares, puzzle.seen);
         QVERIFY(!deduction.contradicts(deduction.start()));
