@@ -100,12 +100,17 @@ const std::vector<CommandRow> commands = {
      .menuText = LUMIKADO_TEXT("Menus", "作って解かせる"), .group = KeyGroup::commands, .named = "Ctrl+M",
      .shownKeys = LUMIKADO_TEXT("Keys", "Ctrl+M"), .what = LUMIKADO_TEXT("Keys", "ゲーム → 作って解かせる"),
      .help = LUMIKADO_TEXT("Keys", "Ctrl+Mで作って解かせる")},
-    {.inputs = {chosen(Command::copyCode)}, .qtKeys = "Ctrl+C", .menu = Menu::game, .place = 6,
+    // Offered while a puzzle is made; the puzzle before comes back as it was.
+    {.inputs = {chosen(Command::stopMaking)}, .qtKeys = "Esc", .menu = Menu::game, .place = 2,
+     .menuText = LUMIKADO_TEXT("Menus", "作るのをやめる"), .group = KeyGroup::commands, .named = "Esc",
+     .shownKeys = LUMIKADO_TEXT("Keys", "Esc"), .what = LUMIKADO_TEXT("Keys", "ゲーム → 作るのをやめる（前の問題に戻る）"),
+     .help = LUMIKADO_TEXT("Keys", "Escで作るのをやめる")},
+    {.inputs = {chosen(Command::copyCode)}, .qtKeys = "Ctrl+C", .menu = Menu::game, .place = 7,
      //: Puts the code of the puzzle on the board on the clipboard.
      .menuText = LUMIKADO_TEXT("Menus", "問題のコードをコピー"), .group = KeyGroup::commands, .named = "Ctrl+C",
      .shownKeys = LUMIKADO_TEXT("Keys", "Ctrl+C"), .what = LUMIKADO_TEXT("Keys", "ゲーム → 問題のコードをコピー"),
      .help = LUMIKADO_TEXT("Keys", "Ctrl+Cで問題のコードをコピー")},
-    {.inputs = {chosen(Command::openCode)}, .qtKeys = "Ctrl+O", .menu = Menu::game, .place = 7,
+    {.inputs = {chosen(Command::openCode)}, .qtKeys = "Ctrl+O", .menu = Menu::game, .place = 8,
      //: Opens a dialog where a puzzle code is typed or pasted.
      .menuText = LUMIKADO_TEXT("Menus", "問題のコードを開く…"), .group = KeyGroup::commands, .named = "Ctrl+O",
      .shownKeys = LUMIKADO_TEXT("Keys", "Ctrl+O"), .what = LUMIKADO_TEXT("Keys", "ゲーム → 問題のコードを開く"),
@@ -135,7 +140,7 @@ const std::vector<CommandRow> commands = {
     {.inputs = {chosen(Command::openMenus)}, .qtKeys = "F10", .group = KeyGroup::commands, .named = "F10",
      .shownKeys = LUMIKADO_TEXT("Keys", "F10"), .what = LUMIKADO_TEXT("Keys", "メニューバーを開く"),
      .help = LUMIKADO_TEXT("Keys", "F10でメニュー")},
-    {.inputs = {chosen(Command::quit)}, .qtKeys = "Ctrl+Q", .menu = Menu::game, .place = 8, .separated = true,
+    {.inputs = {chosen(Command::quit)}, .qtKeys = "Ctrl+Q", .menu = Menu::game, .place = 10, .separated = true,
      .menuText = LUMIKADO_TEXT("Menus", "終わり"), .group = KeyGroup::commands, .named = "Ctrl+Q",
      .shownKeys = LUMIKADO_TEXT("Keys", "Ctrl+Q"), .what = LUMIKADO_TEXT("Keys", "ゲーム → 終わり"),
      .help = LUMIKADO_TEXT("Keys", "Ctrl+Qで終わり")},
@@ -143,19 +148,22 @@ const std::vector<CommandRow> commands = {
     {.inputs = {chosen(Command::showSolution)}, .menu = Menu::check, .place = 2,
      //: Puts the answer's persons on the board; the puzzle then ends.
      .menuText = LUMIKADO_TEXT("Menus", "答えを見る")},
+    {.inputs = {chosen(Command::statistics)}, .menu = Menu::game, .place = 9,
+     //: Opens the window of the puzzles solved, the best times and the streaks.
+     .menuText = LUMIKADO_TEXT("Menus", "記録")},
     {.inputs = {chosen(Command::about)}, .menu = Menu::help, .place = 2, .separated = true,
      .menuText = LUMIKADO_TEXT("Menus", "ルミカドについて")},
     // The draw of the next computer puzzles, kept for the run.
-    {.inputs = {LevelChosen{Level::classic}}, .menu = Menu::game, .place = 2,
+    {.inputs = {LevelChosen{Level::classic}}, .menu = Menu::game, .place = 3,
      //: The puzzles the computer has always made: any number of answers.
      .menuText = LUMIKADO_TEXT("Menus", "いつもの"),
      //: The Game menu's choice of how hard the computer's puzzles are.
      .submenu = LUMIKADO_TEXT("Menus", "問題の難しさ")},
-    {.inputs = {LevelChosen{Level::easy}}, .menu = Menu::game, .place = 3,
+    {.inputs = {LevelChosen{Level::easy}}, .menu = Menu::game, .place = 4,
      .menuText = LUMIKADO_TEXT("Menus", "やさしい"), .submenu = "問題の難しさ"},
-    {.inputs = {LevelChosen{Level::medium}}, .menu = Menu::game, .place = 4,
+    {.inputs = {LevelChosen{Level::medium}}, .menu = Menu::game, .place = 5,
      .menuText = LUMIKADO_TEXT("Menus", "ふつう"), .submenu = "問題の難しさ"},
-    {.inputs = {LevelChosen{Level::hard}}, .menu = Menu::game, .place = 5,
+    {.inputs = {LevelChosen{Level::hard}}, .menu = Menu::game, .place = 6,
      .menuText = LUMIKADO_TEXT("Menus", "むずかしい"), .submenu = "問題の難しさ"},
     // The help windows close on Esc, as their buttons and frames close them.
     {.inputs = {chosen(Command::closeWindow)}, .where = KeysAct::inCompanion, .qtKeys = "Esc"},

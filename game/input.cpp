@@ -11,8 +11,8 @@ namespace lumikado {
 
 namespace {
 
-constexpr std::array<std::string_view, 13> commandNames = {
-    "newPuzzle", "startMaking", "copyCode", "openCode", "quit", "check", "hint", "showSolution",
+constexpr std::array<std::string_view, 15> commandNames = {
+    "newPuzzle", "startMaking", "stopMaking", "statistics", "copyCode", "openCode", "quit", "check", "hint", "showSolution",
     "help", "howToPlay", "about", "openMenus", "closeWindow"};
 constexpr std::array<std::string_view, 7> readingNames = {
     "status", "placements", "lookouts", "mirrors", "cross", "lineOfSight", "keys"};

@@ -19,6 +19,8 @@ namespace lumikado {
 enum class Command {
     newPuzzle,     // "問題を解く"
     startMaking,   // "作って解かせる"
+    stopMaking,    // back to the puzzle before "作って解かせる"
+    statistics,    // the statistics window
     copyCode,      // "問題のコードをコピー"
     openCode,      // "問題のコードを開く…": asks for the code (the window's dialog)
     quit,          // "終わり"

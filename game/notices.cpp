@@ -54,6 +54,8 @@ std::string noticeAnnouncement(Notice notice, const Screen &screen, std::string_
     case Notice::marksWhenSolving: return translate("Readings", "印は問題を解くときにつけられます。");
     case Notice::markOnMirror: return translate("Readings", "鏡のます目には印はつけられません。");
     case Notice::hintWhileMaking: return translate("Readings", "作っている問題にはヒントはありません。");
+    //: Making a puzzle was given up; the puzzle on the board before is back as it was.
+    case Notice::stoppedMaking: return translate("Readings", "作るのをやめて，前の問題に戻りました。");
     }
     return {};
 }

@@ -46,6 +46,7 @@ enum class Notice {
     marksWhenSolving,    // a mark while a puzzle is made
     markOnMirror,        // a mark on a mirror's square
     hintWhileMaking,     // "ヒント" while a puzzle is made
+    stoppedMaking,       // the puzzle before making is back
 };
 
 // A square marked "nobody here", or its mark taken away.

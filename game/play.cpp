@@ -13,7 +13,25 @@
 
 namespace lumikado {
 
-Play::Play(RandomSource random) : m_rules(std::move(random)) {}
+Play::Play(RandomSource random, ActiveClock clock)
+    : m_rules(std::move(random)), m_clock(std::move(clock)), m_lastTick(m_clock ? m_clock() : 0)
+{
+}
+
+void Play::restore(SavedRun run)
+{
+    m_rules.restore(std::move(run.state), run.cursor);
+    m_lastTick = m_clock ? m_clock() : 0;
+}
+
+Presentation Play::telling(std::string sentence) const
+{
+    Presentation p = now();
+    p.sentence = std::move(sentence);
+    p.note = p.sentence;
+    p.noteWhere = Presentation::Where::menuBar;
+    return p;
+}
 
 Presentation Play::now() const { return {.screen = screenOf(state(), m_rules.cursor())}; }
 
@@ -31,7 +49,15 @@ Presentation Play::handle(const Input &input, bool keyboardOnBoard)
     using Where = Presentation::Where;
     if (const auto *asked = std::get_if<ReadingAsked>(&input))
         return reading(asked->reading, keyboardOnBoard);
+    // The mouse passing by is no time played.
+    if (m_clock && !std::holds_alternative<Hover>(input)) {
+        const std::int64_t tick = m_clock();
+        m_rules.spend(tick - m_lastTick);
+        m_lastTick = tick;
+    }
+    const State before = state();
     const Outcome outcome = m_rules.apply(input);
+    record(m_statistics, before, state());
     return std::visit(
         Overloaded{
             [&](const CommandChosen &c) { return command(c.command, outcome, keyboardOnBoard); },
@@ -67,7 +93,8 @@ Presentation Play::command(Command command, const Outcome &outcome, bool keyboar
     const Told menuBar{Presentation::Where::menuBar};
     switch (command) {
     case Command::newPuzzle:
-    case Command::startMaking: return startOnTheBoard(outcome, keyboardOnBoard);
+    case Command::startMaking:
+    case Command::stopMaking: return startOnTheBoard(outcome, keyboardOnBoard);
     case Command::check:
     case Command::hint:
     case Command::showSolution: return presented(outcome, keyboardOnBoard, menuBar);

@@ -4,6 +4,8 @@
 // the rules say happened.
 #pragma once
 
+#include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -12,12 +14,19 @@
 #include "game/input.h"
 #include "game/presentation.h"
 #include "game/rules.h"
+#include "game/saved_run.h"
+#include "game/statistics.h"
 
 namespace lumikado {
 
+// The milliseconds the window has been active, from any start: only the
+// time between two readings counts.
+using ActiveClock = std::function<std::int64_t()>;
+
 class Play final {
 public:
-    explicit Play(RandomSource random);
+    // Without a clock no time passes.
+    explicit Play(RandomSource random, ActiveClock clock = {});
 
     const Rules &rules() const { return m_rules; }
     const State &state() const { return m_rules.state(); }
@@ -35,6 +44,15 @@ public:
     // The code of the puzzle to solve, "" before the first one and while one is made.
     std::string puzzleCode() const;
 
+    // The run as its file keeps it, and a kept run played on.
+    std::string savedText() const { return savedRunText(state(), m_rules.cursor()); }
+    void restore(SavedRun run);
+    // What every run has added up to; each input adds to it.
+    const Statistics &statistics() const { return m_statistics; }
+    void setStatistics(Statistics statistics) { m_statistics = std::move(statistics); }
+    // The screen with a sentence that is also shown, as at start-up.
+    Presentation telling(std::string sentence) const;
+
 private:
     // Where a note goes, and whether the sentence says what was selected.
     struct Told {
@@ -51,6 +69,9 @@ private:
     void frame(Screen &screen, const HintTold &hint) const;
 
     Rules m_rules;
+    ActiveClock m_clock;
+    std::int64_t m_lastTick = 0;
+    Statistics m_statistics;
 };
 
 }  // namespace lumikado

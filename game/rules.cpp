@@ -61,6 +61,7 @@ Outcome Rules::command(Command command)
     switch (command) {
     case Command::newPuzzle: return onTheBoard(newPuzzle());
     case Command::startMaking: return onTheBoard(startMaking());
+    case Command::stopMaking: return onTheBoard(stopMaking());
     case Command::copyCode: return copyCode();
     case Command::check: return check();
     case Command::hint: return hint();
@@ -83,6 +84,7 @@ Outcome Rules::newPuzzle()
     if (m_state.making)
         return noticing(Notice::stillMaking);
     startSolving(makePuzzle(m_random, m_state.level));
+    m_state.drawnAt = m_state.level;
     return noticing(Notice::newPuzzle);
 }
 
@@ -98,6 +100,9 @@ void Rules::startSolving(Puzzle puzzle)
     m_state.attemptNumber = 1;
     m_state.statusForm = StatusForm::count;
     m_state.puzzleLevel = levelOf(m_state.board, m_state.answer.seen);
+    m_state.drawnAt.reset();
+    m_state.hinted = false;
+    m_state.msSpent = 0;
     clearNotes();
     selectPersonA();
 }
@@ -152,6 +157,11 @@ Outcome Rules::showSolution()
 
 Outcome Rules::startMaking()
 {
+    if (!m_state.making) {
+        State before = m_state;
+        before.beforeMaking.clear();
+        m_state.beforeMaking = {std::move(before)};
+    }
     m_state.solved = false;
     m_state.solutionShown = false;
     m_state.board.clear();
@@ -347,6 +357,7 @@ Outcome Rules::hint()
 {
     if (const std::optional<Notice> closed = notOpen(Notice::hintWhileMaking))
         return noticing(*closed);
+    m_state.hinted = true;
     const Grid squares = withoutPersons(m_state.answer.squares);
     const Deduction deduction(squares, m_state.answer.seen);
     // What the player placed is taken as known, as far as it fits the
@@ -425,6 +436,31 @@ std::optional<int> Rules::lookoutAgainst(const Candidates &placed) const
     return std::nullopt;
 }
 
+Outcome Rules::stopMaking()
+{
+    // The menu item and its key are offered only while making.
+    if (!m_state.making || m_state.beforeMaking.empty())
+        return {};
+    // The level chosen meanwhile is the player's latest word.
+    State before = m_state.beforeMaking.front();
+    before.level = m_state.level;
+    m_state = std::move(before);
+    return noticing(Notice::stoppedMaking);
+}
+
+void Rules::spend(std::int64_t ms)
+{
+    if (ms > 0 && !notOpen(Notice::stillMaking))
+        m_state.msSpent += ms;
+}
+
+void Rules::restore(State state, Cursor cursor)
+{
+    m_state = std::move(state);
+    m_cursor = cursor;
+    m_cursor.hovered.reset();
+}
+
 Outcome Rules::chooseLevel(Level level)
 {
     m_state.level = level;
@@ -474,6 +510,10 @@ Outcome Rules::finishMaking()
     clearNotes();
     selectPersonA();
     m_state.making = false;
+    m_state.beforeMaking.clear();
+    m_state.drawnAt.reset();
+    m_state.hinted = false;
+    m_state.msSpent = 0;
     countUp(m_state.puzzles);
     m_state.attemptNumber = 1;
     m_state.statusForm = StatusForm::creation;

@@ -27,6 +27,8 @@ public:
     // moment (a hidden button, a cell that is not there) changes nothing.
     Outcome newPuzzle();     // "問題を解く"
     Outcome startMaking();   // "作って解かせる"
+    // Leaves making and brings back the run as it was before "作って解かせる".
+    Outcome stopMaking();
     Outcome check();         // "答え合わせ"
     // A puzzle from a code, as a computer puzzle would be, its answer the
     // solver's first; `face` must have one.
@@ -59,6 +61,12 @@ public:
     Outcome hint();
     // The draw of the next computer puzzles.
     Outcome chooseLevel(Level level);
+
+    // Time the window was active, in milliseconds: it counts towards the
+    // puzzle while the puzzle is open to play.
+    void spend(std::int64_t ms);
+    // A run as a save kept it.
+    void restore(State state, Cursor cursor);
 
     const State &state() const { return m_state; }
     const Cursor &cursor() const { return m_cursor; }

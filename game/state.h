@@ -6,6 +6,7 @@
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <vector>
 
 #include "engine/board.h"
 #include "engine/deduction.h"
@@ -62,6 +63,15 @@ struct State {
     Candidates told = everywhere();
     std::optional<Deduction::Step> hintStep;
     int hintRung = 0;
+    // Whether a hint was asked for on this puzzle, and how long the window
+    // was active while it was open to play, in milliseconds.
+    bool hinted = false;
+    std::int64_t msSpent = 0;
+    // The draw a computer puzzle came from; none for one from a code or made.
+    std::optional<Level> drawnAt;
+    // While a puzzle is made, the run as it was before: stopping brings it
+    // back. One at most (a vector holds the type it is part of).
+    std::vector<State> beforeMaking;
 
     static constexpr Candidates everywhere()
     {

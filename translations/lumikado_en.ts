@@ -311,6 +311,75 @@
     </message>
 </context>
 <context>
+    <name>Keeping</name>
+    <message>
+        <source>続きから：問題を作っています。5人のうち%1人を置いています。</source>
+        <translation>Resumed: making a puzzle; %1 of 5 placed.</translation>
+    </message>
+    <message>
+        <source>続きから：%1問目，正解しています。</source>
+        <translation>Resumed: No. %1, solved.</translation>
+    </message>
+    <message>
+        <source>続きから：%1問目，答えを見ました。</source>
+        <translation>Resumed: No. %1, solution shown.</translation>
+    </message>
+    <message>
+        <source>続きから：%1問目の%2回目，5人のうち%3人を置いています。</source>
+        <extracomment>The kept run is back: the puzzle&apos;s number, the try, and how many of the five people stand.</extracomment>
+        <translation>Resumed: No. %1, try %2; %3 of 5 placed.</translation>
+    </message>
+    <message>
+        <source>壊れていた</source>
+        <extracomment>Why a kept file was not read: it was cut short or corrupted.</extracomment>
+        <translation>was damaged</translation>
+    </message>
+    <message>
+        <source>新しい版のルミカドが書いたものだった</source>
+        <translation>was saved by a newer Lumikado</translation>
+    </message>
+    <message>
+        <source>ファイルではなかった</source>
+        <translation>was not a file</translation>
+    </message>
+    <message>
+        <source>読めなかった</source>
+        <translation>could not be read</translation>
+    </message>
+    <message>
+        <source>そのファイルは別の名前にできなかったので，上書きしません。</source>
+        <extracomment>A bad kept file could not be renamed aside, so it is not written over.</extracomment>
+        <translation>It could not be moved aside, so nothing will be saved over it.</translation>
+    </message>
+    <message>
+        <source>そのファイルは %1 として残しました。</source>
+        <translation>The file is kept as %1.</translation>
+    </message>
+    <message>
+        <source>%1%2</source>
+        <comment>sentences</comment>
+        <extracomment>One sentence after another.</extracomment>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>ほかのルミカドが動いているので，こちらでは保存しません。</source>
+        <translation>Another Lumikado is running, so this one saves nothing.</translation>
+    </message>
+    <message>
+        <source>保存していた続きは%1ので，最初から始めます。</source>
+        <extracomment>The kept run could not be read (why), so the run starts afresh.</extracomment>
+        <translation>The saved game %1, so this is a fresh start.</translation>
+    </message>
+    <message>
+        <source>記録のファイルは%1ので，記録は0から始めます。</source>
+        <translation>The statistics file %1, so the statistics start again from zero.</translation>
+    </message>
+    <message>
+        <source>保存できません。このまま遊べますが，続きは残りません。</source>
+        <translation>Cannot save: play on, but this game will not be kept.</translation>
+    </message>
+</context>
+<context>
     <name>Keys</name>
     <message>
         <source>矢印で移動</source>
@@ -678,6 +747,18 @@
         <source>Ctrl+Hでヒント</source>
         <translation>Ctrl+H hint</translation>
     </message>
+    <message>
+        <source>Esc</source>
+        <translation>Esc</translation>
+    </message>
+    <message>
+        <source>ゲーム → 作るのをやめる（前の問題に戻る）</source>
+        <translation>Game → Stop Making (the previous puzzle returns)</translation>
+    </message>
+    <message>
+        <source>Escで作るのをやめる</source>
+        <translation>Esc stop making</translation>
+    </message>
 </context>
 <context>
     <name>Menus</name>
@@ -763,6 +844,15 @@
     <message>
         <source>むずかしい</source>
         <translation>Ha&amp;rd</translation>
+    </message>
+    <message>
+        <source>作るのをやめる</source>
+        <translation>&amp;Stop Making</translation>
+    </message>
+    <message>
+        <source>記録</source>
+        <extracomment>Opens the window of the puzzles solved, the best times and the streaks.</extracomment>
+        <translation>S&amp;tatistics</translation>
     </message>
 </context>
 <context>
@@ -1124,6 +1214,88 @@ Languages: Japanese (the original), English (translated by Lumikado Workshop)</t
             <numerusform>%n mark on this row and column.</numerusform>
             <numerusform>%n marks on this row and column.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>作るのをやめて，前の問題に戻りました。</source>
+        <extracomment>Making a puzzle was given up; the puzzle on the board before is back as it was.</extracomment>
+        <translation>Stopped making; the previous puzzle returns as it was.</translation>
+    </message>
+</context>
+<context>
+    <name>Statistics</name>
+    <message>
+        <source>%1時間%2分%3秒</source>
+        <extracomment>Hours, minutes and seconds (two digits each after the hours).</extracomment>
+        <translation>%1:%2:%3</translation>
+    </message>
+    <message>
+        <source>%1分%2秒</source>
+        <extracomment>Minutes and seconds (two digits).</extracomment>
+        <translation>%1:%2</translation>
+    </message>
+    <message>
+        <source>ルミカドの記録</source>
+        <extracomment>The statistics window&apos;s title.</extracomment>
+        <translation>Lumikado Statistics</translation>
+    </message>
+    <message>
+        <source>記録</source>
+        <translation>S&amp;tatistics</translation>
+    </message>
+    <message>
+        <source>%1：まだ解いていません。</source>
+        <translation>%1: none solved yet.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1：%2問解きました。最速%3，中央値%4。</source>
+        <extracomment>A level: puzzles solved, the fastest time and the median time.</extracomment>
+        <translation>
+            <numerusform>%1: %n solved. Best %3, median %4.</numerusform>
+            <numerusform>%1: %n solved. Best %3, median %4.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>答え合わせ：正解%1回，不正解%2回。</source>
+        <translation>Checks: %1 right, %2 wrong.</translation>
+    </message>
+    <message numerus="yes">
+        <source>ヒントなしで解いた問題：%1問。</source>
+        <translation>
+            <numerusform>Solved without a hint: %n.</numerusform>
+            <numerusform>Solved without a hint: %n.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>答えを見た問題：%1問。</source>
+        <translation>
+            <numerusform>Solutions shown: %n.</numerusform>
+            <numerusform>Solutions shown: %n.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>続けて解いた問題：いま%1問，最高%2問。</source>
+        <extracomment>Puzzles solved in a row: the run going on now and the longest.</extracomment>
+        <translation>Solved in a row: %1 now, %2 at most.</translation>
+    </message>
+    <message>
+        <source>記録を消す…</source>
+        <translation>&amp;Reset…</translation>
+    </message>
+    <message>
+        <source>閉じる</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>これまでの記録をすべて消しますか？</source>
+        <translation>Reset all statistics?</translation>
+    </message>
+    <message>
+        <source>消す</source>
+        <translation>&amp;Reset</translation>
+    </message>
+    <message>
+        <source>消さない</source>
+        <translation>&amp;Keep</translation>
     </message>
 </context>
 <context>

@@ -11,6 +11,7 @@
 #include "game/command_line_texts.h"
 #include "game/translation.h"
 #include "toolkit/display_guard.h"
+#include "toolkit/state_directory.h"
 #include "window/application.h"
 #include "window/language.h"
 #include "window/main_window.h"
@@ -114,9 +115,12 @@ int main(int argc, char **argv)
     QApplication app(qtArgc, qtArgv);
     guard.reset();
     lumikado::speak(lumikado::desktopLanguage());
-    lumikado::MainWindow window(LUMIKADO_SECOND_BUILD ? lumikado::secondBuild
-                                                      : lumikado::firstBuild);
+    // Both builds play the one game: they keep one run between them.
+    lumikado::MainWindow window(
+        LUMIKADO_SECOND_BUILD ? lumikado::secondBuild : lumikado::firstBuild, {},
+        std::make_unique<lumikado::Keeper>(lumikado::toolkit::StateDirectory::pathFor(QStringLiteral("lumikado"))));
     window.show();
+    window.tellHowItStarted(!asked.code.isEmpty());
     if (!asked.code.isEmpty())
         window.openCode(asked.code);
     lumikado::setIconOnceShown(app);

@@ -19,10 +19,12 @@
 
 #include "game/box_texts.h"
 #include "game/number_text.h"
+#include "game/statistics_texts.h"
 #include "help/help_window.h"
 #include "window/code_dialog.h"
 #include "window/key_decoder.h"
 #include "window/how_to_play_window.h"
+#include "window/statistics_window.h"
 #include "toolkit/fonts.h"
 #include "toolkit/look.h"
 #include "toolkit/name_changes.h"
@@ -46,9 +48,12 @@ constexpr double bottomMargin = 120 / toolkit::twipsPerPixel;
 
 }  // namespace
 
-MainWindow::MainWindow(Build build, RandomSource random)
+MainWindow::MainWindow(Build build, RandomSource random, std::unique_ptr<Keeper> keeper, ActiveClock clock)
     : m_build(build),
-      m_play(random ? std::move(random) : clockSeededRandom()),
+      m_activeTime(new toolkit::ActiveTime(*this)),
+      m_play(random ? std::move(random) : clockSeededRandom(),
+             clock ? std::move(clock) : ActiveClock([this] { return m_activeTime->ms(); })),
+      m_keeper(std::move(keeper)),
       m_client(new QWidget(this)),
       m_columnHeading(new QLabel(m_client)),
       m_rowHeading(new QLabel(m_client)),
@@ -68,7 +73,26 @@ MainWindow::MainWindow(Build build, RandomSource random)
     buildControls();
     buildMenus();
     sizeToContent();
+    if (m_keeper)
+        m_startNews = m_keeper->bringBack(m_play);
     render(m_play.now().screen, false);
+}
+
+void MainWindow::tellHowItStarted(bool codeFollows)
+{
+    StartNews news = m_startNews;
+    news.resumed = news.resumed && !codeFollows;
+    if (const std::string sentence = startSentence(news, state()); !sentence.empty())
+        present(m_play.telling(sentence));
+}
+
+void MainWindow::keep(Presentation &p)
+{
+    if (!m_keeper || !m_keeper->keep(m_play))
+        return;
+    p.sentence = alsoSaying(p.sentence, cannotSaveSentence());
+    p.note = alsoSaying(p.note, cannotSaveSentence());
+    p.noteWhere = Presentation::Where::menuBar;
 }
 
 MainWindow::~MainWindow() = default;
@@ -209,6 +233,7 @@ void MainWindow::perform(const Input &input)
         case Command::help: showHelp(); return;
         case Command::howToPlay: showHowToPlay(); return;
         case Command::about: showAbout(); return;
+        case Command::statistics: showStatistics(); return;
         case Command::openMenus:
             menuBar()->setActiveAction(menuBar()->actions().constFirst());
             return;
@@ -216,13 +241,16 @@ void MainWindow::perform(const Input &input)
         default: break;
         }
     }
-    const Presentation p = m_play.handle(input, keyboardOnBoard());
+    Presentation p = m_play.handle(input, keyboardOnBoard());
     // The mouse passing over the board changes only the line drawn: a
     // note, a hint's frames and the reader's last sentence stay.
-    if (std::holds_alternative<input::Hover>(input))
+    if (std::holds_alternative<input::Hover>(input)) {
         drawSightLine(p.screen);
-    else
-        present(p);
+        return;
+    }
+    // Kept before a box is shown: the run may end while it is open.
+    keep(p);
+    present(p);
 }
 
 void MainWindow::drawSightLine(const Screen &s)
@@ -399,6 +427,8 @@ void MainWindow::render(const Screen &s, bool keyboardOnBoard)
     m_statusLine->setText(qText(s.status));
     m_levelLabel->setText(qText(s.level));
     m_levelLabel->setVisible(!s.level.empty());
+    if (QAction *stop = action(Command::stopMaking))
+        stop->setEnabled(s.making);
     if (QAction *chosen = levelAction(s.levelChosen); chosen && !chosen->isChecked())
         chosen->setChecked(true);
     describe(*m_statusLine, s.statusDescription);
@@ -426,6 +456,23 @@ void MainWindow::showHowToPlay()
         m_howToPlayWindow->onHidden([this] { activateWindow(); });
     }
     showBeside(*m_howToPlayWindow, *m_howToPlayWindow->rules());
+}
+
+void MainWindow::showStatistics()
+{
+    if (!m_statisticsWindow) {
+        m_statisticsWindow = std::make_unique<StatisticsWindow>(
+            [this] { return statisticsTexts(m_play.statistics()); },
+            [this] {
+                m_play.setStatistics({});
+                Presentation p = m_play.now();
+                keep(p);
+            });
+        closesLikeTheTableSays(*m_statisticsWindow);
+        m_statisticsWindow->onHidden([this] { activateWindow(); });
+    }
+    m_statisticsWindow->refresh();
+    showBeside(*m_statisticsWindow, *m_statisticsWindow->lines().front());
 }
 
 void MainWindow::closesLikeTheTableSays(toolkit::CompanionWindow &window)
@@ -488,6 +535,11 @@ void MainWindow::closeEvent(QCloseEvent *event)
         m_helpWindow->close();
     if (m_howToPlayWindow)
         m_howToPlayWindow->close();
+    if (m_statisticsWindow)
+        m_statisticsWindow->close();
+    // The time played since the last event.
+    Presentation last = m_play.now();
+    keep(last);
     event->accept();
     QCoreApplication::quit();
 }

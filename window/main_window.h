@@ -10,12 +10,15 @@
 
 #include "game/commands.h"
 #include "game/play.h"
+#include "game/keeping_texts.h"
+#include "toolkit/active_time.h"
 #include "toolkit/announcer.h"
 #include "toolkit/companion_window.h"
 #include "toolkit/control_array.h"
 #include "toolkit/note.h"
 #include "window/board_cell.h"
 #include "window/builds.h"
+#include "window/keeper.h"
 #include "window/sight_line.h"
 
 class QAction;
@@ -26,13 +29,17 @@ namespace lumikado {
 
 class HelpWindow;
 class HowToPlayWindow;
+class StatisticsWindow;
 
 class MainWindow final : public QMainWindow {
     Q_OBJECT
 
 public:
-    // Without a random source the window seeds a real one from the clock.
-    explicit MainWindow(Build build = firstBuild, RandomSource random = {});
+    // Without a random source the window seeds a real one from the clock;
+    // without a clock, time counts while the window is active. With a
+    // keeper the kept run comes back, and every event is kept.
+    explicit MainWindow(Build build = firstBuild, RandomSource random = {}, std::unique_ptr<Keeper> keeper = {},
+                        ActiveClock clock = {});
     ~MainWindow() override;
 
     const Play &play() const { return m_play; }
@@ -76,10 +83,18 @@ public:
     // dialog is answered; a code that cannot be opened changes nothing.
     void openCode(const QString &typed);
 
+    // Says once how the run started: resumed, a kept file set aside, no
+    // saving. A code given on the command line follows: it replaces the run.
+    void tellHowItStarted(bool codeFollows = false);
+    const StartNews &startNews() const { return m_startNews; }
+    const Keeper *keeper() const { return m_keeper.get(); }
+
     // nullptr until "説明" is first chosen.
     HelpWindow *helpWindow() const { return m_helpWindow.get(); }
     // nullptr until "遊び方" is first chosen.
     HowToPlayWindow *howToPlayWindow() const { return m_howToPlayWindow.get(); }
+    // nullptr until "記録" is first chosen.
+    StatisticsWindow *statisticsWindow() const { return m_statisticsWindow.get(); }
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -95,6 +110,9 @@ private:
     void showHowToPlay();  // "遊び方"
     void askForCode();     // "問題のコードを開く…"
     void showAbout();  // "ルミカドについて"
+    void showStatistics();  // "記録"
+    // Writes what the event changed; the first failure is told with its news.
+    void keep(Presentation &presentation);
     // Shows a window of the game's own beside the main window, with the keyboard.
     void showBeside(QWidget &window, QWidget &keyboard);
     void quit();      // "終わり"
@@ -115,7 +133,10 @@ private:
     void closesLikeTheTableSays(toolkit::CompanionWindow &window);
 
     Build m_build;
+    toolkit::ActiveTime *m_activeTime;
     Play m_play;
+    std::unique_ptr<Keeper> m_keeper;
+    StartNews m_startNews;
     QWidget *m_client;
     QLabel *m_columnHeading;
     QLabel *m_rowHeading;
@@ -134,6 +155,7 @@ private:
     std::array<QAction *, 4> m_levelActions{};                                 // by level
     std::unique_ptr<HelpWindow> m_helpWindow;
     std::unique_ptr<HowToPlayWindow> m_howToPlayWindow;
+    std::unique_ptr<StatisticsWindow> m_statisticsWindow;
 };
 
 }  // namespace lumikado

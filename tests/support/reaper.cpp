@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 // reaper COMMAND [ARGS]: runs a test and, however it ends (a crash, an abort,
 // a signal), ends every process it started before returning its status.
+// The test keeps its state in a fresh directory of its own, removed after,
+// so that no test resumes another's run or the player's.
 //
 // It is the child subreaper of all it starts: a process whose parent ended,
 // a daemon that forked itself away or a server in a session of its own comes
@@ -10,6 +12,8 @@
 #include <sys/wait.h>
 
 #include <dirent.h>
+#include <ftw.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -103,6 +107,24 @@ void endTheRest()
     std::fprintf(stderr, "reaper: some processes would not end\n");
 }
 
+int removeOne(const char *path, const struct stat *, int, struct FTW *)
+{
+    // A test may leave a file or directory it made unreadable or read-only.
+    ::chmod(path, 0700);
+    return ::remove(path);
+}
+
+// The state directory's home: $XDG_STATE_HOME for the test, "" where none could be made.
+std::string freshStateHome()
+{
+    const char *tmp = std::getenv("TMPDIR");
+    std::string name = std::string(tmp && *tmp ? tmp : "/tmp") + "/lumikado-state-XXXXXX";
+    if (!::mkdtemp(name.data()))
+        return {};
+    ::setenv("XDG_STATE_HOME", name.c_str(), 1);
+    return name;
+}
+
 }  // namespace
 
 int main(int argc, char **argv)
@@ -123,6 +145,7 @@ int main(int argc, char **argv)
     // then is lost, but it must go on ending what is left.
     std::signal(SIGPIPE, SIG_IGN);
     const pid_t runner = ::getppid();
+    const std::string stateHome = freshStateHome();
 
     const pid_t pid = ::fork();
     if (pid < 0) {
@@ -157,6 +180,8 @@ int main(int argc, char **argv)
     }
     test = 0;
     endTheRest();
+    if (!stateHome.empty())
+        ::nftw(stateHome.c_str(), removeOne, 16, FTW_DEPTH | FTW_PHYS);
     if (WIFSIGNALED(status)) {
         std::fprintf(stderr, "reaper: the test ended by signal %d (%s)\n", WTERMSIG(status),
                      strsignal(WTERMSIG(status)));

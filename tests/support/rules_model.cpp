@@ -50,10 +50,28 @@ std::string RulesModel::newPuzzle(const Grid &drawnSquares)
 
 std::string RulesModel::startMaking()
 {
+    if (!making)
+        m_beforeMaking = {puzzles, attemptNumber, correctAnswers, wrongAnswers, solved, over, m_form, m_puzzle};
     solved = false;
     over = false;
     making = true;
     return "アルファベットや鏡をセットしましょう。\nできたら「終」をクリックしてください。";
+}
+
+std::string RulesModel::stopMaking()
+{
+    if (!making)
+        return {};
+    making = false;
+    puzzles = m_beforeMaking.puzzles;
+    attemptNumber = m_beforeMaking.attemptNumber;
+    correctAnswers = m_beforeMaking.correctAnswers;
+    wrongAnswers = m_beforeMaking.wrongAnswers;
+    solved = m_beforeMaking.solved;
+    over = m_beforeMaking.over;
+    m_form = m_beforeMaking.form;
+    m_puzzle = m_beforeMaking.puzzle;
+    return {};
 }
 
 std::string RulesModel::check(const Grid &squaresBefore)

@@ -31,6 +31,8 @@ public:
     // the program, and, for a computer puzzle, the squares it drew.
     std::string newPuzzle(const Grid &drawnSquares);
     std::string startMaking();
+    // Esc while making: the run before "作って解かせる" comes back.
+    std::string stopMaking();
     std::string check(const Grid &squaresBefore);
     std::string finish(const Grid &squaresBefore);
     // "答えを見る": the puzzle's persons on the board, and it is over.
@@ -63,6 +65,14 @@ public:
 private:
     enum class Form { start, count, creation } m_form = Form::start;
     Grid m_puzzle;  // the squares of the last puzzle, empty before one
+    // The counters, flags and puzzle as they were before making.
+    struct Kept {
+        int puzzles, attemptNumber, correctAnswers, wrongAnswers;
+        bool solved, over;
+        Form form;
+        Grid puzzle;
+    };
+    Kept m_beforeMaking{};
 };
 
 }  // namespace lumikado::testing

@@ -48,7 +48,7 @@ public:
         QProcessEnvironment env;
         // LUMIKADO_TEST_RUN marks what a test started, for the test that
         // looks for what a crashed test left behind.
-        for (const char *kept : {"PATH", "HOME", "ASAN_OPTIONS", "UBSAN_OPTIONS", "LSAN_OPTIONS",
+        for (const char *kept : {"PATH", "HOME", "XDG_STATE_HOME", "ASAN_OPTIONS", "UBSAN_OPTIONS", "LSAN_OPTIONS",
                                  "DBUS_SESSION_BUS_ADDRESS", "LUMIKADO_TEST_RUN"})
             if (caller.contains(kept))
                 env.insert(kept, caller.value(kept));

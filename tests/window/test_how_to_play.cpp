@@ -89,7 +89,7 @@ private slots:
         // A few rows word for word, so that a wrong catalogue entry shows.
         QCOMPARE(q(table[0].rows[0].keys), inLanguage("矢印キー", "Arrow keys"));
         QCOMPARE(q(table[1].rows[1].what), inLanguage("盤のキーの一覧を聞く", "hear the list of the board's keys"));
-        QCOMPARE(q(table[2].rows[7].keys + " " + table[2].rows[7].what),
+        QCOMPARE(q(table[2].rows[8].keys + " " + table[2].rows[8].what),
                  inLanguage("Ctrl+? ヘルプ → 遊び方（この窓）", "Ctrl+? Help → How to Play (this window)"));
     }
 

@@ -246,7 +246,7 @@ private slots:
                             "DeleteかBackspaceで右クリック（解くときは置く，作るときは鏡を取り除く），Xで印，"
                             "のぞき窓でLを押すと視線，Hか?でこの一覧，F2で成績，F3で置いた場所，"
                             "F4でのぞき窓，F5で鏡，F6でカーソルの行と列。Ctrl+Nで問題を解く，"
-                            "Ctrl+Mで作って解かせる，Ctrl+Cで問題のコードをコピー，Ctrl+Oで問題のコードを開く，"
+                            "Ctrl+Mで作って解かせる，Escで作るのをやめる，Ctrl+Cで問題のコードをコピー，Ctrl+Oで問題のコードを開く，"
                             "Ctrl+Kで答え合わせ，Ctrl+Hでヒント，F1で説明，Ctrl+?で遊び方とキーの表，"
                             "F10でメニュー，"
                             "Ctrl+Qで終わり。",
@@ -258,7 +258,7 @@ private slots:
                             "nobody here; L on a "
                             "lookout follows its line of sight; H or ? this list; F2 score; F3 where each "
                             "person stands; F4 lookouts; F5 mirrors; F6 the cursor's row and column. "
-                            "Ctrl+N new puzzle, Ctrl+M make a puzzle, Ctrl+C copy the puzzle code, Ctrl+O open a "
+                            "Ctrl+N new puzzle, Ctrl+M make a puzzle, Esc stop making, Ctrl+C copy the puzzle code, Ctrl+O open a "
                             "puzzle code, Ctrl+K check answer, Ctrl+H hint, F1 rules, Ctrl+? "
                             "how to play and the table of keys, F10 the menus, Ctrl+Q quit."));
     }

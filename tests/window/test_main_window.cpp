@@ -82,11 +82,11 @@ private slots:
         QStringList game;
         for (QAction *a : s.window.menuBar()->actions()[0]->menu()->actions())
             game << (a->isSeparator() ? "-" : a->text());
-        QCOMPARE(game, inLanguage("問題を解く|作って解かせる|問題の難しさ|問題のコードをコピー|問題のコードを開く…|-|終わり",
-                                      "&New Puzzle|&Make a Puzzle|&Difficulty|&Copy Puzzle Code|&Open Puzzle Code…|-|&Quit")
+        QCOMPARE(game, inLanguage("問題を解く|作って解かせる|作るのをやめる|問題の難しさ|問題のコードをコピー|問題のコードを開く…|記録|-|終わり",
+                                      "&New Puzzle|&Make a Puzzle|&Stop Making|&Difficulty|&Copy Puzzle Code|&Open Puzzle Code…|S&tatistics|-|&Quit")
                            .split('|'));
         QStringList levels;
-        for (QAction *a : s.window.menuBar()->actions()[0]->menu()->actions()[2]->menu()->actions())
+        for (QAction *a : s.window.menuBar()->actions()[0]->menu()->actions()[3]->menu()->actions())
             levels << a->text() + (a->isChecked() ? "*" : "");
         QCOMPARE(levels, inLanguage("いつもの*|やさしい|ふつう|むずかしい", "&Classic*|&Easy|&Medium|Ha&rd").split('|'));
         QStringList check;

@@ -44,7 +44,8 @@ enum class Kind {
     copy,
     showHelp,
     hideHelp,
-    closeHelp
+    closeHelp,
+    stopMaking,  // Esc on the board while making
 };
 
 struct Event {
@@ -90,6 +91,7 @@ std::string describe(const Event &e)
     case Kind::showHelp: return "説明";
     case Kind::hideHelp: return "戻る";
     case Kind::closeHelp: return "close help";
+    case Kind::stopMaking: return "Esc";
     }
     return "?";
 }
@@ -286,6 +288,14 @@ public:
             m_window.helpWindow()->close();
             m_helpShown = false;
             break;
+        case Kind::stopMaking: break;  // a key, never an event of its own
+        }
+        // Stopping brings back whether a row was green before making.
+        if (command == Kind::make && !m_rules.making)
+            m_selectedBeforeMaking = m_selected;
+        if (command == Kind::stopMaking) {
+            m_selected = m_selectedBeforeMaking;
+            m_cursor.arrived();
         }
         // Both commands leave the keyboard on the board, the cursor drawn.
         if (command == Kind::make || (command == Kind::solve && !m_rules.making)) {
@@ -365,6 +375,11 @@ private:
         }
         if (e.key == Qt::Key_F1 && mods == Qt::NoModifier && active)
             m_helpShown = true;
+        if (e.key == Qt::Key_Escape && mods == Qt::NoModifier) {
+            if (active && m_rules.making)
+                command = Kind::stopMaking;
+            return {};
+        }
         if (e.key == Qt::Key_Tab) {
             if (QApplication::focusWidget() == m_window.cell(m_window.play().rules().cursor().cell))
                 m_cursor.arrived();
@@ -440,6 +455,7 @@ private:
         case Kind::make: return m_rules.startMaking();
         case Kind::check: return m_rules.check(squaresBefore);
         case Kind::solution: return m_rules.showSolution();
+        case Kind::stopMaking: return m_rules.stopMaking();
         default: return finishing ? m_rules.finish(squaresBefore) : std::string();
         }
     }
@@ -479,6 +495,7 @@ private:
     testing::RulesModel m_rules;
     testing::CursorModel m_cursor;
     bool m_selected = false;
+    bool m_selectedBeforeMaking = false;
     bool m_helpShown = false;
 };
 

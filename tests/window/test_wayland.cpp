@@ -44,7 +44,7 @@ private slots:
         QFile::setPermissions(m_runtime.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         m_env.insert("PATH", qEnvironmentVariable("PATH"));
         m_env.insert("XDG_RUNTIME_DIR", m_runtime.path());
-        for (const char *kept : {"ASAN_OPTIONS", "UBSAN_OPTIONS", "LSAN_OPTIONS"})
+        for (const char *kept : {"ASAN_OPTIONS", "UBSAN_OPTIONS", "LSAN_OPTIONS", "XDG_STATE_HOME"})
             if (qEnvironmentVariableIsSet(kept))
                 m_env.insert(kept, qEnvironmentVariable(kept));
         m_weston.setProcessEnvironment(m_env);

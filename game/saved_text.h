@@ -1,0 +1,71 @@
+// SPDX-License-Identifier: MIT
+// The small text files the game keeps between runs: a first line that names
+// the kind and its version, one line per field ("key value"), and "end", so
+// that a file cut short is told from a whole one. What both files share.
+#pragma once
+
+#include <cstdint>
+#include <deque>
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/board.h"
+#include "engine/generator.h"
+#include "engine/solver.h"
+
+namespace lumikado {
+
+// Why a kept file could not be read.
+enum class SavedProblem {
+    damaged,  // cut short, corrupted, or not one of ours
+    newer,    // written by a newer version
+};
+
+// The fields of a file, read once; each is taken by its key.
+class SavedFields {
+public:
+    // The fields, or why there are none. `kind` is "state" or "statistics".
+    static SavedFields read(std::string_view text, std::string_view kind, int version);
+
+    std::optional<SavedProblem> problem() const { return m_problem; }
+    // Takes the value of `key`; a missing one makes the file damaged.
+    std::string_view take(const std::string &key);
+    // Whether every field was taken and each value read: any other is damage.
+    bool whole() const { return !m_problem && !m_bad && m_values.empty(); }
+    // A value that does not read as its field's kind.
+    void bad() { m_bad = true; }
+
+private:
+    std::optional<SavedProblem> m_problem;
+    bool m_bad = false;
+    std::map<std::string, std::string, std::less<>> m_values;
+    std::deque<std::string> m_taken;
+};
+
+// The first line of a file of `kind` at `version`.
+std::string savedHeading(std::string_view kind, int version);
+
+// The words and figures of the fields, written and read back. A reader
+// returns nullopt for text that is not its kind's.
+std::string savedNumber(std::int64_t n);
+std::optional<std::int64_t> readNumber(std::string_view text, std::int64_t lowest, std::int64_t highest);
+std::string savedBool(bool b);
+std::optional<bool> readBool(std::string_view text);
+std::string_view levelWord(Level level);
+std::optional<Level> readLevel(std::string_view text);
+// A square as "column,row"; none as "-".
+std::string savedCell(std::optional<Cell> cell);
+// Reads a square (or, `anyCell`, any cell of the grid but a corner) or "-"
+// into `out`; false for text that is neither.
+bool readCell(std::string_view text, std::optional<Cell> &out, bool anyCell = false);
+// A set of squares as 16 hexadecimal digits.
+std::string savedSet(SquareSet set);
+std::optional<SquareSet> readSet(std::string_view text);
+
+// The words of a value, split at single spaces.
+std::vector<std::string_view> wordsOf(std::string_view text);
+
+}  // namespace lumikado

@@ -1,0 +1,61 @@
+// SPDX-License-Identifier: MIT
+#include "game/statistics_texts.h"
+
+#include "game/hint_texts.h"
+#include "game/number_text.h"
+#include "game/translation.h"
+
+namespace lumikado {
+
+std::string shownTime(std::int64_t ms)
+{
+    const std::int64_t seconds = ms / 1000;
+    const std::string s = plainText(static_cast<int>(seconds % 60));
+    const std::string twoDigits = seconds % 60 < 10 ? "0" + s : s;
+    if (seconds >= 3600)
+        //: Hours, minutes and seconds (two digits each after the hours).
+        return fill(translate("Statistics", "%1時間%2分%3秒"),
+                    {plainText(static_cast<int>(seconds / 3600)),
+                     seconds / 60 % 60 < 10 ? "0" + plainText(static_cast<int>(seconds / 60 % 60))
+                                            : plainText(static_cast<int>(seconds / 60 % 60)),
+                     twoDigits});
+    //: Minutes and seconds (two digits).
+    return fill(translate("Statistics", "%1分%2秒"), {plainText(static_cast<int>(seconds / 60)), twoDigits});
+}
+
+StatisticsTexts statisticsTexts(const Statistics &st)
+{
+    StatisticsTexts t;
+    //: The statistics window's title.
+    t.windowTitle = translate("Statistics", "ルミカドの記録");
+    t.heading = translate("Statistics", "記録");
+    for (int l = 0; l < levelCount; ++l) {
+        const Statistics::Solved &solved = st.solved[static_cast<std::size_t>(l)];
+        const std::string level = levelItem(static_cast<Level>(l));
+        const std::optional<std::int64_t> best = bestTime(solved);
+        const std::optional<std::int64_t> median = medianTime(solved);
+        if (solved.count == 0 || !best || !median)
+            t.lines.push_back(fill(translate("Statistics", "%1：まだ解いていません。"), {level}));
+        else
+            //: A level: puzzles solved, the fastest time and the median time.
+            t.lines.push_back(fill(translate("Statistics", "%1：%2問解きました。最速%3，中央値%4。", nullptr, solved.count),
+                                   {level, plainText(solved.count), shownTime(*best), shownTime(*median)}));
+    }
+    t.lines.push_back(fill(translate("Statistics", "答え合わせ：正解%1回，不正解%2回。"),
+                           {plainText(st.rightChecks), plainText(st.wrongChecks)}));
+    t.lines.push_back(fill(translate("Statistics", "ヒントなしで解いた問題：%1問。", nullptr, st.withoutHint),
+                           {plainText(st.withoutHint)}));
+    t.lines.push_back(fill(translate("Statistics", "答えを見た問題：%1問。", nullptr, st.solutionsShown),
+                           {plainText(st.solutionsShown)}));
+    //: Puzzles solved in a row: the run going on now and the longest.
+    t.lines.push_back(fill(translate("Statistics", "続けて解いた問題：いま%1問，最高%2問。"),
+                           {plainText(st.streak), plainText(st.longestStreak)}));
+    t.reset = translate("Statistics", "記録を消す…");
+    t.close = translate("Statistics", "閉じる");
+    t.resetQuestion = translate("Statistics", "これまでの記録をすべて消しますか？");
+    t.resetYes = translate("Statistics", "消す");
+    t.resetNo = translate("Statistics", "消さない");
+    return t;
+}
+
+}  // namespace lumikado
