@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "game/statistics_texts.h"
 
-#include "game/hint_texts.h"
 #include "game/number_text.h"
 #include "game/translation.h"
 
@@ -23,6 +22,22 @@ std::string shownTime(std::int64_t ms)
     return fill(translate("Statistics", "%1分%2秒"), {plainText(static_cast<int>(seconds / 60)), twoDigits});
 }
 
+namespace {
+
+// A level at the head of its line.
+std::string levelHeading(Level level)
+{
+    switch (level) {
+    case Level::classic: return translate("Statistics", "いつもの");
+    case Level::easy: return translate("Statistics", "やさしい");
+    case Level::medium: return translate("Statistics", "ふつう");
+    case Level::hard: return translate("Statistics", "むずかしい");
+    }
+    return {};
+}
+
+}  // namespace
+
 StatisticsTexts statisticsTexts(const Statistics &st)
 {
     StatisticsTexts t;
@@ -31,7 +46,7 @@ StatisticsTexts statisticsTexts(const Statistics &st)
     t.heading = translate("Statistics", "記録");
     for (int l = 0; l < levelCount; ++l) {
         const Statistics::Solved &solved = st.solved[static_cast<std::size_t>(l)];
-        const std::string level = levelItem(static_cast<Level>(l));
+        const std::string level = levelHeading(static_cast<Level>(l));
         const std::optional<std::int64_t> best = bestTime(solved);
         const std::optional<std::int64_t> median = medianTime(solved);
         if (solved.count == 0 || !best || !median)

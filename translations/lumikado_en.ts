@@ -1297,6 +1297,22 @@ Languages: Japanese (the original), English (translated by Lumikado Workshop)</t
         <source>消さない</source>
         <translation>&amp;Keep</translation>
     </message>
+    <message>
+        <source>いつもの</source>
+        <translation>Classic</translation>
+    </message>
+    <message>
+        <source>やさしい</source>
+        <translation>Easy</translation>
+    </message>
+    <message>
+        <source>ふつう</source>
+        <translation>Medium</translation>
+    </message>
+    <message>
+        <source>むずかしい</source>
+        <translation>Hard</translation>
+    </message>
 </context>
 <context>
     <name>Status line</name>

@@ -1,0 +1,334 @@
+// SPDX-License-Identifier: MIT
+// What is kept between runs: the run read back exactly as it was written,
+// whatever random play made of it; text that is not a run told apart as
+// damaged or newer; the statistics each event adds to; stepping back out of
+// making; and what the player is told of it, in each language.
+#include <QtTest>
+
+#include "game/keeping_texts.h"
+#include "game/play.h"
+#include "game/saved_run.h"
+#include "game/statistics.h"
+#include "game/statistics_texts.h"
+#include "support/inputs.h"
+#include "support/language.h"
+#include "support/random_inputs.h"
+#include "support/scripted_random.h"
+#include "support/test_seed.h"
+
+using namespace lumikado;
+using namespace lumikado::testing;
+
+namespace {
+
+QString q(const std::string &s) { return QString::fromStdString(s); }
+
+// The sample puzzle, `times` over.
+std::vector<double> samplePuzzles(int times)
+{
+    std::vector<double> draws;
+    for (int i = 0; i < times; ++i)
+        for (const double d : samplePuzzleDraws())
+            draws.push_back(d);
+    return draws;
+}
+
+// A run of the sample puzzle, and more of it, with a clock the test moves on.
+struct Sample {
+    std::int64_t clock = 0;
+    ScriptedRandom random{samplePuzzles(8)};
+    Play play{random.source(), [this] { return clock; }};
+    Sample() { play.handle(chosen(Command::newPuzzle), true); }
+    void solve()
+    {
+        for (int p = 0; p < personCount; ++p) {
+            play.handle(sideButton(p), false);
+            play.handle(press(samplePersons[std::size_t(p)]), false);
+        }
+        play.handle(chosen(Command::check), false);
+    }
+};
+
+// The text of a run with one line changed: `key`'s value replaced, or the
+// line taken out where `value` is null.
+std::string withLine(std::string text, const std::string &key, const char *value)
+{
+    const std::size_t at = text.find("\n" + key + " ");
+    if (at == std::string::npos)
+        return text;
+    const std::size_t end = text.find('\n', at + 1);
+    text.replace(at + 1, end - at, value ? key + " " + value + "\n" : std::string());
+    return text;
+}
+
+}  // namespace
+
+Q_DECLARE_METATYPE(SavedProblem)
+
+class TestKeeping : public QObject {
+    Q_OBJECT
+
+private slots:
+    // Random play reaches every kind of run: each, written and read back
+    // after every step, is the same state and cursor.
+    void everyRunReadsBackAsItWas()
+    {
+        const RandomRun run = startRandomRun("LUMIKADO_EVENTS", 3000, "steps");
+        std::mt19937_64 draw(run.seed);
+        Play play(seededRandom(run.seed), [&draw] { return static_cast<std::int64_t>(draw() % 100000); });
+        bool made = false, solved = false, shown = false, hinted = false;
+        for (long long i = 0; i < run.length; ++i) {
+            for (const Input &input : randomStep(draw, play.state()))
+                play.handle(input, draw() % 2 == 0);
+            const ReadRun read = readSavedRun(play.savedText());
+            QVERIFY2(read.run, qPrintable(QString("step %1:\n%2").arg(i).arg(q(play.savedText()))));
+            QVERIFY2(read.run->state == play.state(), qPrintable(QString("step %1").arg(i)));
+            const Cursor &cursor = play.rules().cursor();
+            QVERIFY(read.run->cursor.cell == cursor.cell && read.run->cursor.shown == cursor.shown &&
+                    read.run->cursor.typedColumn == cursor.typedColumn);
+            made |= !play.state().beforeMaking.empty();
+            solved |= play.state().solved;
+            shown |= play.state().solutionShown;
+            hinted |= play.state().hintStep.has_value();
+        }
+        QVERIFY(made && solved && shown && hinted);
+    }
+
+    void badTextIsToldApart_data()
+    {
+        QTest::addColumn<QByteArray>("text");
+        QTest::addColumn<SavedProblem>("problem");
+        Sample s;
+        s.play.handle(press({3, 4}), false);
+        const std::string good = s.play.savedText();
+        const auto row = [](const char *name, const std::string &text, SavedProblem problem) {
+            QTest::newRow(name) << QByteArray::fromStdString(text) << problem;
+        };
+        row("empty", "", SavedProblem::damaged);
+        row("cut short inside a line", good.substr(0, good.size() / 2), SavedProblem::damaged);
+        row("cut short at a line", good.substr(0, good.rfind("end\n")), SavedProblem::damaged);
+        row("no last newline", good.substr(0, good.size() - 1), SavedProblem::damaged);
+        row("another kind", "lumikado statistics 1\nend\n", SavedProblem::damaged);
+        row("newer", "lumikado state 2\nwhatever it holds\nend\n", SavedProblem::newer);
+        row("version 0", "lumikado state 0\nend\n", SavedProblem::damaged);
+        row("zeros", std::string(4096, '\0'), SavedProblem::damaged);
+        row("a field twice", good.substr(0, good.size() - 4) + "puzzles 2\nend\n", SavedProblem::damaged);
+        row("a field unknown", good.substr(0, good.size() - 4) + "colour red\nend\n", SavedProblem::damaged);
+        row("a field missing", withLine(good, "marks", nullptr), SavedProblem::damaged);
+        row("a counter below zero", withLine(good, "puzzles", "-1"), SavedProblem::damaged);
+        row("a counter past its top", withLine(good, "wrong", "40000"), SavedProblem::damaged);
+        row("a symbol unknown", withLine(good, "board", "..Z..... ........ ........ ........ "
+                                                         "........ ........ ........ ........"),
+            SavedProblem::damaged);
+        row("seven rows", withLine(good, "board", "........ ........ ........ ........ ........ ........ ........"),
+            SavedProblem::damaged);
+        row("a person on two squares", withLine(good, "board", "........ ........ ........ ........ "
+                                                                "........ ..A..... ..A..... ........"),
+            SavedProblem::damaged);
+        row("mirrors unlike the puzzle's", withLine(good, "board", "........ ........ ........ ........ "
+                                                                    "........ ........ ........ ........"),
+            SavedProblem::damaged);
+        row("the cursor on a corner", withLine(good, "cursor", "0,0 shown -"), SavedProblem::damaged);
+        row("a hint rung of 4", withLine(good, "hint-rung", "4"), SavedProblem::damaged);
+        row("a run before making while solving",
+            withLine(good, "making-before", "yes"), SavedProblem::damaged);
+        row("a level unknown", withLine(good, "level", "impossible"), SavedProblem::damaged);
+        row("a set too short", withLine(good, "marks", "ff"), SavedProblem::damaged);
+    }
+    void badTextIsToldApart()
+    {
+        QFETCH(QByteArray, text);
+        QFETCH(SavedProblem, problem);
+        const ReadRun read = readSavedRun(text.toStdString());
+        QVERIFY(!read.run);
+        QCOMPARE(read.problem, problem);
+    }
+
+    // The fields a person reads: the board as it is shown, top row first.
+    void theTextReadsAsTheBoard()
+    {
+        Sample s;
+        s.play.handle(press({1, 8}), false);  // Ａ at the top left
+        const QString text = q(s.play.savedText());
+        QVERIFY(text.startsWith("lumikado state 1\n"));
+        QVERIFY(text.endsWith("\nend\n"));
+        QVERIFY(text.contains("\nboard A\\......"));
+        QVERIFY(text.contains("\nplaced 1,8 - - - - "));
+        QVERIFY(text.contains("\npuzzles 1\ntry 1\nright 0\nwrong 0\n"));
+    }
+
+    // Stopping brings back the run as it was, counters, placements and all;
+    // only the level chosen meanwhile stays.
+    void stoppingBringsBackTheRunBefore()
+    {
+        Sample s;
+        s.play.handle(press({3, 4}), false);
+        s.play.handle(chosen(Command::check), false);  // wrong: try 2
+        s.play.handle(key(BoardKey::mark), true);
+        const State before = s.play.state();
+        s.play.handle(chosen(Command::startMaking), false);
+        s.play.handle(press({4, 4}), false);
+        s.play.handle(input::LevelChosen{Level::hard}, false);
+        QVERIFY(s.play.state().making);
+        const Presentation p = s.play.handle(chosen(Command::stopMaking), false);
+        State expected = before;
+        expected.level = Level::hard;
+        QVERIFY(s.play.state() == expected);
+        QVERIFY(p.keyboardOnBoard);
+        QVERIFY(q(p.note).contains(inLanguage("作るのをやめて，前の問題に戻りました。",
+                                                  "Stopped making; the previous puzzle returns as it was.")));
+        // Not making: nothing to stop, and the menu offers none.
+        const State now = s.play.state();
+        QVERIFY(s.play.handle(chosen(Command::stopMaking), false).sentence.empty());
+        QVERIFY(s.play.state() == now);
+        // A finished puzzle leaves nothing to step back to.
+        s.play.handle(chosen(Command::startMaking), false);
+        for (int p = 0; p < personCount; ++p) {
+            s.play.handle(sideButton(p), false);
+            s.play.handle(press(samplePersons[std::size_t(p)]), false);
+        }
+        s.play.handle(finishButton(), false);
+        s.play.handle(finishButton(), false);
+        QVERIFY(!s.play.state().making);
+        QVERIFY(s.play.state().beforeMaking.empty());
+    }
+
+    // The time counts while a puzzle is open and stops once it is solved.
+    void statisticsCountEachEvent()
+    {
+        Sample s;
+        s.clock = 5000;
+        s.play.handle(press({3, 4}), false);
+        s.play.handle(chosen(Command::check), false);  // wrong
+        s.clock = 65000;
+        s.solve();
+        s.clock = 99000;
+        s.play.handle(chosen(Command::check), false);  // already solved: no check counted
+        Statistics st = s.play.statistics();
+        QCOMPARE(st.rightChecks, 1);
+        QCOMPARE(st.wrongChecks, 1);
+        QCOMPARE(st.withoutHint, 1);
+        QCOMPARE(st.streak, 1);
+        const Level level = countedLevel(s.play.state());
+        QCOMPARE(st.solved[std::size_t(level)].count, 1);
+        QCOMPARE(st.solved[std::size_t(level)].times, std::vector<std::int64_t>{65000});
+
+        // A hint: solved, but not without one.
+        s.play.handle(chosen(Command::newPuzzle), false);
+        s.play.handle(chosen(Command::hint), false);
+        s.solve();
+        st = s.play.statistics();
+        QCOMPARE(st.withoutHint, 1);
+        QCOMPARE(st.streak, 2);
+        QCOMPARE(st.longestStreak, 2);
+        // Making and stopping leaves the streak; a shown solution ends it.
+        s.play.handle(chosen(Command::newPuzzle), false);
+        s.play.handle(chosen(Command::startMaking), false);
+        s.play.handle(chosen(Command::stopMaking), false);
+        QCOMPARE(s.play.statistics().streak, 2);
+        s.play.handle(chosen(Command::showSolution), false);
+        QCOMPARE(s.play.statistics().streak, 0);
+        QCOMPARE(s.play.statistics().solutionsShown, 1);
+        QCOMPARE(s.play.statistics().longestStreak, 2);
+        // A puzzle left unsolved for another ends the streak too.
+        s.play.handle(chosen(Command::newPuzzle), false);
+        s.solve();
+        QCOMPARE(s.play.statistics().streak, 1);
+        s.play.handle(chosen(Command::newPuzzle), false);
+        s.play.handle(chosen(Command::newPuzzle), false);
+        QCOMPARE(s.play.statistics().streak, 0);
+    }
+
+    void bestAndMedian_data()
+    {
+        QTest::addColumn<std::vector<std::int64_t>>("times");
+        QTest::addColumn<qint64>("best");
+        QTest::addColumn<qint64>("median");
+        QTest::newRow("one") << std::vector<std::int64_t>{7000} << qint64(7000) << qint64(7000);
+        QTest::newRow("odd") << std::vector<std::int64_t>{9000, 1000, 5000} << qint64(1000) << qint64(5000);
+        QTest::newRow("even") << std::vector<std::int64_t>{4000, 1000, 2000, 9000} << qint64(1000) << qint64(3000);
+    }
+    void bestAndMedian()
+    {
+        QFETCH(std::vector<std::int64_t>, times);
+        QFETCH(qint64, best);
+        QFETCH(qint64, median);
+        const Statistics::Solved solved{int(times.size()), times};
+        QCOMPARE(qint64(*bestTime(solved)), best);
+        QCOMPARE(qint64(*medianTime(solved)), median);
+        QVERIFY(!bestTime({}) && !medianTime({}));
+    }
+
+    void statisticsReadBackAndRefuseDamage()
+    {
+        Statistics st;
+        st.solved[1] = {2, {61000, 125000}};
+        st.rightChecks = 3;
+        st.wrongChecks = 4;
+        st.withoutHint = 1;
+        st.solutionsShown = 5;
+        st.streak = 2;
+        st.longestStreak = 7;
+        const std::string text = statisticsText(st);
+        QVERIFY(readStatistics(text).statistics == st);
+        QCOMPARE(readStatistics("lumikado statistics 9\nend\n").problem, SavedProblem::newer);
+        for (const std::string &bad : {text.substr(0, 40), withLine(text, "streak", "many"),
+                                      withLine(text, "times-easy", "61000 x"), std::string("lumikado state 1\nend\n")})
+            QVERIFY(!readStatistics(bad).statistics);
+    }
+
+    // What is said at start-up and in the window, in each language.
+    void initTestCase_data() { addLanguageColumn(); }
+    void init() { speakRowLanguage(); }
+
+    void theStartIsTold()
+    {
+        Sample s;
+        s.play.handle(press({3, 4}), false);
+        s.play.handle(sideButton(1), false);
+        s.play.handle(press({4, 5}), false);
+        s.play.handle(chosen(Command::check), false);
+        State st = s.play.state();
+        QCOMPARE(q(startSentence({.resumed = true}, st)),
+                 inLanguage("続きから：1問目の2回目，5人のうち2人を置いています。", "Resumed: No. 1, try 2; 2 of 5 placed."));
+        QCOMPARE(q(startSentence({}, st)), QString());
+        QCOMPARE(q(startSentence({.resumed = true}, State{})), QString());
+        const StartNews bad{.run = StartNews::SetAside{KeptTrouble::damaged, "state.bad-2026-12-21-101500"}};
+        QCOMPARE(q(startSentence(bad, State{})),
+                 inLanguage("保存していた続きは壊れていたので，最初から始めます。そのファイルは state.bad-2026-12-21-101500 "
+                            "として残しました。",
+                            "The saved game was damaged, so this is a fresh start. The file is kept as "
+                            "state.bad-2026-12-21-101500."));
+        QCOMPARE(q(startSentence({.anotherRunning = true}, st)),
+                 inLanguage("ほかのルミカドが動いているので，こちらでは保存しません。",
+                            "Another Lumikado is running, so this one saves nothing."));
+        QCOMPARE(q(startSentence({.cannotSave = true}, State{})),
+                 inLanguage("保存できません。このまま遊べますが，続きは残りません。",
+                            "Cannot save: play on, but this game will not be kept."));
+        s.play.handle(chosen(Command::startMaking), false);
+        QCOMPARE(q(startSentence({.resumed = true}, s.play.state())),
+                 inLanguage("続きから：問題を作っています。5人のうち0人を置いています。",
+                            "Resumed: making a puzzle; 0 of 5 placed."));
+    }
+
+    void theStatisticsAreSentences()
+    {
+        Statistics st;
+        st.solved[std::size_t(Level::easy)] = {2, {61000, 125000}};
+        st.rightChecks = 2;
+        st.wrongChecks = 1;
+        st.streak = 2;
+        st.longestStreak = 2;
+        const StatisticsTexts t = statisticsTexts(st);
+        QCOMPARE(int(t.lines.size()), levelCount + 4);
+        QCOMPARE(q(t.lines[0]), inLanguage("いつもの：まだ解いていません。", "Classic: none solved yet."));
+        QCOMPARE(q(t.lines[1]), inLanguage("やさしい：2問解きました。最速1分01秒，中央値1分33秒。",
+                                           "Easy: 2 solved. Best 1:01, median 1:33."));
+        QCOMPARE(q(t.lines[4]), inLanguage("答え合わせ：正解2回，不正解1回。", "Checks: 2 right, 1 wrong."));
+        QCOMPARE(q(t.lines[7]), inLanguage("続けて解いた問題：いま2問，最高2問。", "Solved in a row: 2 now, 2 at most."));
+        QCOMPARE(q(shownTime(3723000)), inLanguage("1時間02分03秒", "1:02:03"));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestKeeping)
+#include "test_keeping.moc"
