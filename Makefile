@@ -55,8 +55,9 @@ package:
 	cd $(PACKAGE_DIR) && cpack -G DEB
 	lintian --fail-on warning --pedantic -I $(PACKAGE_DIR)/lumikado_*.deb
 
-# The libFuzzer targets, over raw boards and over typed puzzle codes, with
-# clang, for FUZZ_SECONDS each.
+# The libFuzzer targets, over raw boards, typed puzzle codes and the kept
+# files, with clang, for FUZZ_SECONDS each. The kept files' start from a
+# copy of the corpus, which libFuzzer adds to.
 FUZZ_DIR ?= build-fuzz
 FUZZ_SECONDS ?= 60
 fuzz:
@@ -65,6 +66,8 @@ fuzz:
 	cmake --build $(FUZZ_DIR) --parallel $(JOBS)
 	$(FUZZ_DIR)/tests/fuzz/fuzz_trace -max_total_time=$(FUZZ_SECONDS)
 	$(FUZZ_DIR)/tests/fuzz/fuzz_puzzle_code -max_total_time=$(FUZZ_SECONDS)
+	rm -rf $(FUZZ_DIR)/state_corpus && cp -r tests/fuzz/state_corpus $(FUZZ_DIR)/state_corpus
+	$(FUZZ_DIR)/tests/fuzz/fuzz_state_file -max_total_time=$(FUZZ_SECONDS) $(FUZZ_DIR)/state_corpus
 
 # Speed and memory; not part of the tests. See the README for the figures.
 BENCH_DIR ?= build-bench

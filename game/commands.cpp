@@ -20,7 +20,7 @@ std::vector<Input> digits()
 {
     std::vector<Input> all;
     for (int d = 0; d < gridSize; ++d)
-        all.emplace_back(std::in_place_type<Digit>, d);
+        all.emplace_back(std::in_place_type<Digit>, Digit{d});
     return all;
 }
 

@@ -4,7 +4,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 #include <fcntl.h>
 #include <sys/file.h>
@@ -81,16 +80,35 @@ QString StateDirectory::keepAside(const QString &name, const QDateTime &now) con
 
 bool StateDirectory::write(const QString &name, const QByteArray &bytes) const
 {
-    QSaveFile file(m_path + QLatin1Char('/') + name);
-    // Never written in place: a run killed half-way leaves the last whole file.
-    file.setDirectWriteFallback(false);
-    if (!file.open(QIODevice::WriteOnly))
+    // Never written in place: a run killed half-way leaves the last whole
+    // file, and at most a "<name>.new" that the next write starts again.
+    // One name of its own, not a fresh one each time, since the directory
+    // is this run's alone.
+    const QByteArray path = QFile::encodeName(m_path + QLatin1Char('/') + name);
+    const QByteArray fresh = path + ".new";
+    const int fd = ::open(fresh.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0)
         return false;
-    if (file.write(bytes) != bytes.size()) {
-        file.cancelWriting();
+    qsizetype written = 0;
+    while (written < bytes.size()) {
+        const ssize_t n = ::write(fd, bytes.constData() + written, static_cast<size_t>(bytes.size() - written));
+        if (n <= 0)
+            break;
+        written += n;
+    }
+    // On the disk before it takes the old one's name: a power cut leaves
+    // one whole file or the other.
+    const bool whole = written == bytes.size() && ::fdatasync(fd) == 0;
+    if (::close(fd) != 0 || !whole || ::rename(fresh.constData(), path.constData()) != 0) {
+        ::unlink(fresh.constData());
         return false;
     }
-    return file.commit();
+    return true;
+}
+
+void StateDirectory::clearUnfinished(const QString &name) const
+{
+    ::unlink(QFile::encodeName(m_path + QLatin1Char('/') + name + QStringLiteral(".new")).constData());
 }
 
 }  // namespace lumikado::toolkit

@@ -46,6 +46,8 @@ public:
     // Writes `bytes` as `name`: the old file stays whole until the new one
     // is. False where it cannot (the disk full, the directory read-only).
     bool write(const QString &name, const QByteArray &bytes) const;
+    // Removes what a write of `name` cut short left, if anything.
+    void clearUnfinished(const QString &name) const;
 
 private:
     QString m_path;

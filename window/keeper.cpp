@@ -12,6 +12,9 @@ using Read = toolkit::StateDirectory::Read;
 Keeper::Keeper(const QString &path) : m_directory(path)
 {
     m_saving = m_directory.holding() == toolkit::StateDirectory::Holding::held;
+    if (m_saving)
+        for (const QString &name : {runFile, statisticsFile})
+            m_directory.clearUnfinished(name);
 }
 
 std::optional<std::string> Keeper::readOne(const QString &name, std::optional<StartNews::SetAside> &aside)
