@@ -181,7 +181,10 @@ std::string mirrorsReading(const Screen &screen)
 
 std::string crossReading(const Screen &screen)
 {
-    const auto [x, y] = cellAt(screen.cursor.cell);
+    // Named, not a structured binding: clang 14 (make fuzz) lets no lambda
+    // capture a binding.
+    const Cell at = cellAt(screen.cursor.cell);
+    const int x = at.x, y = at.y;
     std::string said;
     if (isInterior(1, y))
         said = fill(translate("Readings", "縦%1：左 %2，%3，右 %4。"),

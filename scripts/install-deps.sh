@@ -33,6 +33,7 @@ if [ "${1:-}" != package ]; then
   desktop-file-utils  # desktop-file-validate, for the desktop entry
   appstream           # appstreamcli, for the metainfo file
   locales             # the Japanese locale the display tests also run in
+  strace              # the test that the program writes only its own files and opens no socket to a network
   weston              # a headless Wayland compositor, for the native Wayland test
   qt6-wayland         # Qt's Wayland platform
   qt6-translations-l10n  # Qt's own texts (a box's buttons) in the player's language
