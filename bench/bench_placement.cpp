@@ -8,7 +8,10 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QTemporaryDir>
 
+#include <algorithm>
+#include <chrono>
 #include <cstdio>
 
 #include "toolkit/look.h"
@@ -77,6 +80,54 @@ void keyWithRepaint(benchmark::State &state)
         state.SkipWithError("the keys did not reach the board");
 }
 BENCHMARK(keyWithRepaint)->ArgName("english")->Arg(0)->Arg(1);
+
+// An arrow key on the board with the run kept after it, as the program
+// runs: each key changes the cursor, so each is written. The counters give
+// the median and the worst time of the key as the player waits for it.
+void keyKept(benchmark::State &state)
+{
+    QTemporaryDir home;
+    MainWindow window(firstBuild, seededRandom(20261220), std::make_unique<Keeper>(home.path() + "/lumikado"));
+    window.show();
+    window.newPuzzleAction()->trigger();
+    QCoreApplication::processEvents();
+    std::vector<double> times;
+    std::size_t n = 0;
+    for (auto _ : state) {
+        const Qt::Key key = n++ % 2 ? Qt::Key_Left : Qt::Key_Right;
+        QKeyEvent event(QEvent::KeyPress, key, Qt::NoModifier);
+        const auto start = std::chrono::steady_clock::now();
+        QCoreApplication::sendEvent(window.cell(window.play().now().screen.cursor.cell), &event);
+        times.push_back(std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count());
+    }
+    std::sort(times.begin(), times.end());
+    state.counters["median_us"] = times[times.size() / 2];
+    state.counters["worst_us"] = times.back();
+}
+BENCHMARK(keyKept)->Unit(benchmark::kMicrosecond);
+
+// Writing an event's run alone: the text composed, written, synced and
+// renamed over the last; the median and the worst of all writes.
+void saveOneEvent(benchmark::State &state)
+{
+    QTemporaryDir home;
+    Keeper keeper(home.path() + "/lumikado");
+    Play play(seededRandom(20261220));
+    play.handle(input::CommandChosen{Command::newPuzzle}, true);
+    std::vector<double> times;
+    std::size_t n = 0;
+    for (auto _ : state) {
+        play.handle(input::KeyOnBoard{n++ % 2 ? BoardKey::left : BoardKey::right}, true);
+        const auto start = std::chrono::steady_clock::now();
+        if (keeper.keep(play))
+            state.SkipWithError("the run could not be written");
+        times.push_back(std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count());
+    }
+    std::sort(times.begin(), times.end());
+    state.counters["median_us"] = times[times.size() / 2];
+    state.counters["worst_us"] = times.back();
+}
+BENCHMARK(saveOneEvent)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -1,26 +1,39 @@
 #!/usr/bin/env bash
-# Start-up time and memory of lumikado, in Japanese and in English, beside a
-# bare Qt window of the same size, on a private Xvfb display: one warm-up
-# each, then the median of 10 runs, taken in turns so that all see the same
-# machine.
+# Start-up time and memory of lumikado, in Japanese and in English, fresh and
+# resuming a kept run, beside a bare Qt window of the same size, on a private
+# Xvfb display: one warm-up each, then the median of 10 runs, taken in turns
+# so that all see the same machine.
 #   bench/startup.sh BUILD_DIR
 set -euo pipefail
 build=${1:-build}
 runs=10
 probe="$build/bench/time_to_map"
-# name, LANGUAGE, program; the ratios compare each with the last.
-names=("lumikado-ja" "lumikado-en" "bare_window")
-languages=(ja en ja)
-programs=("$build/window/lumikado" "$build/window/lumikado" "$build/bench/bare_window")
+# The state directories: one that stays empty (no event is played), and one
+# that keeps a run half solved, made by the program itself.
+fresh=$(mktemp -d) kept=$(mktemp -d)
+XDG_STATE_HOME=$kept QT_QPA_PLATFORM=offscreen "$build/window/lumikado" LK1-22G15-SA06M-H87H0-KGCH3-4545S-TGW &
+maker=$!
+for ((i = 0; i < 100; i++)); do
+  grep -q '^puzzles 1$' "$kept/lumikado/state" 2>/dev/null && break
+  sleep 0.1
+done
+kill $maker
+wait $maker 2>/dev/null || true
+
+# name, LANGUAGE, state home, program; the ratios compare each with the last.
+names=("lumikado-ja" "lumikado-en" "lumikado-kept" "bare_window")
+languages=(ja en ja ja)
+homes=("$fresh" "$fresh" "$kept" "$fresh")
+programs=("$build/window/lumikado" "$build/window/lumikado" "$build/window/lumikado" "$build/bench/bare_window")
 
 read -r display server < <(bash "$(dirname "$0")/../tests/support/start_xvfb.sh" 1280x1024x24)
-trap 'kill $server' EXIT
+trap 'kill $server; rm -rf "$fresh" "$kept"' EXIT
 export DISPLAY=":$display" QT_QPA_PLATFORM=xcb
 unset QT_SCALE_FACTOR
 
 declare -A results
 count=${#names[@]}
-run() { LANGUAGE=${languages[$1]} "$probe" "${programs[$1]}"; }
+run() { LANGUAGE=${languages[$1]} XDG_STATE_HOME=${homes[$1]} "$probe" "${programs[$1]}"; }
 for ((k = 0; k < count; k++)); do run $k >/dev/null; done
 for ((i = 0; i < runs; i++)); do
   for ((k = 0; k < count; k++)); do results[$k]+="$(run $k)"$'\n'; done
