@@ -204,8 +204,10 @@ def main(app):
         language = os.environ.get("LUMIKADO_LANGUAGE", "ja")
 
         def start_program():
-            program = subprocess.Popen([app], env=dict(env, QT_QPA_PLATFORM="xcb", LANGUAGE=language),
-                                       **quiet)
+            # Each run from the start, not resuming the last one's game.
+            state = tempfile.mkdtemp(dir=home)
+            program = subprocess.Popen([app], env=dict(env, QT_QPA_PLATFORM="xcb", LANGUAGE=language,
+                                                       XDG_STATE_HOME=state), **quiet)
             window = ""
             for _ in range(300):
                 window = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", SAY["title"]],

@@ -54,3 +54,5 @@ for ((k = 0; k < b; k++)); do
     -v r1="${m[$k,2]}" -v r2="${m[$b,2]}" -v a1="${m[$k,3]}" -v a2="${m[$b,3]}" \
     'BEGIN {printf "%-12s %12.2f %12.2f %12.2f\n", name, t1 / t2, r1 / r2, a1 / a2}'
 done
+# What resuming a kept run costs: against the fresh start in the same language.
+awk -v t1="${m[2,1]}" -v t2="${m[0,1]}" 'BEGIN {printf "%-12s %12.2f\n", "kept/fresh", t1 / t2}'

@@ -1240,7 +1240,7 @@ Languages: Japanese (the original), English (translated by Lumikado Workshop)</t
     </message>
     <message>
         <source>記録</source>
-        <translation>S&amp;tatistics</translation>
+        <translation>Statistics</translation>
     </message>
     <message>
         <source>%1：まだ解いていません。</source>

@@ -427,7 +427,8 @@ void MainWindow::render(const Screen &s, bool keyboardOnBoard)
     m_statusLine->setText(qText(s.status));
     m_levelLabel->setText(qText(s.level));
     m_levelLabel->setVisible(!s.level.empty());
-    if (QAction *stop = action(Command::stopMaking))
+    // Set only when it changes: each call tells the menus to lay out again.
+    if (QAction *stop = action(Command::stopMaking); stop && stop->isEnabled() != s.making)
         stop->setEnabled(s.making);
     if (QAction *chosen = levelAction(s.levelChosen); chosen && !chosen->isChecked())
         chosen->setChecked(true);

@@ -320,6 +320,8 @@ private slots:
         st.streak = 2;
         st.longestStreak = 2;
         const StatisticsTexts t = statisticsTexts(st);
+        QCOMPARE(q(t.windowTitle), inLanguage("ルミカドの記録", "Lumikado Statistics"));
+        QCOMPARE(q(t.heading), inLanguage("記録", "Statistics"));
         QCOMPARE(int(t.lines.size()), levelCount + 4);
         QCOMPARE(q(t.lines[0]), inLanguage("いつもの：まだ解いていません。", "Classic: none solved yet."));
         QCOMPARE(q(t.lines[1]), inLanguage("やさしい：2問解きました。最速1分01秒，中央値1分33秒。",
