@@ -162,6 +162,29 @@ private slots:
         }
     }
 
+    // A code given on the command line replaces the kept run as a new
+    // puzzle would, and the counts go on.
+    void aCodeReplacesTheKeptRun()
+    {
+        QTemporaryDir home;
+        const QString dir = home.path() + "/lumikado";
+        {
+            Kept k(dir);
+            MessageBoxWatcher boxes;
+            k.window.newPuzzleAction()->trigger();
+            k.click({3, 4});
+            k.window.checkAction()->trigger();
+        }
+        MessageBoxWatcher boxes;
+        Kept k(dir);
+        QCOMPARE(k.window.state().wrongAnswers, State::Counter{1});
+        k.window.openCode("LK1-22G15-SA06M-H87H0-KGCH3-4545S-TGW");
+        QCOMPARE(k.window.state().puzzles, State::Counter{2});
+        QCOMPARE(k.window.state().wrongAnswers, State::Counter{1});
+        QCOMPARE(k.window.state().placed[0], std::optional<Cell>());
+        QVERIFY(fileIn(dir, Keeper::runFile).contains("\npuzzles 2\n"));
+    }
+
     // Each kind of file that cannot be read: a fresh run, the file kept
     // beside the new one under its bad name, and why, said once.
     void aBadFileIsKeptAside_data()
