@@ -23,20 +23,10 @@ namespace {
 
 QString q(const std::string &s) { return QString::fromStdString(s); }
 
-// The sample puzzle, `times` over.
-std::vector<double> samplePuzzles(int times)
-{
-    std::vector<double> draws;
-    for (int i = 0; i < times; ++i)
-        for (const double d : samplePuzzleDraws())
-            draws.push_back(d);
-    return draws;
-}
-
 // A run of the sample puzzle, and more of it, with a clock the test moves on.
 struct Sample {
     std::int64_t clock = 0;
-    ScriptedRandom random{samplePuzzles(8)};
+    ScriptedRandom random{samplePuzzleDraws(8)};
     Play play{random.source(), [this] { return clock; }};
     Sample() { play.handle(chosen(Command::newPuzzle), true); }
     void solve()

@@ -80,5 +80,14 @@ inline const std::vector<Mirror> sampleMirrors = {
     {{6, 4}, symbol::backslash}, {{8, 2}, symbol::backslash}};
 inline const std::vector<Cell> samplePersons = {{2, 2}, {4, 4}, {6, 6}, {8, 8}, {1, 8}};
 inline std::vector<double> samplePuzzleDraws() { return puzzleDraws(sampleMirrors, samplePersons); }
+// The draws of the sample puzzle, `times` over: a new puzzle after it is the same again.
+inline std::vector<double> samplePuzzleDraws(int times)
+{
+    std::vector<double> draws;
+    for (int i = 0; i < times; ++i)
+        for (const double d : samplePuzzleDraws())
+            draws.push_back(d);
+    return draws;
+}
 
 }  // namespace lumikado::testing

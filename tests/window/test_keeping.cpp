@@ -29,15 +29,6 @@ using namespace lumikado::testing;
 
 namespace {
 
-std::vector<double> samplePuzzles(int times)
-{
-    std::vector<double> draws;
-    for (int i = 0; i < times; ++i)
-        for (const double d : samplePuzzleDraws())
-            draws.push_back(d);
-    return draws;
-}
-
 // A window that keeps its files in `path`.
 struct Kept {
     explicit Kept(const QString &path)
@@ -58,7 +49,7 @@ struct Kept {
     }
 
     std::int64_t clock = 0;
-    ScriptedRandom random{samplePuzzles(4)};
+    ScriptedRandom random{samplePuzzleDraws(4)};
     MainWindow window;
     bool ok = false;
 };
