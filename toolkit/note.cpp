@@ -54,6 +54,21 @@ void Note::showNear(const QString &text, const QWidget *near)
     m_timer.start();
 }
 
+void Note::showIn(const QString &text, const QRect &strip)
+{
+    setText(text);
+    setWordWrap(false);
+    QSize size = sizeHint();
+    if (size.width() > strip.width()) {
+        setWordWrap(true);
+        size = {strip.width(), heightForWidth(strip.width())};
+    }
+    setGeometry({strip.topLeft(), size});
+    raise();
+    show();
+    m_timer.start();
+}
+
 void Note::dismiss()
 {
     m_timer.stop();

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
-// A short note for the eyes, like a tooltip, near a control: why a press did
-// nothing. It stays until it is dismissed or for a few seconds. A screen
+// A short note for the eyes, like a tooltip: why a press did nothing. It is
+// shown in a strip of the window kept for it, so that it covers nothing, or
+// near a control; it stays until it is dismissed or for a few seconds. A screen
 // reader is told the same sentence otherwise, so the note is a plain label,
 // which readers do not read out when it changes or shows.
 #pragma once
@@ -19,6 +20,9 @@ public:
     // the parent's top-left corner where `near` is nullptr; kept inside the
     // parent, to the left of `near` where there is no room below it.
     void showNear(const QString &text, const QWidget *near);
+    // Shows `text` at the top left of `strip` (in the parent's coordinates),
+    // wrapped to its width.
+    void showIn(const QString &text, const QRect &strip);
     void dismiss();
 
     static constexpr int shownFor = 4000;  // ms

@@ -281,15 +281,8 @@ void MainWindow::present(const Presentation &p)
             clipboard->setText(toolkit::qText(p.clipboard), QClipboard::Selection);
     }
     m_announcer->announce(toolkit::qText(p.sentence));
-    if (!p.note.empty()) {
-        const QWidget *near = nullptr;
-        if (p.noteWhere == Presentation::Where::cursorCell)
-            near = m_cells[static_cast<std::size_t>(p.screen.cursor.cell)];
-        else if (p.noteWhere == Presentation::Where::sideButton)
-            near = m_symbolButtons[p.noteRow];
-        m_note->setFont(m_statusLine->font());
-        m_note->showNear(toolkit::qText(p.note), near);
-    }
+    if (!p.note.empty())
+        m_note->showIn(toolkit::qText(p.note), m_noteStrip);
 }
 
 void MainWindow::buildMenus()
@@ -362,7 +355,16 @@ void MainWindow::sizeToContent()
         bottom = std::max(bottom, m_symbolButtons.box(k).bottom() + bottomMargin);
         right = std::max(right, m_placedRows.box(k).right());
     }
-    m_client->setFixedSize(static_cast<int>(std::ceil(right)), static_cast<int>(std::ceil(bottom)));
+    // A strip of its own under everything for the notes, three lines of
+    // the status line's face high: a note there covers no control.
+    m_note->setFont(m_statusLine->font());
+    const int noteLines = 3;
+    const int stripHeight = noteLines * QFontMetrics(m_note->font()).lineSpacing() +
+                            2 * (m_note->margin() + m_note->frameWidth()) + 4;
+    const int stripTop = static_cast<int>(std::ceil(bottom));
+    const int width = static_cast<int>(std::ceil(right));
+    m_noteStrip = QRect(4, stripTop, width - 8, stripHeight);
+    m_client->setFixedSize(width, stripTop + stripHeight + 4);
     // The board is drawn for this size: maximized, it would sit in a corner of a grey field.
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     move(static_cast<int>(std::lround(m_build.startLeftTwips / toolkit::twipsPerPixel)),

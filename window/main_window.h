@@ -61,8 +61,10 @@ public:
     QAction *levelAction(Level level) const { return m_levelActions[static_cast<std::size_t>(level)]; }
     QWidget *client() const { return m_client; }
     toolkit::Announcer *announcer() const { return m_announcer; }
-    // Why a press did nothing, for the eyes.
+    // Why a press did nothing, for the eyes, in the strip under the board
+    // kept for it.
     toolkit::Note *note() const { return m_note; }
+    QRect noteStrip() const { return m_noteStrip; }
     // The line of sight drawn over the board.
     SightLine *sightLine() const { return m_sightLine; }
 
@@ -150,6 +152,7 @@ private:
     std::array<BoardCell *, cellCount> m_cells{};  // by cell index
     toolkit::Announcer *m_announcer;
     toolkit::Note *m_note;
+    QRect m_noteStrip;
     SightLine *m_sightLine;
     std::array<QAction *, std::size_t(Command::closeWindow) + 1> m_actions{};  // by command
     std::array<QAction *, 4> m_levelActions{};                                 // by level

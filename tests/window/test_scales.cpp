@@ -10,7 +10,9 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QDir>
 #include <QStyle>
+#include <QTemporaryDir>
 
 #include "engine/board.h"
 #include "help/help_window.h"
@@ -19,6 +21,7 @@
 #include "support/message_box_watcher.h"
 #include "toolkit/fonts.h"
 #include "toolkit/look.h"
+#include "toolkit/note.h"
 #include "window/builds.h"
 #include "window/design.h"
 #include "window/main_window.h"
@@ -183,6 +186,60 @@ private slots:
                          qPrintable(item->text() + ": " + itemFault));
             }
         }
+    }
+
+    // Every kind of note, the longest first (the solution, a code copied,
+    // a bad file set aside with no saving): shown whole in its strip, it
+    // covers no control of the window.
+    void notesCoverNothing()
+    {
+        testing::MessageBoxWatcher boxes;
+        QStringList found;
+        const auto look = [&found](const MainWindow &window, const QString &what) {
+            const toolkit::Note &note = *window.note();
+            if (!note.isVisible()) {
+                found << what + ": no note";
+                return;
+            }
+            const QRect at = note.geometry();
+            if (!window.client()->rect().contains(at) || !window.noteStrip().contains(at))
+                found << QString("%1: the note at %2,%3 %4 x %5 leaves its strip").arg(what).arg(at.x()).arg(at.y())
+                             .arg(at.width()).arg(at.height());
+            if (note.wordWrap() && note.heightForWidth(note.width()) > note.height())
+                found << what + ": the note is cut short";
+            for (const QWidget *w : window.client()->findChildren<QWidget *>())
+                if (w != &note && w->isVisible() && w->parentWidget() == window.client() &&
+                    w != window.sightLine() && w != window.announcer() && w->geometry().intersects(at))
+                    found << QString("%1: the note covers %2 \"%3\"")
+                                 .arg(what, w->metaObject()->className(), w->accessibleName());
+        };
+        MainWindow window;
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        window.newPuzzleAction()->trigger();
+        window.showSolutionAction()->trigger();
+        look(window, "the solution");
+        window.copyCodeAction()->trigger();
+        look(window, "a code copied");
+        QTest::mouseClick(window.cell(cellIndex(3, 3)), Qt::LeftButton);
+        look(window, "a cell's notice");
+        window.symbolButton(0)->click();
+        window.symbolButton(0)->click();
+        look(window, "a side button's notice");
+
+        // A bad file set aside, with its new name.
+        QTemporaryDir home;
+        QVERIFY(QDir().mkpath(home.path() + "/lumikado"));
+        QFile bad(home.path() + "/lumikado/state");
+        QVERIFY(bad.open(QIODevice::WriteOnly));
+        bad.write("lumikado state 99\nend\n");
+        bad.close();
+        MainWindow kept(firstBuild, {}, std::make_unique<Keeper>(home.path() + "/lumikado"));
+        kept.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&kept));
+        kept.tellHowItStarted();
+        look(kept, "a file set aside");
+        QVERIFY2(found.isEmpty(), qPrintable(found.join('\n')));
     }
 
     // Cells sit on a pitch of 33.8 px and their edges are rounded to whole
