@@ -9,6 +9,9 @@ namespace lumikado {
 
 CodeVerdict codeVerdict(std::string_view typed, int answerLimit)
 {
+    // Nothing typed yet is no wrong code: it is asked for.
+    if (typed.find_first_not_of(" \t\r\n") == std::string_view::npos)
+        return {{}, translate("Readings", "コードを入力してください。")};
     const ReadCode read = readPuzzleCode(typed);
     if (!read.face) {
         switch (read.error) {

@@ -34,7 +34,7 @@ std::string noticeAnnouncement(Notice notice, const Screen &screen, std::string_
         const Symbol held = screen.cells[static_cast<std::size_t>(screen.cursor.cell)].held;
         // Told apart so that a language can say "A is already there" of a
         // person and "There is already a slash mirror there" of a mirror.
-        return fill(isPerson(held) ? translate("Readings", "そこには%1があります。", "person")
+        return fill(isPerson(held) ? translate("Readings", "そこには%1がいます。", "person")
                                    : translate("Readings", "そこには%1があります。", "mirror"),
                     {spokenSymbol(held)});
     }
@@ -63,9 +63,9 @@ std::string noticeAnnouncement(Notice notice, const Screen &screen, std::string_
 std::string answersSentence(const Answers &answers)
 {
     if (answers.moreThanLimit)
-        return fill(translate("Readings", "答えは%1通りより多くあります。"), {plainText(answers.count)});
+        return fill(translate("Readings", "答えは%1通りを超えます。"), {plainText(answers.count)});
     if (answers.count == 1)
-        return translate("Readings", "答えはちょうど１つです。");
+        return translate("Readings", "答えは1通りだけです。");
     return fill(translate("Readings", "答えは%1通りです。", nullptr, answers.count), {plainText(answers.count)});
 }
 

@@ -181,6 +181,9 @@ Outcome Rules::check()
         return noticing(Notice::alreadySolved);
     if (m_state.solutionShown)
         return noticing(Notice::puzzleOver);
+    // Nothing to check against: there is no Ａ to place yet either.
+    if (m_state.puzzles == 0 && !m_state.making)
+        return noticing(Notice::noPuzzleYet);
     if (!m_state.placed[sideRowOf(symbol::personA)])
         return noticing(Notice::nobodyPlaced);
     const LookoutsSeen seen = lookoutsSeen(m_state.board);

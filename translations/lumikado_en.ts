@@ -201,7 +201,7 @@
     <message>
         <source>%1は枠のます目のどれにいても正解になります。</source>
         <extracomment>Several answers remain; the framed squares are where this person stands in one of them.</extracomment>
-        <translation>%1 may stand on any of the framed squares; each gives a right answer.</translation>
+        <translation>%1 may stand on any of the framed squares; each leads to a solution.</translation>
     </message>
     <message>
         <source>%1を%2に置いてみましょう。</source>
@@ -939,7 +939,7 @@ Languages: Japanese (the original), English (translated by Lumikado Workshop)</t
     </message>
     <message>
         <source>%1枠のます目で答えが分かれます。</source>
-        <translation>%1 The answers differ on the framed squares.</translation>
+        <translation>%1 The solutions differ on the framed squares.</translation>
     </message>
 </context>
 <context>
@@ -1090,11 +1090,6 @@ Languages: Japanese (the original), English (translated by Lumikado Workshop)</t
     </message>
     <message>
         <source>そこには%1があります。</source>
-        <comment>person</comment>
-        <translation>%1 is already there.</translation>
-    </message>
-    <message>
-        <source>そこには%1があります。</source>
         <comment>mirror</comment>
         <translation>There is already a %1 mirror there.</translation>
     </message>
@@ -1111,19 +1106,11 @@ Languages: Japanese (the original), English (translated by Lumikado Workshop)</t
         <source>答えを見たので，この問題は終わりです。</source>
         <translation>The solution was shown; this puzzle is over.</translation>
     </message>
-    <message>
-        <source>答えは%1通りより多くあります。</source>
-        <translation>It has more than %1 answers.</translation>
-    </message>
-    <message>
-        <source>答えはちょうど１つです。</source>
-        <translation>It has exactly one answer.</translation>
-    </message>
     <message numerus="yes">
         <source>答えは%1通りです。</source>
         <translation>
-            <numerusform>It has %n answer.</numerusform>
-            <numerusform>It has %n answers.</numerusform>
+            <numerusform>This puzzle has %n solution.</numerusform>
+            <numerusform>This puzzle has %n solutions.</numerusform>
         </translation>
     </message>
     <message>
@@ -1219,6 +1206,23 @@ Languages: Japanese (the original), English (translated by Lumikado Workshop)</t
         <source>作るのをやめて，前の問題に戻りました。</source>
         <extracomment>Making a puzzle was given up; the puzzle on the board before is back as it was.</extracomment>
         <translation>Stopped making; the previous puzzle returns as it was.</translation>
+    </message>
+    <message>
+        <source>コードを入力してください。</source>
+        <translation>Type or paste a puzzle code.</translation>
+    </message>
+    <message>
+        <source>そこには%1がいます。</source>
+        <comment>person</comment>
+        <translation>%1 is already there.</translation>
+    </message>
+    <message>
+        <source>答えは%1通りを超えます。</source>
+        <translation>This puzzle has more than %1 solutions.</translation>
+    </message>
+    <message>
+        <source>答えは1通りだけです。</source>
+        <translation>This puzzle has exactly one solution.</translation>
     </message>
 </context>
 <context>

@@ -49,6 +49,10 @@ CodeDialog::CodeDialog(const CodeDialogTexts &texts, Reader reader, const QStrin
     layout->addWidget(buttons);
     layout->setSizeConstraint(QLayout::SetFixedSize);
 
+    // Open asks for a code: with nothing typed there is none to open.
+    const auto offerOpen = [this] { m_open->setEnabled(!m_line->text().trimmed().isEmpty()); };
+    connect(m_line, &QLineEdit::textChanged, this, offerOpen);
+    offerOpen();
     connect(m_line, &QLineEdit::textChanged, this, [this] { showVerdict(false); });
     connect(buttons, &QDialogButtonBox::accepted, this, [this] { showVerdict(true); });
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);

@@ -178,7 +178,7 @@ private slots:
         const Presentation done = s.play.handle(finishButton(), false);
         QVERIFY(done.box);
         QCOMPARE(q(done.sentence), inLanguage("答えは2通りです。難易度：なし。枠のます目で答えが分かれます。",
-                                              "It has 2 answers. Level: none. The answers differ on the framed squares."));
+                                              "This puzzle has 2 solutions. Level: none. The solutions differ on the framed squares."));
         QCOMPARE(done.note, done.sentence);
         // The framed squares are those where somebody stands in one of its
         // two answers and not in the other.

@@ -170,7 +170,7 @@ private slots:
         e.finish();
         QCOMPARE(said(statusReading(e.screen())),
                  inLanguage("成績， 1問目( 1) 0回正答 0回誤答。Ａを選んでいます。答えは2通りです。難易度：なし。",
-                            "score: No. 1 (try 1) 0 right, 0 wrong. A is selected. It has 2 answers. Level: none."));
+                            "score: No. 1 (try 1) 0 right, 0 wrong. A is selected. This puzzle has 2 solutions. Level: none."));
         QCOMPARE(said(placementsReading(e.screen())),
                  inLanguage("Ａ（なし），Ｂ（なし），Ｃ（なし），Ｄ（なし），Ｅ（なし）。Ａを選んでいます。",
                             "A not placed; B not placed; C not placed; D not placed; E not placed. "

@@ -67,10 +67,10 @@ private slots:
         QTest::addColumn<QString>("from");
         QTest::addColumn<QString>("answersJa");
         QTest::addColumn<QString>("answersEn");
-        QTest::newRow("a computer puzzle") << "computer" << "答えはちょうど１つです。" << "It has exactly one answer.";
+        QTest::newRow("a computer puzzle") << "computer" << "答えは1通りだけです。" << "This puzzle has exactly one solution.";
         // C and D, side by side on row 6, may change places.
-        QTest::newRow("a made puzzle") << "made" << "答えは2通りです。" << "It has 2 answers.";
-        QTest::newRow("an opened code") << "opened" << "答えはちょうど１つです。" << "It has exactly one answer.";
+        QTest::newRow("a made puzzle") << "made" << "答えは2通りです。" << "This puzzle has 2 solutions.";
+        QTest::newRow("an opened code") << "opened" << "答えは1通りだけです。" << "This puzzle has exactly one solution.";
     }
     void aCopiedCodeOpensTheSamePuzzle()
     {
@@ -145,6 +145,9 @@ private slots:
         const QString noPlacement = q(puzzleCode(crowded));
         QTest::newRow("not a code") << "hello" << "ルミカドの問題のコードではありません。"
                                     << "This is not a Lumikado puzzle code.";
+        // Nothing typed is no wrong code: one is asked for.
+        QTest::newRow("nothing") << "" << "コードを入力してください。" << "Type or paste a puzzle code.";
+        QTest::newRow("blanks") << " \t " << "コードを入力してください。" << "Type or paste a puzzle code.";
         QTest::newRow("a character never in a code") << QString(code).replace(9, 1, "?")
                                                      << "「?」はコードに使わない文字です。"
                                                      << "“?” is never part of a puzzle code.";
@@ -221,21 +224,21 @@ private slots:
     {
         Answers answers;
         answers.count = 1;
-        QCOMPARE(q(answersSentence(answers)), inLanguage("答えはちょうど１つです。", "It has exactly one answer."));
+        QCOMPARE(q(answersSentence(answers)), inLanguage("答えは1通りだけです。", "This puzzle has exactly one solution."));
         answers.count = 7;
-        QCOMPARE(q(answersSentence(answers)), inLanguage("答えは7通りです。", "It has 7 answers."));
+        QCOMPARE(q(answersSentence(answers)), inLanguage("答えは7通りです。", "This puzzle has 7 solutions."));
         answers.count = 100;
         answers.moreThanLimit = true;
         QCOMPARE(q(answersSentence(answers)),
-                 inLanguage("答えは100通りより多くあります。", "It has more than 100 answers."));
+                 inLanguage("答えは100通りを超えます。", "This puzzle has more than 100 solutions."));
         // F2 says it too, for the puzzle to solve.
         Run run;
         run.play.handle(chosen(Command::newPuzzle), true);
         QVERIFY(q(run.play.handle(reading(Reading::status), true).sentence)
-                    .endsWith(inLanguage("答えはちょうど１つです。難易度：やさしい。",
-                                         "It has exactly one answer. Level: easy.")));
+                    .endsWith(inLanguage("答えは1通りだけです。難易度：やさしい。",
+                                         "This puzzle has exactly one solution. Level: easy.")));
         // The game counts up to 100: a puzzle with 144 answers has more.
-        const QString moreThan100 = inLanguage("答えは100通りより多くあります。", "It has more than 100 answers.");
+        const QString moreThan100 = inLanguage("答えは100通りを超えます。", "This puzzle has more than 100 solutions.");
         QCOMPARE(q(run.play.readCode(testing::manyAnswers).sentence), moreThan100);
         run.play.handle(codeTyped(testing::manyAnswers), true);
         QVERIFY(q(run.play.handle(reading(Reading::status), true).sentence)

@@ -220,9 +220,9 @@ private slots:
         QVERIFY(announcer->width() <= 1 && announcer->height() <= 1);
 
         QTest::keyClick(&window, Qt::Key_F2);
-        QCOMPARE(name(announcer), inLanguage("成績， 1問目(1) 0回正答 0回誤答。Ａを選んでいます。答えはちょうど１つです。難易度：やさしい。",
+        QCOMPARE(name(announcer), inLanguage("成績， 1問目(1) 0回正答 0回誤答。Ａを選んでいます。答えは1通りだけです。難易度：やさしい。",
                                              "score: No. 1 (try 1) 0 right, 0 wrong. A is selected. "
-                                             "It has exactly one answer. Level: easy."));
+                                             "This puzzle has exactly one solution. Level: easy."));
         QTest::keyClick(&window, Qt::Key_F3);
         QCOMPARE(name(announcer),
                  inLanguage("Ａ（横2，縦1），Ｂ（なし），Ｃ（なし），Ｄ（なし），Ｅ（なし）。Ａを選んでいます。",

@@ -186,6 +186,9 @@ private slots:
             "Already solved.");
         row("a press before the first puzzle", Start::fresh, {}, "Return", "まだ問題がありません。",
             "No puzzle yet.");
+        // There is no Ａ to place before there is a puzzle.
+        row("a check before the first puzzle", Start::fresh, {}, "Ctrl+K", "まだ問題がありません。",
+            "No puzzle yet.");
         row("a click before the first puzzle", Start::fresh, {}, "click 4,4", "まだ問題がありません。",
             "No puzzle yet.");
         row("a press on a lookout", Start::solving, {"Up"}, "Space", "のぞき窓には置けません。",
@@ -200,7 +203,7 @@ private slots:
             "Ｂを選びました，そこには＼があります。", "B selected. There is already a backslash mirror there.",
             "そこには＼があります。", "There is already a backslash mirror there.");
         row("a press on a placed person", Start::solving, {"Down", "Right", "Shift+A", "B"}, "Space",
-            "そこにはＡがあります。", "A is already there.");
+            "そこにはＡがいます。", "A is already there.");
         row("Delete on an empty square while making", Start::making, {"/"}, "Delete",
             "取り除ける鏡はありません。", "No mirror to take away.");
         row("a right-click with a person selected", Start::making, {"/", "Return", "A"}, "right 1,8",

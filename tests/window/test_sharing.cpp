@@ -83,7 +83,7 @@ private slots:
         });
         second.window.openCodeAction()->trigger();
         QVERIFY(filledIn);
-        QCOMPARE(answers, inLanguage("答えはちょうど１つです。", "It has exactly one answer."));
+        QCOMPARE(answers, inLanguage("答えは1通りだけです。", "This puzzle has exactly one solution."));
         QCOMPARE(second.window.state().answer.seen, first.window.state().answer.seen);
         QCOMPARE(second.window.state().board, first.window.state().board);
         // As a new puzzle: the keyboard on the board's cursor.
@@ -99,9 +99,16 @@ private slots:
         const Grid board = shown.window.state().board;
         bool stayedOpen = false;
         QString reason, heard, whileTyping;
+        bool offeredEmpty = true, offeredTyped = false;
         withDialog([&](CodeDialog &dialog) {
             QVERIFY(dialog.line()->text().isEmpty());  // the clipboard holds no code
+            // Open asks for a code: with none typed it is not offered.
+            offeredEmpty = dialog.openButton()->isEnabled();
+            QTest::keyClicks(dialog.line(), "   ");
+            offeredEmpty = offeredEmpty || dialog.openButton()->isEnabled();
+            dialog.line()->clear();
             QTest::keyClicks(dialog.line(), "LK1-ABCD");
+            offeredTyped = dialog.openButton()->isEnabled();
             whileTyping = dialog.verdict()->text();
             dialog.openButton()->click();
             stayedOpen = dialog.isVisible();
@@ -110,6 +117,7 @@ private slots:
             dialog.reject();
         });
         shown.window.openCodeAction()->trigger();
+        QVERIFY(!offeredEmpty && offeredTyped);
         QVERIFY(whileTyping.isEmpty());  // not yet a whole code
         QVERIFY(stayedOpen);
         QCOMPARE(reason, inLanguage("コードが短すぎます。", "The code is too short."));
@@ -151,7 +159,7 @@ private slots:
         timer.start();
         shown.window.openCodeAction()->trigger();
         QCOMPARE(filledIn, code);
-        QCOMPARE(verdict, inLanguage("答えはちょうど１つです。", "It has exactly one answer."));
+        QCOMPARE(verdict, inLanguage("答えは1通りだけです。", "This puzzle has exactly one solution."));
         QVERIFY(pastedLength <= CodeDialog::maxTyped);
         // Laying out what QLineEdit was given took 27 s for a megabyte.
         QVERIFY2(timer.elapsed() < 5000, qPrintable(QString::number(timer.elapsed())));
