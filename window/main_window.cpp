@@ -66,7 +66,8 @@ MainWindow::MainWindow(Build build, RandomSource random, std::unique_ptr<Keeper>
       m_columnNumbers(new QLabel(m_client), design::columnNumber0, rulerCount),
       m_announcer(new toolkit::Announcer(m_client)),
       m_note(new toolkit::Note(m_client)),
-      m_sightLine(new SightLine(m_client))
+      m_sightLine(new SightLine(m_client)),
+      m_sideCues(new SideCues(*m_client))
 {
     setObjectName(QStringLiteral("MainWindow"));
     setCentralWidget(m_client);
@@ -76,6 +77,16 @@ MainWindow::MainWindow(Build build, RandomSource random, std::unique_ptr<Keeper>
     if (m_keeper)
         m_startNews = m_keeper->bringBack(m_play);
     render(m_play.now().screen, false);
+    m_focusFollowed = connect(qApp, &QApplication::focusChanged, this, [this] { drawSideCues(); });
+}
+
+void MainWindow::drawSideCues()
+{
+    QWidget *focused = nullptr;
+    for (int k = 0; k < sideRows; ++k)
+        if (m_symbolButtons[k]->hasFocus())
+            focused = m_symbolButtons[k];
+    m_sideCues->setCues(m_highlightedRow ? m_symbolButtons[*m_highlightedRow] : nullptr, focused);
 }
 
 void MainWindow::tellHowItStarted(bool codeFollows)
@@ -95,7 +106,9 @@ void MainWindow::keep(Presentation &p)
     p.noteWhere = Presentation::Where::menuBar;
 }
 
-MainWindow::~MainWindow() = default;
+// The children go after the window's own members: a focus change while
+// they go must not reach the side column's cues.
+MainWindow::~MainWindow() { disconnect(m_focusFollowed); }
 
 void MainWindow::buildControls()
 {
@@ -426,6 +439,8 @@ void MainWindow::render(const Screen &s, bool keyboardOnBoard)
         describe(*m_columnNumbers[i], s.columnRulerDescription);
     }
     drawSightLine(s);
+    m_highlightedRow = s.highlightedRow;
+    drawSideCues();
     m_statusLine->setText(qText(s.status));
     m_levelLabel->setText(qText(s.level));
     m_levelLabel->setVisible(!s.level.empty());

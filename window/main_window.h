@@ -19,6 +19,7 @@
 #include "window/board_cell.h"
 #include "window/builds.h"
 #include "window/keeper.h"
+#include "window/side_cues.h"
 #include "window/sight_line.h"
 
 class QAction;
@@ -67,6 +68,8 @@ public:
     QRect noteStrip() const { return m_noteStrip; }
     // The line of sight drawn over the board.
     SightLine *sightLine() const { return m_sightLine; }
+    // The selected button's frame and the keyboard's ring in the side column.
+    SideCues *sideCues() const { return m_sideCues; }
 
     // The menu item of a command; nullptr for one that has none.
     QAction *action(Command command) const { return m_actions[static_cast<std::size_t>(command)]; }
@@ -154,6 +157,10 @@ private:
     toolkit::Note *m_note;
     QRect m_noteStrip;
     SightLine *m_sightLine;
+    SideCues *m_sideCues;
+    std::optional<int> m_highlightedRow;
+    QMetaObject::Connection m_focusFollowed;
+    void drawSideCues();
     std::array<QAction *, std::size_t(Command::closeWindow) + 1> m_actions{};  // by command
     std::array<QAction *, 4> m_levelActions{};                                 // by level
     std::unique_ptr<HelpWindow> m_helpWindow;

@@ -7,6 +7,8 @@
 #include <QPushButton>
 #include <QRawFont>
 
+#include <cmath>
+
 #include "help/help_window.h"
 #include "support/board_fixture.h"
 #include "support/gothic_face.h"
@@ -316,6 +318,44 @@ private slots:
                  qColour(Colour::lightGreen));
         for (int k = 1; k < 5; ++k)
             QCOMPARE(background(s.window.placedColumn(k)), qColour(Colour::yellow));
+    }
+
+    // The selected row is told by more than its green labels: a dark frame
+    // round its button, and the keyboard's button by a white ring, each at
+    // least 3 : 1 against the window's green, read from what is painted.
+    void theSelectionAndTheFocusBeyondColour()
+    {
+        OpenWindow s;
+        QVERIFY(s.ok);
+        s.window.newPuzzleAction()->trigger();
+        s.window.symbolButton(1)->click();
+        const SideCues &cues = *s.window.sideCues();
+        QVERIFY(cues.selectedFrame().contains(s.window.symbolButton(1)->geometry()));
+        QVERIFY(cues.focusRing().isEmpty() || cues.focusRing().contains(s.window.symbolButton(1)->geometry()));
+        s.window.symbolButton(3)->setFocus(Qt::TabFocusReason);
+        QVERIFY(cues.focusRing().contains(s.window.symbolButton(3)->geometry()));
+        QVERIFY(!cues.focusRing().intersects(s.window.symbolButton(2)->geometry()));
+        QVERIFY(!cues.focusRing().intersects(s.window.placedColumn(3)->geometry()));
+        const QImage shot = s.window.client()->grab().toImage();
+        const auto luminance = [](QColor c) {
+            const auto channel = [](double v) { v /= 255; return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+            return 0.2126 * channel(c.red()) + 0.7152 * channel(c.green()) + 0.0722 * channel(c.blue());
+        };
+        const auto contrast = [&](QColor a, QColor b) {
+            const double la = luminance(a), lb = luminance(b);
+            return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+        };
+        const qreal ratio = shot.devicePixelRatio();
+        const auto pixel = [&](QPoint at) { return shot.pixelColor((QPointF(at) * ratio).toPoint()); };
+        const QColor green = pixel(cues.focusRing().topLeft() + QPoint(-4, -4));
+        const QColor frame = pixel({cues.selectedFrame().center().x(), cues.selectedFrame().top()});
+        const QColor ring = pixel({cues.focusRing().center().x(), cues.focusRing().top()});
+        QVERIFY2(contrast(frame, green) >= 3, qPrintable(frame.name() + " on " + green.name()));
+        QVERIFY2(contrast(ring, green) >= 3, qPrintable(ring.name() + " on " + green.name()));
+        QVERIFY(frame != ring);
+        // Where nothing is selected (at start-up), no frame.
+        MainWindow fresh;
+        QVERIFY(fresh.sideCues()->selectedFrame().isEmpty());
     }
 
     void clicksPlaceAndSelect()

@@ -209,7 +209,8 @@ private slots:
                 found << what + ": the note is cut short";
             for (const QWidget *w : window.client()->findChildren<QWidget *>())
                 if (w != &note && w->isVisible() && w->parentWidget() == window.client() &&
-                    w != window.sightLine() && w != window.announcer() && w->geometry().intersects(at))
+                    w != window.sightLine() && w != window.announcer() &&
+                    w->geometry().intersects(at))
                     found << QString("%1: the note covers %2 \"%3\"")
                                  .arg(what, w->metaObject()->className(), w->accessibleName());
         };
