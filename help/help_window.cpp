@@ -29,7 +29,7 @@ HelpWindow::HelpWindow(const HelpTexts &texts, QWidget *parent) : CompanionWindo
     using namespace toolkit;
     setObjectName(QStringLiteral("HelpWindow"));
     setWindowTitle(q(texts.windowTitle));
-    setGothicFont(*this, windowFontSize);
+    setTextFont(*this, windowFontSize);
     setBackground(*this, qColour(background));
     setFixedSize(static_cast<int>(std::ceil(startPosition.width)),
                  static_cast<int>(std::ceil(startPosition.height)));
@@ -43,9 +43,9 @@ HelpWindow::HelpWindow(const HelpTexts &texts, QWidget *parent) : CompanionWindo
         m_paragraphs[i] = addLabel(paragraphBoxes[i]);
     m_credit = addLabel(creditBox);
 
-    setGothicFont(*m_title, titleFontSize);
+    setTextFont(*m_title, titleFontSize);
     m_title->setText(q(texts.title));
-    setGothicFont(*m_heading, headingFontSize);
+    setTextFont(*m_heading, headingFontSize);
     m_heading->setText(q(texts.heading));
     for (int i = 0; i < paragraphCount; ++i) {
         QLabel *paragraph = m_paragraphs[i];
@@ -54,12 +54,12 @@ HelpWindow::HelpWindow(const HelpTexts &texts, QWidget *parent) : CompanionWindo
         paragraph->setText(q(texts.paragraphs[i]));
     }
     fitParagraphs();
-    setGothicFont(*m_credit, creditFontSize);
+    setTextFont(*m_credit, creditFontSize);
     m_credit->setText(q(texts.credit));
 
     m_backButton = new QPushButton(this);
     m_backButton->setGeometry(snapEdges(backButtonBox));
-    setGothicFace(*m_backButton);
+    setTextFace(*m_backButton);
     m_backButton->setText(q(texts.back));
     connect(m_backButton, &QPushButton::clicked, this, &QWidget::hide);
 
@@ -82,7 +82,7 @@ QLabel *HelpWindow::addLabel(const toolkit::Box &box)
     label->setGeometry(snapEdges(box));
     setBackground(*label, qColour(background));
     setForeground(*label, qColour(textColour));
-    setGothicFace(*label);
+    setTextFace(*label);
     return label;
 }
 
@@ -96,7 +96,7 @@ void HelpWindow::showEvent(QShowEvent *event)
 void HelpWindow::fitParagraphs()
 {
     for (QLabel *paragraph : m_paragraphs)
-        toolkit::setGothicFont(*paragraph, windowFontSize);
+        toolkit::setTextFont(*paragraph, windowFontSize);
     const auto fits = [this] {
         for (const QLabel *paragraph : m_paragraphs)
             if (paragraph->heightForWidth(paragraph->width()) > paragraph->height())
@@ -106,7 +106,7 @@ void HelpWindow::fitParagraphs()
     for (double size = windowFontSize; !fits() && size > smallestParagraphSize;) {
         size -= 0.5;
         for (QLabel *paragraph : m_paragraphs)
-            toolkit::setGothicFont(*paragraph, size);
+            toolkit::setTextFont(*paragraph, size);
     }
 }
 

@@ -1,5 +1,8 @@
 // SPDX-License-Identifier: MIT
-// The Japanese fixed-pitch gothic face every text of the program is set in.
+// The Japanese fixed-pitch gothic face the board is set in, and the face of
+// the other texts: the gothic too where the program speaks Japanese, the
+// desktop's own where it speaks a language of Latin letters, whose "…",
+// quotes and © the gothic draws as a Japanese text would.
 #pragma once
 
 #include <QFont>
@@ -16,5 +19,14 @@ QFont gothicFont(double pointSize);
 // Gives a widget the gothic face and keeps its font size.
 void setGothicFace(QWidget &widget);
 void setGothicFont(QWidget &widget, double pointSize);
+
+// Whether the texts outside the board are set in the desktop's face (from
+// the next widget given one on); the gothic where not.
+void setTextsInDesktopFace(bool desktop);
+bool textsInDesktopFace();
+// The face of a text outside the board, at `pointSize`.
+QFont textFont(double pointSize);
+void setTextFace(QWidget &widget);
+void setTextFont(QWidget &widget, double pointSize);
 
 }  // namespace lumikado::toolkit

@@ -20,7 +20,7 @@ CodeDialog::CodeDialog(const CodeDialogTexts &texts, Reader reader, const QStrin
 {
     setObjectName(QStringLiteral("CodeDialog"));
     setWindowTitle(qText(texts.title));
-    toolkit::setGothicFace(*this);
+    toolkit::setTextFace(*this);
     auto *prompt = new QLabel(qText(texts.prompt), this);
     m_line = new QLineEdit(this);
     // Room for the longest code typed with a space between every two

@@ -44,7 +44,7 @@ HowToPlayWindow::HowToPlayWindow(const HowToPlay &content, QWidget *parent)
     using namespace toolkit;
     setObjectName(QStringLiteral("HowToPlayWindow"));
     setWindowTitle(qText(content.windowTitle));
-    setGothicFont(*this, fontSize);
+    setTextFont(*this, fontSize);
     setBackground(*this, qColour(help_design::background));
     setForeground(*this, qColour(help_design::textColour));
 
@@ -54,12 +54,12 @@ HowToPlayWindow::HowToPlayWindow(const HowToPlay &content, QWidget *parent)
         label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         label->setFixedWidth(columnWidth);
         setForeground(*label, qColour(help_design::textColour));
-        setGothicFace(*label);
+        setTextFace(*label);
         return label;
     };
 
     QLabel *heading = addLabel(qText(content.heading));
-    setGothicFont(*heading, headingSize);
+    setTextFont(*heading, headingSize);
     m_rules = addLabel(qText(content.rules));
     for (const KeyTableGroup &group : content.keys) {
         QLabel *label = addLabel(groupHtml(group));
@@ -68,7 +68,7 @@ HowToPlayWindow::HowToPlayWindow(const HowToPlay &content, QWidget *parent)
         m_keyGroups.push_back(label);
     }
     m_close = new QPushButton(qText(content.close), this);
-    setGothicFace(*m_close);
+    setTextFace(*m_close);
     connect(m_close, &QPushButton::clicked, this, &QWidget::hide);
 
     // The rules across the top; under them the board's keys on the left,

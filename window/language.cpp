@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "window/language.h"
 
+#include "toolkit/fonts.h"
+
 #include <QCoreApplication>
 #include <QLocale>
 
@@ -40,6 +42,8 @@ void speak(const QString &language)
     static toolkit::Translations translations(catalogueFolder, catalogueName, sourceLanguage);
     translations.use(language);
     setTranslator(&qtTranslation);
+    // Latin letters in the desktop's face; Japanese in the gothic.
+    toolkit::setTextsInDesktopFace(language != sourceLanguage);
 }
 
 }  // namespace lumikado

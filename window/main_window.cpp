@@ -114,7 +114,8 @@ void MainWindow::buildControls()
 {
     using namespace toolkit;
     setWindowTitle(tr("ルミカド"));
-    setGothicFont(*this, design::windowFontSize);
+    // The menu bar's; every control sets its own.
+    setTextFont(*this, design::windowFontSize);
     setBackground(*m_client, qColour(Colour::green));
 
     for (QLabel *heading : {m_columnHeading, m_rowHeading})
@@ -130,13 +131,13 @@ void MainWindow::buildControls()
 
     makePlain(*m_statusLine);
     m_statusLine->setGeometry(snapEdges(design::statusLine));
-    setGothicFace(*m_statusLine);
+    setTextFace(*m_statusLine);
     setBackground(*m_statusLine, qColour(Colour::blue));
     setForeground(*m_statusLine, qColour(Colour::brightWhite));
 
     makePlain(*m_levelLabel);
     m_levelLabel->setGeometry(snapEdges(design::levelLabel));
-    setGothicFace(*m_levelLabel);
+    setTextFace(*m_levelLabel);
     setForeground(*m_levelLabel, qColour(Colour::brightWhite));
 
     buildSideColumn();
@@ -304,7 +305,7 @@ void MainWindow::buildMenus()
     for (int m = 0; m < menuCount; ++m) {
         menus[static_cast<std::size_t>(m)] = menuBar()->addMenu(qText(menuTitle(Menu(m))));
         // Menus open as windows of their own and do not take the window's font.
-        toolkit::setGothicFace(*menus[static_cast<std::size_t>(m)]);
+        toolkit::setTextFace(*menus[static_cast<std::size_t>(m)]);
     }
     std::vector<const CommandRow *> items;
     for (const CommandRow &row : commands)
@@ -329,7 +330,7 @@ void MainWindow::buildMenus()
         if (row->submenu && row->submenu != submenuOf) {
             // A choice of one: its items are radio items.
             submenu = menu->addMenu(qText(submenuText(*row)));
-            toolkit::setGothicFace(*submenu);
+            toolkit::setTextFace(*submenu);
             new QActionGroup(submenu);
             submenuOf = row->submenu;
         }

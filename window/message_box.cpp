@@ -10,7 +10,7 @@
 namespace lumikado {
 
 using toolkit::qText;
-using toolkit::setGothicFace;
+using toolkit::setTextFace;
 
 void showMessageBox(QWidget *parent, const Message &message, const std::function<void()> &behind)
 {
@@ -26,7 +26,7 @@ void runMessageBox(QMessageBox &box, QWidget *parent, const std::function<void()
 {
     box.setTextFormat(Qt::PlainText);
     // A box is a window of its own: it keeps the desktop's font size, in the gothic face.
-    setGothicFace(box);
+    setTextFace(box);
     // What changes behind it waits until the box is open and heard.
     toolkit::NameChanges::instance().holdUntilActive(box);
     if (behind)

@@ -31,17 +31,17 @@ StatisticsWindow::StatisticsWindow(std::function<StatisticsTexts()> texts, std::
 {
     using namespace toolkit;
     setObjectName(QStringLiteral("StatisticsWindow"));
-    setGothicFont(*this, fontSize);
+    setTextFont(*this, fontSize);
     setBackground(*this, qColour(help_design::background));
     setForeground(*this, qColour(help_design::textColour));
 
     m_heading = new QLabel(this);
-    setGothicFont(*m_heading, headingSize);
+    setTextFont(*m_heading, headingSize);
     setForeground(*m_heading, qColour(help_design::textColour));
     m_reset = new QPushButton(this);
     m_close = new QPushButton(this);
     for (QPushButton *button : {m_reset, m_close})
-        setGothicFace(*button);
+        setTextFace(*button);
     connect(m_reset, &QPushButton::clicked, this, &StatisticsWindow::askToReset);
     connect(m_close, &QPushButton::clicked, this, &QWidget::hide);
 
@@ -76,7 +76,7 @@ void StatisticsWindow::refresh()
         label->setWordWrap(true);
         label->setFixedWidth(lineWidth);
         toolkit::setForeground(*label, qColour(help_design::textColour));
-        toolkit::setGothicFace(*label);
+        toolkit::setTextFace(*label);
         // Tab reads each line, then reaches the buttons.
         label->setFocusPolicy(Qt::TabFocus);
         m_linesLayout->addWidget(label);

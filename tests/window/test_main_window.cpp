@@ -254,16 +254,20 @@ private slots:
     void textsHaveGlyphs()
     {
         OpenWindow s;
-        QList<QWidget *> widgets = {s.window.columnHeading(), s.window.rowHeading(),
-                                    s.window.statusLine()};
+        // The board and its side column in the gothic in every language;
+        // the status line and the menus too in Japanese only.
+        QList<QWidget *> widgets = {s.window.columnHeading(), s.window.rowHeading()};
         for (int k = 0; k < 8; ++k)
             widgets << s.window.symbolButton(k) << s.window.placedColumn(k);
         widgets << s.window.cell(45) << s.window.rowNumber(3);
         for (QWidget *w : widgets)
             QVERIFY2(isJapaneseGothic(w->font()), qPrintable(QFontInfo(w->font()).family()));
+        for (QWidget *w : {static_cast<QWidget *>(s.window.statusLine()), static_cast<QWidget *>(s.window.menuBar())})
+            QVERIFY2(isJapaneseGothic(w->font()) != testing::englishSpoken(), qPrintable(QFontInfo(w->font()).family()));
         const QString all = inLanguage("ルミカドＡＢＣＤＥ／＼終横縦問目回正答誤"
                                        "ゲーム評価ヘルプ問題を解く作って解かせる終わり答え合わせ説明",
-                                       "LumikadoＡＢＣＤＥ／＼✓XYNo.trywrongGameCheckHelpQuitRules");
+                                       "LumikadoXYNo.trywrongGameCheckHelpQuitRules…“”©");
+        QVERIFY(fontCovers(s.window.symbolButton(0)->font(), "ＡＢＣＤＥ／＼✓終"));
         QVERIFY(fontCovers(s.window.statusLine()->font(), all));
         QVERIFY(fontCovers(s.window.menuBar()->font(), all));
     }

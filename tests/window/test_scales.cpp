@@ -6,6 +6,8 @@
 // one point larger (LUMIKADO_FONT_STEP=1), as a desktop setting would make it.
 #include <QtTest>
 
+#include <functional>
+
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -30,9 +32,13 @@ using namespace lumikado;
 
 namespace {
 
-// "" when the font draws every character of the text in a gothic face.
-QString wrongFace(const QFont &font, const QString &text)
+// "" when the font is the one the text is set in: the gothic, drawing
+// every character, for the board and for Japanese; for English outside
+// the board, the desktop's face, never the gothic.
+QString wrongFace(const QFont &font, const QString &text, bool board = false)
 {
+    if (!board && testing::englishSpoken())
+        return testing::isGothicFace(font) ? "English set in the gothic " + QFontInfo(font).family() : QString();
     // On a system with none of the gothic faces, texts need only be whole.
     if (qEnvironmentVariableIsSet("LUMIKADO_NO_GOTHIC_FACE"))
         return {};
@@ -74,7 +80,10 @@ QString clipped(const QLabel &label)
     // line; the line box itself may be taller than the label.
     const int baseline = (room.height() - metrics.height()) / 2 + metrics.ascent();
     const QRect ink = metrics.tightBoundingRect(text).translated(0, baseline);
-    if (ink.left() < 0 || ink.right() >= room.width())
+    // A letter may lean a pixel into the label's margin (T, W, y in a
+    // proportional face), where nothing else is drawn.
+    const int slack = label.margin();
+    if (ink.left() < -slack || ink.right() >= room.width() + slack)
         return QString("letters from %1 to %2 px in %3").arg(ink.left()).arg(ink.right()).arg(
             room.width());
     if (ink.top() < 0 || ink.bottom() >= room.height())
@@ -94,8 +103,9 @@ QString clipped(const QPushButton &button)
     return {};
 }
 
-// Every fault found among the shown labels and buttons below a widget.
-QStringList faults(const QWidget &top)
+// Every fault found among the shown labels and buttons below a widget;
+// `board` tells the board's own (cells, rulers, the side column) apart.
+QStringList faults(const QWidget &top, const std::function<bool(const QWidget *)> &board = {})
 {
     QStringList found;
     const auto note = [&found](const QWidget &w, const QString &text, const QString &fault) {
@@ -106,13 +116,13 @@ QStringList faults(const QWidget &top)
         if (!label->isVisibleTo(&top) || label->text().isEmpty())
             continue;
         note(*label, label->text(), clipped(*label));
-        note(*label, label->text(), wrongFace(label->font(), label->text()));
+        note(*label, label->text(), wrongFace(label->font(), label->text(), board && board(label)));
     }
     for (const QPushButton *button : top.findChildren<QPushButton *>()) {
         if (!button->isVisibleTo(&top))
             continue;
         note(*button, button->text(), clipped(*button));
-        note(*button, button->text(), wrongFace(button->font(), button->text()));
+        note(*button, button->text(), wrongFace(button->font(), button->text(), board && board(button)));
     }
     return found;
 }
@@ -160,7 +170,10 @@ private slots:
         // The status line keeps the width it was drawn with while its counts are small.
         const int statusWidth = toolkit::snapEdges(design::statusLine).width();
         const auto faultsAndWidth = [&] {
-            QStringList shown = faults(window);
+            QStringList shown = faults(window, [&window](const QWidget *w) {
+                return w->parentWidget() == window.client() && w != window.statusLine() &&
+                       w != window.levelLabel() && w != window.note();
+            });
             if (window.statusLine()->width() != statusWidth)
                 shown << QString("status line \"%1\" widened to %2 px")
                              .arg(window.statusLine()->text())
