@@ -136,15 +136,15 @@
     </message>
     <message>
         <source>  水色の８×８ますの鏡の国です。その中にＡさんからＥさんの５人と両面鏡が８枚置いてあります。紫色のところには，そこからのぞくと見える人が書いてあります。これをヒントに，どこにその人がいるか当てるパズルです。</source>
-        <translation>  Five people, A to E, and eight two-sided mirrors hide in these 8 × 8 light blue squares. Each purple lookout shows who is seen from it. Find where each of them stands.</translation>
+        <translation>  These 8 × 8 light blue squares hold eight two-sided mirrors and five people, A to E. Each purple lookout shows who is seen from it. Find where each of them stands.</translation>
     </message>
     <message>
         <source>&#x3000;メニューのゲームをクリックすると，「問題を解く」「作って解かせる」「終わり」が出ます。コンピュータの作った問題を解く場合は「問題を解く」を，自分で作って誰かに解かせる場合は「作って解かせる」を，終了する場合は「終わり」をクリックします。「作って解かせる」場合は，鏡の枚数の制限はありません。画面上部には，何問め（この問題を解いた回数）正答の回数，誤答の回数が表示されます。</source>
-        <translation>  The Game menu offers &quot;New Puzzle&quot;, &quot;Make a Puzzle&quot; and &quot;Quit&quot;: solve a puzzle the computer makes, make one for somebody else, or stop. A puzzle you make may have any number of mirrors. The top line shows the puzzle number, your tries at it, and your right and wrong answers.</translation>
+        <translation>  The Game menu holds &quot;New Puzzle&quot;, &quot;Make a Puzzle&quot; and &quot;Quit&quot;, among others: solve a puzzle the computer makes, make one for somebody else, or quit. A puzzle you make may have any number of mirrors. The top line shows the puzzle number, your tries at it, and your right and wrong answers.</translation>
     </message>
     <message>
         <source>&#x3000;人の位置を決めるのは，横のアルファベットのボタンをクリックし，その横を緑にして，水色のます目をクリックします。間違えた場合は，正しいところをクリックすればいいです。５人とも位置を決めたら，メニューの「評価」をクリックし，出た「答え合わせ」をまたクリックします。周りの紫色から見える人が，問題と同じ場合は「正解」で，違う場合は「何ヶ所違うか」が表示されます。直してもう１度「答え合わせ」をしましょう。</source>
-        <translation>  To place a person, click its button on the right (its row turns green), then a light blue square; to move it, click another. With all five placed, choose &quot;Check Answer&quot; in the Check menu: it says you are right, or how many lookouts differ. Fix your placement and check again.</translation>
+        <translation>  To place a person, click their button on the right (the boxes beside it turn green), then a light blue square; to move that person, click another square. With all five placed, choose &quot;Check Answer&quot; in the Check menu: it says you are right, or how many lookouts differ. Fix your placement and check again.</translation>
     </message>
     <message>
         <source>&#x3000;作成の仕方は，５人の居場所を，上記の人の位置の決め方でセットします。鏡はクリックするとその場所に次々セットされます。鏡の取り消しは，その場所で右クリックです。人と鏡のセットが終わったら「終」をクリックしてください。紫色のところはコンピュータが調べて表示します。さあ誰かに解かせましょう。</source>
@@ -523,7 +523,7 @@
     </message>
     <message>
         <source>その人を選ぶ（ボタンと同じ）</source>
-        <translation>select that person, as its button does</translation>
+        <translation>select that person, as their button does</translation>
     </message>
     <message>
         <source>Shift+A～E</source>
@@ -531,7 +531,7 @@
     </message>
     <message>
         <source>その人を選んでカーソルの場所に置く</source>
-        <translation>select that person and put it under the cursor</translation>
+        <translation>select that person and place them at the cursor</translation>
     </message>
     <message>
         <source>鏡を選ぶ（問題を作るとき）</source>

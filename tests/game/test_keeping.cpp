@@ -67,8 +67,28 @@ private slots:
         std::mt19937_64 draw(run.seed);
         Play play(seededRandom(run.seed), [&draw] { return static_cast<std::int64_t>(draw() % 100000); });
         bool made = false, solved = false, shown = false, hinted = false;
-        for (long long i = 0; i < run.length; ++i) {
-            for (const Input &input : randomStep(draw, play.state()))
+        // After the random steps, one of each kind of run, whatever the
+        // draws reached: a hint, a solve, a shown solution, a puzzle made.
+        std::vector<std::vector<Input>> scripted = {{chosen(Command::stopMaking)}, {chosen(Command::newPuzzle)},
+                                                    {chosen(Command::hint)}};
+        for (long long i = 0; i < run.length + 6; ++i) {
+            std::vector<Input> step;
+            if (i < run.length) {
+                step = randomStep(draw, play.state());
+            } else if (const long long k = i - run.length; k < 3) {
+                step = scripted[std::size_t(k)];
+            } else if (k == 3) {
+                for (int p = 0; p < personCount; ++p) {
+                    step.push_back(sideButton(p));
+                    step.push_back(press((*play.state().answers.first)[std::size_t(p)]));
+                }
+                step.push_back(chosen(Command::check));
+            } else {
+                step = {chosen(k == 4 ? Command::newPuzzle : Command::startMaking)};
+                if (k == 4)
+                    step.push_back(chosen(Command::showSolution));
+            }
+            for (const Input &input : step)
                 play.handle(input, draw() % 2 == 0);
             const ReadRun read = readSavedRun(play.savedText());
             QVERIFY2(read.run, qPrintable(QString("step %1:\n%2").arg(i).arg(q(play.savedText()))));

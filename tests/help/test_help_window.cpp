@@ -21,9 +21,9 @@ const QStringList japaneseParagraphs = {
 };
 
 const QStringList englishParagraphs = {
-    "  Five people, A to E, and eight two-sided mirrors hide in these 8 × 8 light blue squares. Each purple lookout shows who is seen from it. Find where each of them stands.",
-    "  The Game menu offers \"New Puzzle\", \"Make a Puzzle\" and \"Quit\": solve a puzzle the computer makes, make one for somebody else, or stop. A puzzle you make may have any number of mirrors. The top line shows the puzzle number, your tries at it, and your right and wrong answers.",
-    "  To place a person, click its button on the right (its row turns green), then a light blue square; to move it, click another. With all five placed, choose \"Check Answer\" in the Check menu: it says you are right, or how many lookouts differ. Fix your placement and check again.",
+    "  These 8 × 8 light blue squares hold eight two-sided mirrors and five people, A to E. Each purple lookout shows who is seen from it. Find where each of them stands.",
+    "  The Game menu holds \"New Puzzle\", \"Make a Puzzle\" and \"Quit\", among others: solve a puzzle the computer makes, make one for somebody else, or quit. A puzzle you make may have any number of mirrors. The top line shows the puzzle number, your tries at it, and your right and wrong answers.",
+    "  To place a person, click their button on the right (the boxes beside it turn green), then a light blue square; to move that person, click another square. With all five placed, choose \"Check Answer\" in the Check menu: it says you are right, or how many lookouts differ. Fix your placement and check again.",
     "  To make a puzzle, place the five people as above. A click on a square sets a mirror; a right-click takes it away. When all is set, click Done (✓): the computer fills in the lookouts. Now let somebody solve it.",
 };
 

@@ -94,7 +94,7 @@ const Speech speeches[] = {
      "Place the people and the mirrors.", "Click OK, then let somebody solve it.",
      "Congratulations! That is right.", "Sorry! 4 lookouts do not match.",
      "score: No. 2 (try 2) 2 right, 1 wrong. C is selected. This puzzle has 2 solutions. Level: none.",
-     "Close", "  Five people, A to E,", "  To make a puzzle", "Hint: look at the framed cells."},
+     "Close", "  These 8 × 8 light blue squares", "  To make a puzzle", "Hint: look at the framed cells."},
 };
 
 const Speech &speech()
