@@ -33,10 +33,8 @@ public:
     std::optional<SavedProblem> problem() const { return m_problem; }
     // Takes the value of `key`; a missing one makes the file damaged.
     std::string_view take(const std::string &key);
-    // Whether every field was taken and each value read: any other is damage.
+    // Whether every field asked for was there and none was left: any other is damage.
     bool whole() const { return !m_problem && !m_bad && m_values.empty(); }
-    // A value that does not read as its field's kind.
-    void bad() { m_bad = true; }
 
 private:
     std::optional<SavedProblem> m_problem;

@@ -36,7 +36,6 @@ bool desktopFace = false;
 }  // namespace
 
 void setTextsInDesktopFace(bool desktop) { desktopFace = desktop; }
-bool textsInDesktopFace() { return desktopFace; }
 
 QFont textFont(double pointSize)
 {

@@ -23,7 +23,6 @@ void setGothicFont(QWidget &widget, double pointSize);
 // Whether the texts outside the board are set in the desktop's face (from
 // the next widget given one on); the gothic where not.
 void setTextsInDesktopFace(bool desktop);
-bool textsInDesktopFace();
 // The face of a text outside the board, at `pointSize`.
 QFont textFont(double pointSize);
 void setTextFace(QWidget &widget);

@@ -3,8 +3,6 @@
 
 #include <QPalette>
 
-#include <algorithm>
-
 namespace lumikado::toolkit {
 
 Note::Note(QWidget *parent) : QLabel(parent)
@@ -26,32 +24,6 @@ Note::Note(QWidget *parent) : QLabel(parent)
     m_timer.setSingleShot(true);
     m_timer.setInterval(shownFor);
     connect(&m_timer, &QTimer::timeout, this, &Note::dismiss);
-}
-
-void Note::showNear(const QString &text, const QWidget *near)
-{
-    setText(text);
-    const QRect room = parentWidget()->rect();
-    QSize size = sizeHint();
-    // Never wider than the room: a long sentence wraps.
-    if (size.width() > room.width() - 8) {
-        setWordWrap(true);
-        size = {room.width() - 8, heightForWidth(room.width() - 8)};
-    }
-    resize(size);
-    QPoint at(4, 4);
-    if (near) {
-        const QRect by = near->geometry();
-        at = {by.left(), by.bottom() + 2};
-        if (at.y() + height() > room.bottom())
-            at = {by.left() - width() - 2, by.top()};
-    }
-    at.setX(std::clamp(at.x(), room.left(), std::max(room.left(), room.right() - width())));
-    at.setY(std::clamp(at.y(), room.top(), std::max(room.top(), room.bottom() - height())));
-    move(at);
-    raise();
-    show();
-    m_timer.start();
 }
 
 void Note::showIn(const QString &text, const QRect &strip)

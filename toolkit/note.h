@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 // A short note for the eyes, like a tooltip: why a press did nothing. It is
-// shown in a strip of the window kept for it, so that it covers nothing, or
-// near a control; it stays until it is dismissed or for a few seconds. A screen
+// shown in a strip of the window kept for it, so that it covers nothing;
+// it stays until it is dismissed or for a few seconds. A screen
 // reader is told the same sentence otherwise, so the note is a plain label,
 // which readers do not read out when it changes or shows.
 #pragma once
@@ -16,10 +16,6 @@ class Note final : public QLabel {
 
 public:
     explicit Note(QWidget *parent);
-    // Shows `text` just below `near` (a child of the note's parent), or at
-    // the parent's top-left corner where `near` is nullptr; kept inside the
-    // parent, to the left of `near` where there is no room below it.
-    void showNear(const QString &text, const QWidget *near);
     // Shows `text` at the top left of `strip` (in the parent's coordinates),
     // wrapped to its width.
     void showIn(const QString &text, const QRect &strip);

@@ -13,8 +13,8 @@ namespace lumikado::toolkit {
 
 QString StateDirectory::pathFor(const QString &program)
 {
-    // Qt 6.4 has no GenericStateLocation; the base directory is as the XDG
-    // specification says, a relative one ignored.
+    // Qt 6.4 has no GenericStateLocation; the base directory follows the
+    // XDG base directory rules, a relative one ignored.
     QString base = qEnvironmentVariable("XDG_STATE_HOME");
     if (base.isEmpty() || QDir::isRelativePath(base))
         base = QDir::homePath() + QStringLiteral("/.local/state");

@@ -33,8 +33,6 @@ public:
     // run that a write fails: that is told once; later writes are tried again.
     bool keep(const Play &play);
 
-    const QString &path() const { return m_directory.path(); }
-
 private:
     // Reads one file: its text, or the news of why not with the file set aside.
     std::optional<std::string> readOne(const QString &name, std::optional<StartNews::SetAside> &aside);
