@@ -136,6 +136,20 @@ const std::vector<CommandRow> commands = {
      .menuText = LUMIKADO_TEXT("Menus", "遊び方"), .group = KeyGroup::commands, .named = "Ctrl+?",
      .shownKeys = LUMIKADO_TEXT("Keys", "Ctrl+?"), .what = LUMIKADO_TEXT("Keys", "ヘルプ → 遊び方（この窓）"),
      .help = LUMIKADO_TEXT("Keys", "Ctrl+?で遊び方とキーの表")},
+    // The whole window grows and shrinks, as a browser's page does; "Ctrl+="
+    // is the plus key without the Shift that typing + takes.
+    {.inputs = {chosen(Command::zoomIn)}, .qtKeys = "Ctrl++", .alsoKeys = "Ctrl+=", .menu = Menu::view, .place = 0,
+     .menuText = LUMIKADO_TEXT("Menus", "拡大"), .group = KeyGroup::commands, .named = "Ctrl++",
+     .shownKeys = LUMIKADO_TEXT("Keys", "Ctrl++"), .what = LUMIKADO_TEXT("Keys", "表示 → 拡大（200%まで）"),
+     .help = LUMIKADO_TEXT("Keys", "Ctrlとプラスで拡大")},
+    {.inputs = {chosen(Command::zoomOut)}, .qtKeys = "Ctrl+-", .menu = Menu::view, .place = 1,
+     .menuText = LUMIKADO_TEXT("Menus", "縮小"), .group = KeyGroup::commands, .named = "Ctrl+-",
+     .shownKeys = LUMIKADO_TEXT("Keys", "Ctrl+−"), .what = LUMIKADO_TEXT("Keys", "表示 → 縮小"),
+     .help = LUMIKADO_TEXT("Keys", "Ctrlとマイナスで縮小")},
+    {.inputs = {chosen(Command::zoomNormal)}, .qtKeys = "Ctrl+0", .menu = Menu::view, .place = 2,
+     .menuText = LUMIKADO_TEXT("Menus", "元の大きさ"), .group = KeyGroup::commands, .named = "Ctrl+0",
+     .shownKeys = LUMIKADO_TEXT("Keys", "Ctrl+0"), .what = LUMIKADO_TEXT("Keys", "表示 → 元の大きさ（100%）"),
+     .help = LUMIKADO_TEXT("Keys", "Ctrlとゼロで元の大きさ")},
     // The arrows walk the menu bar, as on other desktops.
     {.inputs = {chosen(Command::openMenus)}, .qtKeys = "F10", .group = KeyGroup::commands, .named = "F10",
      .shownKeys = LUMIKADO_TEXT("Keys", "F10"), .what = LUMIKADO_TEXT("Keys", "メニューバーを開く"),
@@ -233,6 +247,7 @@ std::string menuTitle(Menu menu)
     switch (menu) {
     case Menu::game: return translate("Menus", "ゲーム");
     case Menu::check: return translate("Menus", "評価");
+    case Menu::view: return translate("Menus", "表示");
     case Menu::help: return translate("Menus", "ヘルプ");
     }
     return {};

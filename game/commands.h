@@ -17,8 +17,8 @@
 namespace lumikado {
 
 // The menu bar's menus, in its order.
-enum class Menu { game, check, help };
-inline constexpr int menuCount = 3;
+enum class Menu { game, check, view, help };
+inline constexpr int menuCount = 4;
 
 // The groups of the key tables, in their order.
 enum class KeyGroup { board, hearing, commands };

@@ -11,9 +11,9 @@ namespace lumikado {
 
 namespace {
 
-constexpr std::array<std::string_view, 15> commandNames = {
+constexpr std::array<std::string_view, 18> commandNames = {
     "newPuzzle", "startMaking", "stopMaking", "statistics", "copyCode", "openCode", "quit", "check", "hint", "showSolution",
-    "help", "howToPlay", "about", "openMenus", "closeWindow"};
+    "help", "howToPlay", "about", "zoomIn", "zoomOut", "zoomNormal", "openMenus", "closeWindow"};
 constexpr std::array<std::string_view, 7> readingNames = {
     "status", "placements", "lookouts", "mirrors", "cross", "lineOfSight", "keys"};
 constexpr std::array<std::string_view, 4> pressNames = {"primary", "secondary", "other", "mark"};

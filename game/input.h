@@ -30,6 +30,9 @@ enum class Command {
     help,          // "説明"
     howToPlay,     // "遊び方"
     about,         // "ルミカドについて"
+    zoomIn,        // the whole window a step larger
+    zoomOut,       // … a step smaller
+    zoomNormal,    // … back to its own size
     openMenus,     // F10: the menu bar
     closeWindow,   // Esc in a window of the game's own beside the main one
 };

@@ -56,6 +56,10 @@ std::string noticeAnnouncement(Notice notice, const Screen &screen, std::string_
     case Notice::hintWhileMaking: return translate("Readings", "作っている問題にはヒントはありません。");
     //: Making a puzzle was given up; the puzzle on the board before is back as it was.
     case Notice::stoppedMaking: return translate("Readings", "作るのをやめて，前の問題に戻りました。");
+    //: The whole window is now drawn at this size, in per cent of its own.
+    case Notice::zoomed: return fill(translate("Readings", "拡大率 %1%"), {plainText(screen.zoom)});
+    case Notice::zoomLargest: return translate("Readings", "これ以上は拡大できません。");
+    case Notice::zoomSmallest: return translate("Readings", "これ以上は縮小できません。");
     }
     return {};
 }

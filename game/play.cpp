@@ -97,7 +97,10 @@ Presentation Play::command(Command command, const Outcome &outcome, bool keyboar
     case Command::stopMaking: return startOnTheBoard(outcome, keyboardOnBoard);
     case Command::check:
     case Command::hint:
-    case Command::showSolution: return presented(outcome, keyboardOnBoard, menuBar);
+    case Command::showSolution:
+    case Command::zoomIn:
+    case Command::zoomOut:
+    case Command::zoomNormal: return presented(outcome, keyboardOnBoard, menuBar);
     case Command::copyCode: {
         Presentation p = presented(outcome, keyboardOnBoard, menuBar);
         if (outcome.notice == Notice::codeCopied)

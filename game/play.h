@@ -47,6 +47,9 @@ public:
     // The run as its file keeps it, and a kept run played on.
     std::string savedText() const { return savedRunText(state(), m_rules.cursor()); }
     void restore(SavedRun run);
+    // The largest zoom the screen holds, in per cent; the window tells it
+    // before each zoom, as the screen may change.
+    void setZoomRoom(int room) { m_rules.setZoomRoom(room); }
     // What every run has added up to; each input adds to it.
     const Statistics &statistics() const { return m_statistics; }
     void setStatistics(Statistics statistics) { m_statistics = std::move(statistics); }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "game/rules.h"
 
+#include <algorithm>
 #include <cassert>
 #include <limits>
 #include <utility>
@@ -66,6 +67,9 @@ Outcome Rules::command(Command command)
     case Command::check: return check();
     case Command::hint: return hint();
     case Command::showSolution: return showSolution();
+    case Command::zoomIn:
+    case Command::zoomOut:
+    case Command::zoomNormal: return zoom(command);
     // The window's own: the help windows, the dialog that asks for a code,
     // the menu bar and quitting.
     default: return {};
@@ -447,6 +451,7 @@ Outcome Rules::stopMaking()
     // The level chosen meanwhile is the player's latest word.
     State before = m_state.beforeMaking.front();
     before.level = m_state.level;
+    before.zoom = m_state.zoom;
     m_state = std::move(before);
     return noticing(Notice::stoppedMaking);
 }
@@ -462,6 +467,30 @@ void Rules::restore(State state, Cursor cursor)
     m_state = std::move(state);
     m_cursor = cursor;
     m_cursor.hovered.reset();
+}
+
+Outcome Rules::zoom(Command command)
+{
+    int wanted = State::smallestZoom;
+    if (command == Command::zoomIn)
+        wanted = m_state.zoom + State::zoomStep;
+    else if (command == Command::zoomOut)
+        wanted = m_state.zoom - State::zoomStep;
+    if (wanted > m_largestZoom)
+        return noticing(Notice::zoomLargest);
+    if (wanted < State::smallestZoom)
+        return noticing(Notice::zoomSmallest);
+    m_state.zoom = wanted;
+    return noticing(Notice::zoomed);
+}
+
+void Rules::setZoomRoom(int room)
+{
+    // Whole steps only: the room rounds down to one.
+    const int steps = std::clamp((room - State::smallestZoom) / State::zoomStep, 0,
+                                 (State::largestZoom - State::smallestZoom) / State::zoomStep);
+    m_largestZoom = State::smallestZoom + steps * State::zoomStep;
+    m_state.zoom = std::min(m_state.zoom, m_largestZoom);
 }
 
 Outcome Rules::chooseLevel(Level level)

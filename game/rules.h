@@ -62,6 +62,11 @@ public:
     // The draw of the next computer puzzles.
     Outcome chooseLevel(Level level);
 
+    // The window a step larger or smaller, or back to its own size.
+    Outcome zoom(Command command);
+    // The largest zoom, in per cent, whose window the screen holds: the zoom
+    // stays within it, and comes down to it now if it is larger.
+    void setZoomRoom(int room);
     // Time the window was active, in milliseconds: it counts towards the
     // puzzle while the puzzle is open to play.
     void spend(std::int64_t ms);
@@ -95,6 +100,7 @@ private:
     State m_state;
     // Where the keys act, beside the state: no rule records it.
     Cursor m_cursor;
+    int m_largestZoom = State::largestZoom;
 };
 
 }  // namespace lumikado

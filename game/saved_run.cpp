@@ -338,6 +338,7 @@ std::string savedRunText(const State &state, const Cursor &cursor)
     writeState(out, state, "");
     out += "cursor " + savedCell(cellAt(cursor.cell)) + " " + (cursor.shown ? "shown" : "hidden") + " " +
            (cursor.typedColumn ? savedNumber(*cursor.typedColumn) : "-") + "\n";
+    out += "zoom " + savedNumber(state.zoom) + "\n";
     out += "making-before " + savedBool(!state.beforeMaking.empty()) + "\n";
     if (!state.beforeMaking.empty())
         writeState(out, state.beforeMaking.front(), "before-");
@@ -356,6 +357,13 @@ ReadRun readSavedRun(std::string_view text)
     if (!state || cursor.size() != 3 || !before)
         return {};
     SavedRun run{*state, {}};
+    // Kept since the window could be zoomed: a file from before has none.
+    if (const std::optional<std::string_view> zoom = f.takeIfThere("zoom")) {
+        const std::optional<std::int64_t> percent = readNumber(*zoom, State::smallestZoom, State::largestZoom);
+        if (!percent || *percent % State::zoomStep != 0)
+            return {};
+        run.state.zoom = static_cast<int>(*percent);
+    }
     std::optional<Cell> at;
     if (!readCell(cursor[0], at, true) || !at || (cursor[1] != "shown" && cursor[1] != "hidden"))
         return {};

@@ -74,6 +74,13 @@ std::string_view SavedFields::take(const std::string &key)
     return m_taken.back();
 }
 
+std::optional<std::string_view> SavedFields::takeIfThere(const std::string &key)
+{
+    if (!m_values.contains(key))
+        return std::nullopt;
+    return take(key);
+}
+
 std::vector<std::string_view> wordsOf(std::string_view text)
 {
     std::vector<std::string_view> words;

@@ -33,6 +33,8 @@ public:
     std::optional<SavedProblem> problem() const { return m_problem; }
     // Takes the value of `key`; a missing one makes the file damaged.
     std::string_view take(const std::string &key);
+    // Takes a field that files of this version written before it lack.
+    std::optional<std::string_view> takeIfThere(const std::string &key);
     // Whether every field asked for was there and none was left: any other is damage.
     bool whole() const { return !m_problem && !m_bad && m_values.empty(); }
 

@@ -54,6 +54,7 @@ Screen screenOf(const State &state, const Cursor &cursor)
         s.level = levelShown(state.puzzleLevel);
     }
     s.levelChosen = state.level;
+    s.zoom = state.zoom;
     s.statusDescription = statusLineDescription();
     s.rowRulerDescription = rowRulerDescription();
     s.columnRulerDescription = columnRulerDescription();

@@ -46,6 +46,7 @@ struct Screen {
     std::string answers;
     std::string level;                                   // the puzzle's, beside the status line
     Level levelChosen = Level::classic;                  // the draw of the next computer puzzles
+    int zoom = 100;                                      // the whole window's size, in per cent
     std::string statusDescription;                       // "成績"
     std::string rowRulerDescription;                     // "縦の番号"
     std::string columnRulerDescription;                  // "横の番号"

@@ -72,6 +72,12 @@ struct State {
     // While a puzzle is made, the run as it was before: stopping brings it
     // back. One at most (a vector holds the type it is part of).
     std::vector<State> beforeMaking;
+    // How large the whole window is drawn, in per cent of its own size.
+    int zoom = 100;
+
+    static constexpr int smallestZoom = 100;
+    static constexpr int largestZoom = 200;
+    static constexpr int zoomStep = 25;
 
     static constexpr Candidates everywhere()
     {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "toolkit/twips.h"
+#include "toolkit/zoom.h"
 
 namespace lumikado::toolkit {
 
@@ -23,7 +24,7 @@ public:
           m_boxes(static_cast<std::size_t>(size), box0)
     {
         m_elements[0] = element0;
-        element0->setGeometry(snapEdges(box0));
+        place(*element0, box0);
     }
 
     // 0 < index < size; the element must not exist yet.
@@ -34,7 +35,7 @@ public:
         copy->hide();
         m_elements[index] = copy;
         m_boxes[index] = m_boxes[0];
-        copy->setGeometry(snapEdges(m_boxes[index]));
+        place(*copy, m_boxes[index]);
         return copy;
     }
 
@@ -44,7 +45,7 @@ public:
         Box &b = m_boxes[index];
         b.left = left;
         b.top = top;
-        m_elements[index]->setGeometry(snapEdges(b));
+        place(*m_elements[index], b);
     }
 
     // nullptr where no element was created.

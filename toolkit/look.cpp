@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "toolkit/look.h"
 
+#include "toolkit/zoom.h"
+
 #include <algorithm>
 
 namespace lumikado::toolkit {
@@ -35,7 +37,7 @@ void makePlain(QLabel &label)
 
 void widenToText(QLabel &label, const Box &design)
 {
-    QRect box = snapEdges(design);
+    QRect box = snapEdges(zoomed(design, zoomOf(label)));
     box.setWidth(std::max(box.width(), label.sizeHint().width()));
     label.setGeometry(box);
 }

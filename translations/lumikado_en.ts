@@ -759,6 +759,42 @@
         <source>Escで作るのをやめる</source>
         <translation>Esc stop making</translation>
     </message>
+    <message>
+        <source>Ctrl++</source>
+        <translation>Ctrl++</translation>
+    </message>
+    <message>
+        <source>表示 → 拡大（200%まで）</source>
+        <translation>View → Zoom In (up to 200 %)</translation>
+    </message>
+    <message>
+        <source>Ctrlとプラスで拡大</source>
+        <translation>Ctrl+Plus zooms in</translation>
+    </message>
+    <message>
+        <source>Ctrl+−</source>
+        <translation>Ctrl+−</translation>
+    </message>
+    <message>
+        <source>表示 → 縮小</source>
+        <translation>View → Zoom Out</translation>
+    </message>
+    <message>
+        <source>Ctrlとマイナスで縮小</source>
+        <translation>Ctrl+Minus zooms out</translation>
+    </message>
+    <message>
+        <source>Ctrl+0</source>
+        <translation>Ctrl+0</translation>
+    </message>
+    <message>
+        <source>表示 → 元の大きさ（100%）</source>
+        <translation>View → Normal Size (100 %)</translation>
+    </message>
+    <message>
+        <source>Ctrlとゼロで元の大きさ</source>
+        <translation>Ctrl+0 returns to normal size</translation>
+    </message>
 </context>
 <context>
     <name>Menus</name>
@@ -853,6 +889,22 @@
         <source>記録</source>
         <extracomment>Opens the window of the puzzles solved, the best times and the streaks.</extracomment>
         <translation>S&amp;tatistics</translation>
+    </message>
+    <message>
+        <source>拡大</source>
+        <translation>Zoom &amp;In</translation>
+    </message>
+    <message>
+        <source>縮小</source>
+        <translation>Zoom &amp;Out</translation>
+    </message>
+    <message>
+        <source>元の大きさ</source>
+        <translation>&amp;Normal Size</translation>
+    </message>
+    <message>
+        <source>表示</source>
+        <translation>&amp;View</translation>
     </message>
 </context>
 <context>
@@ -1223,6 +1275,19 @@ Languages: Japanese (the original), English (translated by Lumikado Workshop)</t
     <message>
         <source>答えは1通りだけです。</source>
         <translation>This puzzle has exactly one solution.</translation>
+    </message>
+    <message>
+        <source>拡大率 %1%</source>
+        <extracomment>The whole window is now drawn at this size, in per cent of its own.</extracomment>
+        <translation>Zoom %1 %</translation>
+    </message>
+    <message>
+        <source>これ以上は拡大できません。</source>
+        <translation>The window cannot be made any larger.</translation>
+    </message>
+    <message>
+        <source>これ以上は縮小できません。</source>
+        <translation>The window cannot be made any smaller.</translation>
     </message>
 </context>
 <context>

@@ -30,8 +30,8 @@ QString groupHtml(const KeyTableGroup &group)
     QString html = QStringLiteral("<p style='margin-bottom:4px'><b>%1</b></p><table cellspacing='0'>")
                        .arg(qText(group.heading).toHtmlEscaped());
     for (const KeyTableRow &row : group.rows)
-        html += QStringLiteral("<tr><td style='white-space:pre; padding:1px 12px 1px 0'>%1</td>"
-                               "<td style='padding:1px 0'>%2</td></tr>")
+        html += QStringLiteral("<tr><td style='white-space:pre; padding:0 12px 0 0'>%1</td>"
+                               "<td style='padding:0'>%2</td></tr>")
                     .arg(qText(row.keys).toHtmlEscaped(), qText(row.what).toHtmlEscaped());
     return html + QStringLiteral("</table>");
 }
@@ -87,9 +87,9 @@ HowToPlayWindow::HowToPlayWindow(const HowToPlay &content, QWidget *parent)
     right->addStretch();
     right->addWidget(m_close, 0, Qt::AlignRight);
     auto *grid = new QGridLayout(this);
-    grid->setContentsMargins(16, 12, 16, 12);
+    grid->setContentsMargins(16, 10, 16, 10);
     grid->setHorizontalSpacing(columnSpacing);
-    grid->setVerticalSpacing(8);
+    grid->setVerticalSpacing(6);
     grid->addWidget(heading, 0, 0, 1, 2);
     grid->addWidget(m_rules, 1, 0, 1, 2);
     grid->addLayout(left, 2, 0);

@@ -11,6 +11,8 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
+#include <QShowEvent>
 #include <QShortcut>
 #include <QWindow>
 
@@ -29,6 +31,7 @@
 #include "toolkit/look.h"
 #include "toolkit/name_changes.h"
 #include "toolkit/on_screen.h"
+#include "toolkit/zoom.h"
 #include "window/design.h"
 #include "window/message_box.h"
 #include "toolkit/palette.h"
@@ -76,6 +79,8 @@ MainWindow::MainWindow(Build build, RandomSource random, std::unique_ptr<Keeper>
     sizeToContent();
     if (m_keeper)
         m_startNews = m_keeper->bringBack(m_play);
+    // A zoom kept from a larger screen comes down to what this one holds.
+    m_play.setZoomRoom(zoomRoom());
     render(m_play.now().screen, false);
     m_focusFollowed = connect(qApp, &QApplication::focusChanged, this, [this] { drawSideCues(); });
 }
@@ -120,8 +125,8 @@ void MainWindow::buildControls()
 
     for (QLabel *heading : {m_columnHeading, m_rowHeading})
         makePlain(*heading);
-    m_columnHeading->setGeometry(snapEdges(design::columnHeading));
-    m_rowHeading->setGeometry(snapEdges(design::rowHeading));
+    place(*m_columnHeading, design::columnHeading);
+    place(*m_rowHeading, design::rowHeading);
     setGothicFont(*m_columnHeading, design::headingFontSize);
     setGothicFont(*m_rowHeading, design::headingFontSize);
     //: The heading over the column where each symbol stands: one letter fits, after a blank.
@@ -130,13 +135,13 @@ void MainWindow::buildControls()
     m_rowHeading->setText(tr("縦"));
 
     makePlain(*m_statusLine);
-    m_statusLine->setGeometry(snapEdges(design::statusLine));
+    place(*m_statusLine, design::statusLine);
     setTextFace(*m_statusLine);
     setBackground(*m_statusLine, qColour(Colour::blue));
     setForeground(*m_statusLine, qColour(Colour::brightWhite));
 
     makePlain(*m_levelLabel);
-    m_levelLabel->setGeometry(snapEdges(design::levelLabel));
+    place(*m_levelLabel, design::levelLabel);
     setTextFace(*m_levelLabel);
     setForeground(*m_levelLabel, qColour(Colour::brightWhite));
 
@@ -221,7 +226,7 @@ void MainWindow::buildBoard()
             Box box = design::cell0;
             box.left += x * columnPitch;
             box.top -= y * rowPitch;
-            cell->setGeometry(snapEdges(box));
+            place(*cell, box);
             setBackground(*cell, qColour(isInterior(x, y) ? Colour::lightCyan : Colour::lightMagenta));
             cell->setFocusPolicy(Qt::NoFocus);
             cell->onMouseDown([this, index](Press press) { perform(input::CellPress{index, press}); });
@@ -252,6 +257,9 @@ void MainWindow::perform(const Input &input)
             menuBar()->setActiveAction(menuBar()->actions().constFirst());
             return;
         case Command::closeWindow: return;
+        case Command::zoomIn:
+        case Command::zoomOut:
+        case Command::zoomNormal: m_play.setZoomRoom(zoomRoom()); break;
         default: break;
         }
     }
@@ -361,24 +369,9 @@ void MainWindow::buildMenus()
 
 void MainWindow::sizeToContent()
 {
-    // The design client area is a little short for the last row of the side
-    // column at the wider pitch; grow it so every control is whole.
-    double bottom = design::clientArea.height;
-    double right = design::clientArea.width;
-    for (int k = 0; k < sideRows; ++k) {
-        bottom = std::max(bottom, m_symbolButtons.box(k).bottom() + bottomMargin);
-        right = std::max(right, m_placedRows.box(k).right());
-    }
-    // A strip of its own under everything for the notes, three lines of
-    // the status line's face high: a note there covers no control.
+    // The notes' strip is as high as three lines of the status line's face.
     m_note->setFont(m_statusLine->font());
-    const int noteLines = 3;
-    const int stripHeight = noteLines * QFontMetrics(m_note->font()).lineSpacing() +
-                            2 * (m_note->margin() + m_note->frameWidth()) + 4;
-    const int stripTop = static_cast<int>(std::ceil(bottom));
-    const int width = static_cast<int>(std::ceil(right));
-    m_noteStrip = QRect(4, stripTop, width - 8, stripHeight);
-    m_client->setFixedSize(width, stripTop + stripHeight + 4);
+    fitClient();
     // The board is drawn for this size: maximized, it would sit in a corner of a grey field.
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     move(static_cast<int>(std::lround(m_build.startLeftTwips / toolkit::twipsPerPixel)),
@@ -389,8 +382,73 @@ void MainWindow::sizeToContent()
     toolkit::keepOnScreen(*this);
 }
 
+void MainWindow::fitClient()
+{
+    const double zoom = toolkit::zoomOf(*this);
+    // The design client area is a little short for the last row of the side
+    // column at the wider pitch; grow it so every control is whole.
+    double bottom = design::clientArea.height;
+    double right = design::clientArea.width;
+    for (int k = 0; k < sideRows; ++k) {
+        bottom = std::max(bottom, m_symbolButtons.box(k).bottom() + bottomMargin);
+        right = std::max(right, m_placedRows.box(k).right());
+    }
+    // A strip of its own under everything for the notes, three lines of
+    // the status line's face high: a note there covers no control.
+    const int noteLines = 3;
+    const int stripHeight = noteLines * QFontMetrics(m_note->font()).lineSpacing() +
+                            2 * (m_note->margin() + m_note->frameWidth()) + 4;
+    const int stripTop = static_cast<int>(std::ceil(bottom * zoom));
+    const int width = static_cast<int>(std::ceil(right * zoom));
+    m_noteStrip = QRect(4, stripTop, width - 8, stripHeight);
+    m_client->setFixedSize(width, stripTop + stripHeight + 4);
+}
+
+void MainWindow::applyZoom(int percent)
+{
+    const double zoom = percent / 100.0;
+    if (zoom == toolkit::zoomOf(*this))
+        return;
+    m_note->dismiss();
+    toolkit::zoomWindow(*this, zoom);
+    fitClient();
+    adjustSize();
+    toolkit::keepOnScreen(*this);
+}
+
+void MainWindow::showEvent(QShowEvent *event)
+{
+    QMainWindow::showEvent(event);
+    // The menu bar takes its height once shown; the window may then reach
+    // past a small screen's edge.
+    if (!event->spontaneous()) {
+        adjustSize();
+        toolkit::keepOnScreen(*this);
+    }
+}
+
+int MainWindow::zoomRoom() const
+{
+    const QScreen *on = screen();
+    if (!on)
+        return State::largestZoom;
+    const QRect available = on->availableGeometry();
+    // The frame's border stays as it is; the rest grows with the zoom.
+    const QSize border = frameGeometry().size() - geometry().size();
+    const QSize inside = sizeHint().expandedTo(size());
+    const double now = toolkit::zoomOf(*this);
+    for (int percent = State::largestZoom; percent > State::smallestZoom; percent -= State::zoomStep) {
+        const double grown = percent / 100.0 / now;
+        if (inside.width() * grown + border.width() <= available.width() &&
+            inside.height() * grown + border.height() <= available.height())
+            return percent;
+    }
+    return State::smallestZoom;
+}
+
 void MainWindow::render(const Screen &s, bool keyboardOnBoard)
 {
+    applyZoom(s.zoom);
     const auto showCell = [&](int index) {
         BoardCell *cell = m_cells[static_cast<std::size_t>(index)];
         if (!cell)

@@ -103,6 +103,7 @@ public:
 
 protected:
     void closeEvent(QCloseEvent *event) override;
+    void showEvent(QShowEvent *event) override;
 
 private:
     void buildControls();
@@ -111,6 +112,12 @@ private:
     void buildBoard();
     void buildMenus();
     void sizeToContent();
+    // The client area and the notes' strip at the window's zoom.
+    void fitClient();
+    // Draws the whole window at `percent` of its own size, on the screen.
+    void applyZoom(int percent);
+    // The largest zoom whose window the screen holds.
+    int zoomRoom() const;
     void showHelp();   // "説明"
     void showHowToPlay();  // "遊び方"
     void askForCode();     // "問題のコードを開く…"

@@ -144,6 +144,8 @@ private slots:
             withLine(good, "making-before", "yes"), SavedProblem::damaged);
         row("a level unknown", withLine(good, "level", "impossible"), SavedProblem::damaged);
         row("a set too short", withLine(good, "marks", "ff"), SavedProblem::damaged);
+        row("a zoom past 200 %", withLine(good, "zoom", "225"), SavedProblem::damaged);
+        row("a zoom between steps", withLine(good, "zoom", "130"), SavedProblem::damaged);
     }
     void badTextIsToldApart()
     {
@@ -167,8 +169,28 @@ private slots:
         QVERIFY(text.contains("\npuzzles 1\ntry 1\nright 0\nwrong 0\n"));
     }
 
+    // The zoom is kept with the run; a file from before the zoom has none
+    // and reads as the window's own size.
+    void theZoomIsKept()
+    {
+        Sample s;
+        s.play.handle(chosen(Command::zoomIn), false);
+        s.play.handle(chosen(Command::zoomIn), false);
+        const std::string text = s.play.savedText();
+        QVERIFY(q(text).contains("\nzoom 150\n"));
+        const ReadRun read = readSavedRun(text);
+        QVERIFY(read.run);
+        QCOMPARE(read.run->state.zoom, 150);
+        const ReadRun older = readSavedRun(withLine(text, "zoom", nullptr));
+        QVERIFY(older.run);
+        QCOMPARE(older.run->state.zoom, 100);
+        State expected = s.play.state();
+        expected.zoom = 100;
+        QVERIFY(older.run->state == expected);
+    }
+
     // Stopping brings back the run as it was, counters, placements and all;
-    // only the level chosen meanwhile stays.
+    // only the level and the zoom chosen meanwhile stay.
     void stoppingBringsBackTheRunBefore()
     {
         Sample s;
@@ -179,10 +201,12 @@ private slots:
         s.play.handle(chosen(Command::startMaking), false);
         s.play.handle(press({4, 4}), false);
         s.play.handle(input::LevelChosen{Level::hard}, false);
+        s.play.handle(chosen(Command::zoomIn), false);
         QVERIFY(s.play.state().making);
         const Presentation p = s.play.handle(chosen(Command::stopMaking), false);
         State expected = before;
         expected.level = Level::hard;
+        expected.zoom = 125;
         QVERIFY(s.play.state() == expected);
         QVERIFY(p.keyboardOnBoard);
         QVERIFY(q(p.note).contains(inLanguage("作るのをやめて，前の問題に戻りました。",

@@ -889,6 +889,54 @@ private slots:
         QVERIFY(!done.placement && !done.notice && !boxOf(done) && !done.verdict &&
                 !done.newlySelected);
     }
+    // The zoom steps by a quarter from 100 % to 200 %, never past the room
+    // the screen has, which rounds down to a step.
+    void zoomStepsWithinTheRoom_data()
+    {
+        QTest::addColumn<int>("room");
+        QTest::addColumn<QString>("steps");  // + larger, - smaller, 0 the window's own size
+        QTest::addColumn<int>("zoom");
+        QTest::addColumn<std::optional<Notice>>("last");
+        QTest::newRow("a step") << 200 << "+" << 125 << std::optional(Notice::zoomed);
+        QTest::newRow("to the top") << 200 << "++++" << 200 << std::optional(Notice::zoomed);
+        QTest::newRow("past the top") << 200 << "+++++" << 200 << std::optional(Notice::zoomLargest);
+        QTest::newRow("past the bottom") << 200 << "-" << 100 << std::optional(Notice::zoomSmallest);
+        QTest::newRow("up and down") << 200 << "++-" << 125 << std::optional(Notice::zoomed);
+        QTest::newRow("back at once") << 200 << "+++0" << 100 << std::optional(Notice::zoomed);
+        QTest::newRow("a room between steps") << 160 << "+++" << 150 << std::optional(Notice::zoomLargest);
+        QTest::newRow("no room") << 90 << "+" << 100 << std::optional(Notice::zoomLargest);
+        QTest::newRow("more room than 200 %") << 500 << "+++++" << 200 << std::optional(Notice::zoomLargest);
+    }
+    void zoomStepsWithinTheRoom()
+    {
+        QFETCH(int, room);
+        QFETCH(QString, steps);
+        QFETCH(int, zoom);
+        QFETCH(std::optional<Notice>, last);
+        Rules rules{ScriptedRandom({}).source()};
+        rules.setZoomRoom(room);
+        Outcome outcome;
+        for (const QChar step : steps)
+            outcome = rules.apply(chosen(step == '+' ? Command::zoomIn
+                                         : step == '-' ? Command::zoomOut
+                                                       : Command::zoomNormal));
+        QCOMPARE(rules.state().zoom, zoom);
+        QCOMPARE(outcome.notice, last);
+        QCOMPARE(screenOf(rules.state(), rules.cursor()).zoom, zoom);
+    }
+
+    // A zoom kept on a larger screen comes down to what this one holds.
+    void zoomComesDownToTheRoom()
+    {
+        Rules rules{ScriptedRandom({}).source()};
+        for (int k = 0; k < 4; ++k)
+            rules.apply(chosen(Command::zoomIn));
+        QCOMPARE(rules.state().zoom, 200);
+        rules.setZoomRoom(170);
+        QCOMPARE(rules.state().zoom, 150);
+        rules.setZoomRoom(200);
+        QCOMPARE(rules.state().zoom, 150);
+    }
 };
 
 QTEST_APPLESS_MAIN(TestGame)

@@ -103,6 +103,7 @@ QStringList manualKeys()
             inKeys = line == QLatin1String(".SH KEYS");
         else if (inKeys && line.startsWith(QLatin1String(".B ")))
             out << line.mid(3).replace(QLatin1String("\\e"), QLatin1String("\\"))
+                       .replace(QLatin1String("\\-"), QLatin1String("-"))
                        .replace(QLatin1String("\\(el"), QStringLiteral("…"));
     }
     return out;

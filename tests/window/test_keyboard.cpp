@@ -248,7 +248,7 @@ private slots:
                             "F4でのぞき窓，F5で鏡，F6でカーソルの行と列。Ctrl+Nで問題を解く，"
                             "Ctrl+Mで作って解かせる，Escで作るのをやめる，Ctrl+Cで問題のコードをコピー，Ctrl+Oで問題のコードを開く，"
                             "Ctrl+Kで答え合わせ，Ctrl+Hでヒント，F1で説明，Ctrl+?で遊び方とキーの表，"
-                            "F10でメニュー，"
+                            "Ctrlとプラスで拡大，Ctrlとマイナスで縮小，Ctrlとゼロで元の大きさ，F10でメニュー，"
                             "Ctrl+Qで終わり。",
                             "Board keys: arrows move; Home and End go to the ends of a row; Page Up and "
                             "Page Down to the ends of a column; two digits go to a column and a row; A to "
@@ -260,7 +260,8 @@ private slots:
                             "person stands; F4 lookouts; F5 mirrors; F6 the cursor's row and column. "
                             "Ctrl+N new puzzle, Ctrl+M make a puzzle, Esc stop making, Ctrl+C copy the puzzle code, Ctrl+O open a "
                             "puzzle code, Ctrl+K check answer, Ctrl+H hint, F1 rules, Ctrl+? "
-                            "how to play and the table of keys, F10 the menus, Ctrl+Q quit."));
+                            "how to play and the table of keys, Ctrl+Plus zooms in, Ctrl+Minus zooms out, "
+                            "Ctrl+0 returns to normal size, F10 the menus, Ctrl+Q quit."));
     }
 
     // A click on the board while the help window has the keyboard: when

@@ -80,7 +80,7 @@ private slots:
         QStringList menus;
         for (QAction *a : s.window.menuBar()->actions())
             menus << a->text();
-        QCOMPARE(menus, inLanguage("ゲーム 評価 ヘルプ", "&Game &Check &Help").split(' '));
+        QCOMPARE(menus, inLanguage("ゲーム 評価 表示 ヘルプ", "&Game &Check &View &Help").split(' '));
         QStringList game;
         for (QAction *a : s.window.menuBar()->actions()[0]->menu()->actions())
             game << (a->isSeparator() ? "-" : a->text());
@@ -97,8 +97,13 @@ private slots:
         QCOMPARE(check, inLanguage("答え合わせ|ヒント|答えを見る", "Check &Answer|&Hint|&Show the Solution").split('|'));
         QCOMPARE(s.window.checkAction()->text(), inLanguage("答え合わせ", "Check &Answer"));
         QCOMPARE(s.window.helpAction()->text(), inLanguage("説明", "&Rules"));
-        QStringList help;
+        QStringList view;
         for (QAction *a : s.window.menuBar()->actions()[2]->menu()->actions())
+            view << a->text() + " " + a->shortcut().toString(QKeySequence::PortableText);
+        QCOMPARE(view, inLanguage("拡大 Ctrl++|縮小 Ctrl+-|元の大きさ Ctrl+0", "Zoom &In Ctrl++|Zoom &Out Ctrl+-|&Normal Size Ctrl+0")
+                           .split('|'));
+        QStringList help;
+        for (QAction *a : s.window.menuBar()->actions()[3]->menu()->actions())
             help << (a->isSeparator() ? "-" : a->text());
         QCOMPARE(help, inLanguage("説明|遊び方|-|ルミカドについて", "&Rules|How to &Play|-|&About Lumikado")
                            .split('|'));

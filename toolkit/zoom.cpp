@@ -1,0 +1,66 @@
+// SPDX-License-Identifier: MIT
+#include "toolkit/zoom.h"
+
+#include <QMenu>
+#include <QRectF>
+#include <QVariant>
+
+namespace lumikado::toolkit {
+
+namespace {
+
+constexpr const char *boxProperty = "lumikado-box";
+constexpr const char *pointSizeProperty = "lumikado-point-size";
+constexpr const char *zoomProperty = "lumikado-zoom";
+
+void setFontAt(QWidget &widget, double factor, double before)
+{
+    if (!widget.testAttribute(Qt::WA_SetFont) || widget.font().pointSizeF() <= 0)
+        return;
+    QVariant base = widget.property(pointSizeProperty);
+    if (!base.isValid()) {
+        base = widget.font().pointSizeF() / before;
+        widget.setProperty(pointSizeProperty, base);
+    }
+    QFont font = widget.font();
+    font.setPointSizeF(base.toDouble() * factor);
+    widget.setFont(font);
+}
+
+}  // namespace
+
+Box zoomed(const Box &box, double factor)
+{
+    return {box.left * factor, box.top * factor, box.width * factor, box.height * factor};
+}
+
+double zoomOf(const QWidget &widget)
+{
+    const QVariant zoom = widget.window()->property(zoomProperty);
+    return zoom.isValid() ? zoom.toDouble() : 1.0;
+}
+
+void place(QWidget &widget, const Box &box)
+{
+    widget.setProperty(boxProperty, QRectF(box.left, box.top, box.width, box.height));
+    widget.setGeometry(snapEdges(zoomed(box, zoomOf(widget))));
+}
+
+void zoomWindow(QWidget &window, double factor)
+{
+    const double before = zoomOf(window);
+    window.setProperty(zoomProperty, factor);
+    setFontAt(window, factor, before);
+    for (QWidget *widget : window.findChildren<QWidget *>()) {
+        // A menu is a window of its own that belongs to this one.
+        if (widget->window() != &window && !qobject_cast<QMenu *>(widget))
+            continue;
+        setFontAt(*widget, factor, before);
+        if (const QVariant box = widget->property(boxProperty); box.isValid()) {
+            const QRectF r = box.toRectF();
+            widget->setGeometry(snapEdges(zoomed({r.left(), r.top(), r.width(), r.height()}, factor)));
+        }
+    }
+}
+
+}  // namespace lumikado::toolkit
