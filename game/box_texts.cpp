@@ -59,8 +59,8 @@ AboutBox aboutBox(std::string_view version, std::string_view qtVersion)
         //: The about box: the game's name and version, what it is, its licence,
         //: the Qt it runs on, and its languages with their translators.
         .text = fill(translate("Messages", "ルミカド %1\n\n鏡の国に隠れた５人を，のぞき窓から見える人を手がかりに探す論理パズルです。\n\n"
-                                           "MITライセンス　© 2026 ルミカド工房\nQt %2 で動いています。\n\n"
-                                           "言語：日本語（原文），英語（訳：ルミカド工房）"),
+                                           "MITライセンス　© 2026 ルミカド工房\nQt %2 を使用しています。\n\n"
+                                           "言語：日本語（原文），英語（翻訳：ルミカド工房）"),
                      {version, qtVersion}),
     };
 }

@@ -15,12 +15,12 @@ CodeVerdict codeVerdict(std::string_view typed, int answerLimit)
     const ReadCode read = readPuzzleCode(typed);
     if (!read.face) {
         switch (read.error) {
-        case CodeError::notACode: return {{}, translate("Readings", "ルミカドの問題のコードではありません。")};
+        case CodeError::notACode: return {{}, translate("Readings", "ルミカドの問題コードではありません。")};
         case CodeError::badCharacter:
             //: A character that is never part of a puzzle code, as it was typed.
-            return {{}, fill(translate("Readings", "「%1」はコードに使わない文字です。"), {shownSafely(read.character)})};
+            return {{}, fill(translate("Readings", "「%1」はコードに使えない文字です。"), {shownSafely(read.character)})};
         case CodeError::unknownVersion:
-            return {{}, translate("Readings", "新しい版のルミカドのコードなので，開けません。")};
+            return {{}, translate("Readings", "新しいバージョンのルミカドのコードなので，開けません。")};
         case CodeError::tooShort: return {{}, translate("Readings", "コードが短すぎます。")};
         case CodeError::tooLong: return {{}, translate("Readings", "コードが長すぎます。")};
         case CodeError::mistyped:
@@ -29,7 +29,7 @@ CodeVerdict codeVerdict(std::string_view typed, int answerLimit)
     }
     const Answers answers = solve(read.face->squares, read.face->seen, answerLimit);
     if (answers.count == 0)
-        return {{}, translate("Readings", "このコードののぞき窓になる５人の置き方はありません。")};
+        return {{}, translate("Readings", "このコードののぞき窓と合う５人の置き方がありません。")};
     return {read.face, answersSentence(answers), puzzleCode(*read.face)};
 }
 
@@ -37,11 +37,11 @@ CodeDialogTexts codeDialogTexts()
 {
     return {
         //: The title of the dialog that opens a puzzle code.
-        .title = translate("Readings", "問題のコードを開く"),
+        .title = translate("Readings", "問題コードを入力"),
         //: Above the line where the code is typed.
-        .prompt = translate("Readings", "問題のコード："),
+        .prompt = translate("Readings", "問題コード："),
         .open = translate("Readings", "開く"),
-        .cancel = translate("Readings", "やめる"),
+        .cancel = translate("Readings", "キャンセル"),
     };
 }
 

@@ -11,7 +11,7 @@ CommandLineTexts commandLineTexts()
         .description = translate("Command line", "鏡とのぞき窓の論理パズルです。"),
         .helpOption = translate("Command line", "この説明を表示して終わります。"),
         .versionOption = translate("Command line", "バージョンを表示して終わります。"),
-        .codeArgument = translate("Command line", "始めに開く問題のコード（スペースやハイフンは省けます）"),
+        .codeArgument = translate("Command line", "起動時に開く問題コード（スペースとハイフンは省略可）"),
         .noDisplay = translate("Command line",
                                "ゲームを表示する画面がありません。X11かWaylandのデスクトップで起動してください。"),
     };

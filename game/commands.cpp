@@ -57,11 +57,11 @@ const std::vector<CommandRow> commands = {
     // A Japanese keyboard has "\" on the yen key.
     {.inputs = {key(BoardKey::slash), key(BoardKey::backslash), key(BoardKey::backslash)}, .where = KeysAct::onBoard,
      .qtKeys = "/, \\, ¥", .group = KeyGroup::board, .named = "/ and \\ (or the yen key)",
-     .shownKeys = LUMIKADO_TEXT("Keys", "/，＼（¥）"), .what = LUMIKADO_TEXT("Keys", "鏡を選ぶ（問題を作るとき）"),
+     .shownKeys = LUMIKADO_TEXT("Keys", "／，＼（￥）"), .what = LUMIKADO_TEXT("Keys", "鏡を選ぶ（問題を作るとき）"),
      .help = LUMIKADO_TEXT("Keys", "スラッシュと円記号で鏡を選ぶ")},
     {.inputs = {key(BoardKey::press)}, .where = KeysAct::onBoard, .qtKeys = "Space, Return, Enter",
      .group = KeyGroup::board, .named = "Space or Enter", .shownKeys = LUMIKADO_TEXT("Keys", "SpaceかEnter"),
-     .what = LUMIKADO_TEXT("Keys", "カーソルの場所を左クリックと同じに押す"), .help = LUMIKADO_TEXT("Keys", "EnterかSpaceで置く")},
+     .what = LUMIKADO_TEXT("Keys", "カーソルの場所を左クリックする"), .help = LUMIKADO_TEXT("Keys", "EnterかSpaceで置く")},
     // While solving a right click places too; while making it takes a mirror away.
     {.inputs = {key(BoardKey::secondaryPress)}, .where = KeysAct::onBoard, .qtKeys = "Del, Backspace",
      .group = KeyGroup::board, .named = "Delete or Backspace", .shownKeys = LUMIKADO_TEXT("Keys", "DeleteかBackspace"),
@@ -107,14 +107,14 @@ const std::vector<CommandRow> commands = {
      .help = LUMIKADO_TEXT("Keys", "Escで作るのをやめる")},
     {.inputs = {chosen(Command::copyCode)}, .qtKeys = "Ctrl+C", .menu = Menu::game, .place = 7,
      //: Puts the code of the puzzle on the board on the clipboard.
-     .menuText = LUMIKADO_TEXT("Menus", "問題のコードをコピー"), .group = KeyGroup::commands, .named = "Ctrl+C",
-     .shownKeys = LUMIKADO_TEXT("Keys", "Ctrl+C"), .what = LUMIKADO_TEXT("Keys", "ゲーム → 問題のコードをコピー"),
-     .help = LUMIKADO_TEXT("Keys", "Ctrl+Cで問題のコードをコピー")},
+     .menuText = LUMIKADO_TEXT("Menus", "問題コードをコピー"), .group = KeyGroup::commands, .named = "Ctrl+C",
+     .shownKeys = LUMIKADO_TEXT("Keys", "Ctrl+C"), .what = LUMIKADO_TEXT("Keys", "ゲーム → 問題コードをコピー"),
+     .help = LUMIKADO_TEXT("Keys", "Ctrl+Cで問題コードをコピー")},
     {.inputs = {chosen(Command::openCode)}, .qtKeys = "Ctrl+O", .menu = Menu::game, .place = 8,
      //: Opens a dialog where a puzzle code is typed or pasted.
-     .menuText = LUMIKADO_TEXT("Menus", "問題のコードを開く…"), .group = KeyGroup::commands, .named = "Ctrl+O",
-     .shownKeys = LUMIKADO_TEXT("Keys", "Ctrl+O"), .what = LUMIKADO_TEXT("Keys", "ゲーム → 問題のコードを開く"),
-     .help = LUMIKADO_TEXT("Keys", "Ctrl+Oで問題のコードを開く")},
+     .menuText = LUMIKADO_TEXT("Menus", "問題コードを入力…"), .group = KeyGroup::commands, .named = "Ctrl+O",
+     .shownKeys = LUMIKADO_TEXT("Keys", "Ctrl+O"), .what = LUMIKADO_TEXT("Keys", "ゲーム → 問題コードを入力…"),
+     .help = LUMIKADO_TEXT("Keys", "Ctrl+Oで問題コードを入力")},
     {.inputs = {chosen(Command::check)}, .qtKeys = "Ctrl+K", .menu = Menu::check, .place = 0,
      .menuText = LUMIKADO_TEXT("Menus", "答え合わせ"), .group = KeyGroup::commands, .named = "Ctrl+K",
      .shownKeys = LUMIKADO_TEXT("Keys", "Ctrl+K"), .what = LUMIKADO_TEXT("Keys", "評価 → 答え合わせ"),
@@ -134,7 +134,7 @@ const std::vector<CommandRow> commands = {
      .place = 1,
      //: The Help menu's window of the rules in short and the keys.
      .menuText = LUMIKADO_TEXT("Menus", "遊び方"), .group = KeyGroup::commands, .named = "Ctrl+?",
-     .shownKeys = LUMIKADO_TEXT("Keys", "Ctrl+?"), .what = LUMIKADO_TEXT("Keys", "ヘルプ → 遊び方（この窓）"),
+     .shownKeys = LUMIKADO_TEXT("Keys", "Ctrl+?"), .what = LUMIKADO_TEXT("Keys", "ヘルプ → 遊び方（このウィンドウ）"),
      .help = LUMIKADO_TEXT("Keys", "Ctrl+?で遊び方とキーの表")},
     // The whole window grows and shrinks, as a browser's page does; "Ctrl+="
     // is the plus key without the Shift that typing + takes.
@@ -283,7 +283,7 @@ std::vector<KeyTableGroup> keyTable()
         //: The How to Play window's key table: the keys on the board's cursor.
         {translate("Keys", "盤の上で"), {}},
         //: The keys that read the board aloud.
-        {translate("Keys", "聞く"), {}},
+        {translate("Keys", "読み上げ"), {}},
         //: The menu commands' keys.
         {translate("Keys", "メニュー"), {}},
     };

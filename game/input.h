@@ -21,8 +21,8 @@ enum class Command {
     startMaking,   // "作って解かせる"
     stopMaking,    // back to the puzzle before "作って解かせる"
     statistics,    // the statistics window
-    copyCode,      // "問題のコードをコピー"
-    openCode,      // "問題のコードを開く…": asks for the code (the window's dialog)
+    copyCode,      // "問題コードをコピー"
+    openCode,      // "問題コードを入力…": asks for the code (the window's dialog)
     quit,          // "終わり"
     check,         // "答え合わせ"
     hint,          // "ヒント": the next step of deduction, a little more each time

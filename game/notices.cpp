@@ -23,7 +23,7 @@ std::string noticeAnnouncement(Notice notice, const Screen &screen, std::string_
     case Notice::atEdge: return translate("Readings", "端です。");
     case Notice::atCorner: return translate("Readings", "角です。");
     case Notice::columnTyped:
-        return fill(translate("Readings", "横%1，次は縦の数字"),
+        return fill(translate("Readings", "横%1。次に縦の数字を押してください。"),
                     {plainText(screen.cursor.typedColumn.value_or(0))});
     case Notice::cursorStays: return cursorReading(screen);
     case Notice::nobodyPlaced: return translate("Readings", "Ａを置いてから答え合わせをしてください。");
@@ -39,18 +39,20 @@ std::string noticeAnnouncement(Notice notice, const Screen &screen, std::string_
                     {spokenSymbol(held)});
     }
     case Notice::nothingToTakeAway: return translate("Readings", "取り除ける鏡はありません。");
-    case Notice::alreadySelected: return selectedReading(screen);
-    case Notice::onlyWhileMaking: return translate("Readings", "鏡は問題を作るときに選べます。");
+    //: Why a symbol's key did nothing: that symbol is selected already.
+    case Notice::alreadySelected:
+        return fill(translate("Readings", "もう%1を選んでいます。"), {spokenSymbol(screen.selected)});
+    case Notice::onlyWhileMaking: return translate("Readings", "鏡は問題を作るときだけ選べます。");
     case Notice::codeCopied:
         //: The puzzle's code was put on the clipboard; then how many answers it has.
         // Nothing glued to the code, so that it is copied out of the sentence whole.
-        return fill(translate("Readings", "問題のコード %1 をコピーしました。%2"), {puzzleCode, screen.answers});
+        return fill(translate("Readings", "問題コード %1 をコピーしました。%2"), {puzzleCode, screen.answers});
     case Notice::codeWhenFinished:
-        return translate("Readings", "作っている問題は，できあがるとコードにできます。");
+        return translate("Readings", "作成中の問題は，完成するとコードをコピーできます。");
     case Notice::solutionShown:
         //: The solution on the board: where each person stands.
-        return fill(translate("Readings", "答えです：%1。"), {personsStanding(screen)});
-    case Notice::puzzleOver: return translate("Readings", "答えを見たので，この問題は終わりです。");
+        return fill(translate("Readings", "答え：%1。"), {personsStanding(screen)});
+    case Notice::puzzleOver: return translate("Readings", "答えを表示したので，この問題は終了です。");
     case Notice::marksWhenSolving: return translate("Readings", "印は問題を解くときにつけられます。");
     case Notice::markOnMirror: return translate("Readings", "鏡のます目には印はつけられません。");
     case Notice::hintWhileMaking: return translate("Readings", "作っている問題にはヒントはありません。");

@@ -209,7 +209,7 @@ std::string lineReading(const Screen &screen)
     const auto [x, y] = cellAt(screen.cursor.cell);
     const int n = lookoutNumber({x, y});
     if (n < 0)
-        return translate("Readings", "視線はのぞき窓からたどります。");
+        return translate("Readings", "のぞき窓でLを押すと視線をたどれます。");
     Grid squares = shownSquares(screen);
     if (!screen.making)
         squares = withoutPersons(squares);

@@ -46,7 +46,7 @@
     </message>
     <message>
         <source>のぞき窓&#x3000;Lで視線</source>
-        <translation>lookout, L follows its line of sight</translation>
+        <translation>lookout; press L to follow its line of sight</translation>
     </message>
     <message>
         <source>（横%1，縦%2）</source>
@@ -66,7 +66,7 @@
     <message>
         <source>%1を取り除きました%2</source>
         <extracomment>%1 the symbol, %2 its square as in &quot;（横3，縦5）&quot;, %3 %4 its column and row.</extracomment>
-        <translation>%1 taken away from column %3, row %4</translation>
+        <translation>%1 removed from column %3, row %4</translation>
     </message>
     <message>
         <source>%1を選びました</source>
@@ -100,7 +100,7 @@
         <translation>A logic puzzle of mirrors and lookouts.</translation>
     </message>
     <message>
-        <source>始めに開く問題のコード（スペースやハイフンは省けます）</source>
+        <source>起動時に開く問題コード（スペースとハイフンは省略可）</source>
         <translation>A puzzle code to start with; spaces and hyphens may be left out.</translation>
     </message>
     <message>
@@ -124,7 +124,7 @@
     </message>
     <message>
         <source>ゲームの説明</source>
-        <translation>Rules</translation>
+        <translation>How to Play</translation>
     </message>
     <message>
         <source>制作&#x3000;ルミカド工房</source>
@@ -136,24 +136,24 @@
     </message>
     <message>
         <source>  水色の８×８ますの鏡の国です。その中にＡさんからＥさんの５人と両面鏡が８枚置いてあります。紫色のところには，そこからのぞくと見える人が書いてあります。これをヒントに，どこにその人がいるか当てるパズルです。</source>
-        <translation>  These 8 × 8 light blue squares hold eight two-sided mirrors and five people, A to E. Each purple lookout shows who is seen from it. Find where each of them stands.</translation>
+        <translation>These 8 × 8 light-blue squares hold eight two-sided mirrors and five people, A to E. Each magenta lookout shows who can be seen from it. Find where each person stands.</translation>
     </message>
     <message>
         <source>&#x3000;メニューのゲームをクリックすると，「問題を解く」「作って解かせる」「終わり」が出ます。コンピュータの作った問題を解く場合は「問題を解く」を，自分で作って誰かに解かせる場合は「作って解かせる」を，終了する場合は「終わり」をクリックします。「作って解かせる」場合は，鏡の枚数の制限はありません。画面上部には，何問め（この問題を解いた回数）正答の回数，誤答の回数が表示されます。</source>
-        <translation>  The Game menu holds &quot;New Puzzle&quot;, &quot;Make a Puzzle&quot; and &quot;Quit&quot;, among others: solve a puzzle the computer makes, make one for somebody else, or quit. A puzzle you make may have any number of mirrors. The top line shows the puzzle number, your tries at it, and your right and wrong answers.</translation>
+        <translation>The Game menu holds New Puzzle, Make a Puzzle and Quit, among others: solve a puzzle the computer makes, make one for somebody else, or quit. A puzzle you make may have any number of mirrors. The top line shows the puzzle number, your tries at it, and your right and wrong answers.</translation>
     </message>
     <message>
         <source>&#x3000;人の位置を決めるのは，横のアルファベットのボタンをクリックし，その横を緑にして，水色のます目をクリックします。間違えた場合は，正しいところをクリックすればいいです。５人とも位置を決めたら，メニューの「評価」をクリックし，出た「答え合わせ」をまたクリックします。周りの紫色から見える人が，問題と同じ場合は「正解」で，違う場合は「何ヶ所違うか」が表示されます。直してもう１度「答え合わせ」をしましょう。</source>
-        <translation>  To place a person, click their button on the right (the boxes beside it turn green), then a light blue square; to move that person, click another square. With all five placed, choose &quot;Check Answer&quot; in the Check menu: it says you are right, or how many lookouts differ. Fix your placement and check again.</translation>
+        <translation>To place a person, click their button on the right (the X and Y boxes beside it turn green), then a light-blue square; to move that person, click another square. With all five placed, choose Check Answer in the Check menu: it says you are right, or how many lookouts do not match. Move people and check again.</translation>
     </message>
     <message>
         <source>&#x3000;作成の仕方は，５人の居場所を，上記の人の位置の決め方でセットします。鏡はクリックするとその場所に次々セットされます。鏡の取り消しは，その場所で右クリックです。人と鏡のセットが終わったら「終」をクリックしてください。紫色のところはコンピュータが調べて表示します。さあ誰かに解かせましょう。</source>
-        <translation>  To make a puzzle, place the five people as above. A click on a square sets a mirror; a right-click takes it away. When all is set, click Done (✓): the computer fills in the lookouts. Now let somebody solve it.</translation>
+        <translation>To make a puzzle, place the five people as above. Choose a mirror button (/ or \) and click squares to place mirrors; right-click one to remove it. When everything is in place, click ✓ (Done): the computer fills in the lookouts. Now let somebody solve it.</translation>
     </message>
     <message>
         <source>ルミカド</source>
         <comment>window title</comment>
-        <translation>Rules — Lumikado</translation>
+        <translation>How to Play — Lumikado</translation>
     </message>
 </context>
 <context>
@@ -294,16 +294,16 @@
     <message>
         <source>ルミカドの遊び方</source>
         <extracomment>The How to Play window&apos;s title bar.</extracomment>
-        <translation>How to Play — Lumikado</translation>
+        <translation>Rules and Keys — Lumikado</translation>
     </message>
     <message>
         <source>遊び方</source>
-        <translation>How to Play</translation>
+        <translation>Rules and Keys</translation>
     </message>
     <message>
-        <source>水色の８×８ますは鏡の国です。そのうち５ますにＡさんからＥさんの５人が隠れています。周りの紫色ののぞき窓からは視線がまっすぐ伸び，鏡（／か＼，両面とも映ります）に当たるたびに直角に曲がって，最初に出会った人で止まります。のぞき窓にはその人が書かれ，誰にも出会わずに外へ出たときは何も書かれません。５人の居場所を当ててください。３２ののぞき窓がすべて問題と同じになる置き方なら，どれでも正解です。</source>
+        <source>水色の８×８ますは鏡の国です。そのうち５ますにＡさんからＥさんの５人が隠れています。周りの紫色ののぞき窓からは視線がまっすぐ伸び，鏡（／か＼，両面とも反射します）に当たるたびに直角に曲がって，最初に出会った人で止まります。のぞき窓にはその人が書かれ，誰にも出会わずに外へ出たときは何も書かれません。５人の居場所を当ててください。３２か所ののぞき窓がすべて問題と同じになる置き方なら，どれでも正解です。</source>
         <extracomment>The one rule of the game, in a few sentences; the help window&apos;s paragraphs tell how to work the menus and buttons.</extracomment>
-        <translation>The light blue 8 × 8 squares are a land of mirrors. Five people, A to E, hide on five of them. From each purple lookout round the edge a line of sight runs straight in; at every mirror (slash or backslash, both sides reflect) it turns a right angle, and it stops at the first person it meets. The lookout shows that person, or nothing if the line leaves the land without meeting anybody. Find where the five stand: any placement that makes all 32 lookouts show what the puzzle shows is right.</translation>
+        <translation>The light-blue 8 × 8 squares are a land of mirrors. Five people, A to E, hide on five of them. From each magenta lookout round the edge, a line of sight runs straight in; at every mirror (slash or backslash; both sides reflect) it turns through a right angle, and it stops at the first person it meets. The lookout shows that person, or nothing if the line leaves the land without meeting anybody. Find where the five stand: any placement that makes all 32 lookouts match the puzzle is correct.</translation>
     </message>
     <message>
         <source>閉じる</source>
@@ -391,7 +391,7 @@
     </message>
     <message>
         <source>PageUpとPageDownで列の端</source>
-        <translation>Page Up and Page Down to the ends of a column</translation>
+        <translation>Page Up and Page Down go to the ends of a column</translation>
     </message>
     <message>
         <source>数字を2つで横と縦の場所へ</source>
@@ -403,7 +403,7 @@
     </message>
     <message>
         <source>ShiftとAからEで選んで置く</source>
-        <translation>Shift with A to E selects and places</translation>
+        <translation>Shift+A to Shift+E select and place</translation>
     </message>
     <message>
         <source>スラッシュと円記号で鏡を選ぶ</source>
@@ -415,7 +415,7 @@
     </message>
     <message>
         <source>DeleteかBackspaceで右クリック（解くときは置く，作るときは鏡を取り除く）</source>
-        <translation>Delete or Backspace is a right click (it places while solving, and takes a mirror away while making)</translation>
+        <translation>Delete or Backspace acts as a right click (placing while solving, removing a mirror while making)</translation>
     </message>
     <message>
         <source>のぞき窓でLを押すと視線</source>
@@ -423,51 +423,51 @@
     </message>
     <message>
         <source>Hか?でこの一覧</source>
-        <translation>H or ? this list</translation>
+        <translation>H or ? repeats this list</translation>
     </message>
     <message>
         <source>F2で成績</source>
-        <translation>F2 score</translation>
+        <translation>F2 reads the score</translation>
     </message>
     <message>
         <source>F3で置いた場所</source>
-        <translation>F3 where each person stands</translation>
+        <translation>F3 reads where each person stands</translation>
     </message>
     <message>
         <source>F4でのぞき窓</source>
-        <translation>F4 lookouts</translation>
+        <translation>F4 reads the lookouts</translation>
     </message>
     <message>
         <source>F5で鏡</source>
-        <translation>F5 mirrors</translation>
+        <translation>F5 reads the mirrors</translation>
     </message>
     <message>
         <source>F6でカーソルの行と列</source>
-        <translation>F6 the cursor&apos;s row and column</translation>
+        <translation>F6 reads the cursor&apos;s row and column</translation>
     </message>
     <message>
         <source>Ctrl+Nで問題を解く</source>
-        <translation>Ctrl+N new puzzle</translation>
+        <translation>Ctrl+N starts a new puzzle</translation>
     </message>
     <message>
         <source>Ctrl+Mで作って解かせる</source>
-        <translation>Ctrl+M make a puzzle</translation>
+        <translation>Ctrl+M makes a puzzle</translation>
     </message>
     <message>
         <source>Ctrl+Kで答え合わせ</source>
-        <translation>Ctrl+K check answer</translation>
+        <translation>Ctrl+K checks the answer</translation>
     </message>
     <message>
         <source>F1で説明</source>
-        <translation>F1 rules</translation>
+        <translation>F1 shows how to play</translation>
     </message>
     <message>
         <source>F10でメニュー</source>
-        <translation>F10 the menus</translation>
+        <translation>F10 opens the menus</translation>
     </message>
     <message>
         <source>Ctrl+Qで終わり</source>
-        <translation>Ctrl+Q quit</translation>
+        <translation>Ctrl+Q quits</translation>
     </message>
     <message>
         <source>，</source>
@@ -535,15 +535,15 @@
     </message>
     <message>
         <source>鏡を選ぶ（問題を作るとき）</source>
-        <translation>select a mirror, while making a puzzle</translation>
+        <translation>select a mirror (only while making a puzzle)</translation>
     </message>
     <message>
         <source>SpaceかEnter</source>
         <translation>Space or Enter</translation>
     </message>
     <message>
-        <source>カーソルの場所を左クリックと同じに押す</source>
-        <translation>press the cell under the cursor, as a left click does</translation>
+        <source>カーソルの場所を左クリックする</source>
+        <translation>same as left-clicking the cell under the cursor</translation>
     </message>
     <message>
         <source>DeleteかBackspace</source>
@@ -551,7 +551,7 @@
     </message>
     <message>
         <source>右クリックと同じ：解くときは選んだ人を置き，作るときは鏡を取り除く</source>
-        <translation>as a right click: while solving it places the selected person, while making it takes a mirror away</translation>
+        <translation>same as a right click: while solving, place the selected person; while making, remove a mirror</translation>
     </message>
     <message>
         <source>L</source>
@@ -575,7 +575,7 @@
     </message>
     <message>
         <source>成績と選んでいるものを聞く</source>
-        <translation>hear the status line and what is selected</translation>
+        <translation>hear the score and what is selected</translation>
     </message>
     <message>
         <source>F3</source>
@@ -591,7 +591,7 @@
     </message>
     <message>
         <source>のぞき窓をまとめて聞く</source>
-        <translation>hear all the lookouts at a glance</translation>
+        <translation>hear all the lookouts in one go</translation>
     </message>
     <message>
         <source>F5</source>
@@ -639,19 +639,19 @@
     </message>
     <message>
         <source>ヘルプ → 説明</source>
-        <translation>Help → Rules</translation>
+        <translation>Help → How to Play</translation>
     </message>
     <message>
         <source>Ctrl+?</source>
         <translation>Ctrl+?</translation>
     </message>
     <message>
-        <source>ヘルプ → 遊び方（この窓）</source>
-        <translation>Help → How to Play (this window)</translation>
+        <source>ヘルプ → 遊び方（このウィンドウ）</source>
+        <translation>Help → Rules and Keys (this window)</translation>
     </message>
     <message>
         <source>Ctrl+?で遊び方とキーの表</source>
-        <translation>Ctrl+? how to play and the table of keys</translation>
+        <translation>Ctrl+? shows the rules and keys</translation>
     </message>
     <message>
         <source>F10</source>
@@ -675,9 +675,9 @@
         <translation>On the board</translation>
     </message>
     <message>
-        <source>聞く</source>
+        <source>読み上げ</source>
         <extracomment>The keys that read the board aloud.</extracomment>
-        <translation>Hearing the board</translation>
+        <translation>Reading the board aloud</translation>
     </message>
     <message>
         <source>メニュー</source>
@@ -685,8 +685,8 @@
         <translation>Menu commands</translation>
     </message>
     <message>
-        <source>/，＼（¥）</source>
-        <translation>Slash, backslash (or ¥)</translation>
+        <source>／，＼（￥）</source>
+        <translation>/ or \ (¥ on Japanese keyboards)</translation>
     </message>
     <message>
         <source>。</source>
@@ -704,24 +704,24 @@
         <translation>Ctrl+C</translation>
     </message>
     <message>
-        <source>ゲーム → 問題のコードをコピー</source>
+        <source>ゲーム → 問題コードをコピー</source>
         <translation>Game → Copy Puzzle Code</translation>
     </message>
     <message>
-        <source>Ctrl+Cで問題のコードをコピー</source>
-        <translation>Ctrl+C copy the puzzle code</translation>
+        <source>Ctrl+Cで問題コードをコピー</source>
+        <translation>Ctrl+C copies the puzzle code</translation>
     </message>
     <message>
         <source>Ctrl+O</source>
         <translation>Ctrl+O</translation>
     </message>
     <message>
-        <source>ゲーム → 問題のコードを開く</source>
-        <translation>Game → Open Puzzle Code</translation>
+        <source>ゲーム → 問題コードを入力…</source>
+        <translation>Game → Enter Puzzle Code…</translation>
     </message>
     <message>
-        <source>Ctrl+Oで問題のコードを開く</source>
-        <translation>Ctrl+O open a puzzle code</translation>
+        <source>Ctrl+Oで問題コードを入力</source>
+        <translation>Ctrl+O enters a puzzle code</translation>
     </message>
     <message>
         <source>X</source>
@@ -745,7 +745,7 @@
     </message>
     <message>
         <source>Ctrl+Hでヒント</source>
-        <translation>Ctrl+H hint</translation>
+        <translation>Ctrl+H gives a hint</translation>
     </message>
     <message>
         <source>Esc</source>
@@ -757,7 +757,7 @@
     </message>
     <message>
         <source>Escで作るのをやめる</source>
-        <translation>Esc stop making</translation>
+        <translation>Esc stops making</translation>
     </message>
     <message>
         <source>Ctrl++</source>
@@ -807,14 +807,14 @@
         <translation>&amp;Make a Puzzle</translation>
     </message>
     <message>
-        <source>問題のコードをコピー</source>
+        <source>問題コードをコピー</source>
         <extracomment>Puts the code of the puzzle on the board on the clipboard.</extracomment>
         <translation>&amp;Copy Puzzle Code</translation>
     </message>
     <message>
-        <source>問題のコードを開く…</source>
+        <source>問題コードを入力…</source>
         <extracomment>Opens a dialog where a puzzle code is typed or pasted.</extracomment>
-        <translation>&amp;Open Puzzle Code…</translation>
+        <translation>&amp;Enter Puzzle Code…</translation>
     </message>
     <message>
         <source>答え合わせ</source>
@@ -822,12 +822,12 @@
     </message>
     <message>
         <source>説明</source>
-        <translation>&amp;Rules</translation>
+        <translation>&amp;How to Play</translation>
     </message>
     <message>
         <source>遊び方</source>
         <extracomment>The Help menu&apos;s window of the rules in short and the keys.</extracomment>
-        <translation>How to &amp;Play</translation>
+        <translation>Rules and &amp;Keys</translation>
     </message>
     <message>
         <source>終わり</source>
@@ -836,7 +836,7 @@
     <message>
         <source>答えを見る</source>
         <extracomment>Puts the answer&apos;s persons on the board; the puzzle then ends.</extracomment>
-        <translation>&amp;Show the Solution</translation>
+        <translation>&amp;Show Solution</translation>
     </message>
     <message>
         <source>ルミカドについて</source>
@@ -912,8 +912,8 @@
     <message>
         <source>アルファベットや鏡をセットしましょう。<byte value="xd"/>
 できたら「終」をクリックしてください。</source>
-        <translation>Place the people and the mirrors.<byte value="xd"/>
-When you are done, click Done (✓).</translation>
+        <translation>Place the five people and any number of mirrors,<byte value="xd"/>
+then click ✓ (Done).</translation>
     </message>
     <message>
         <source>作成</source>
@@ -921,15 +921,15 @@ When you are done, click Done (✓).</translation>
     </message>
     <message>
         <source>アルファベットをすべてセットしてください。</source>
-        <translation>Place all five people, A to E.</translation>
+        <translation>Place all five people, A to E, before clicking ✓.</translation>
     </message>
     <message>
         <source>[OK]をクリックして，誰かに解かせましょう。</source>
-        <translation>Click OK, then let somebody solve it.</translation>
+        <translation>Your puzzle is ready. Click OK, then let somebody solve it.</translation>
     </message>
     <message>
         <source>おめでとう！&#x3000;正解です。</source>
-        <translation>Congratulations! That is right.</translation>
+        <translation>Congratulations! That&apos;s right.</translation>
     </message>
     <message>
         <source>いい</source>
@@ -958,15 +958,15 @@ When you are done, click Done (✓).</translation>
 鏡の国に隠れた５人を，のぞき窓から見える人を手がかりに探す論理パズルです。
 
 MITライセンス&#x3000;© 2026 ルミカド工房
-Qt %2 で動いています。
+Qt %2 を使用しています。
 
-言語：日本語（原文），英語（訳：ルミカド工房）</source>
+言語：日本語（原文），英語（翻訳：ルミカド工房）</source>
         <extracomment>The about box: the game&apos;s name and version, what it is, its licence, the Qt it runs on, and its languages with their translators.</extracomment>
         <translation>Lumikado %1
 
 A logic puzzle: five people hide in a land of mirrors; find them from what the lookouts see.
 
-MIT licence, © 2026 Lumikado Workshop
+MIT License, © 2026 Lumikado Workshop
 Running on Qt %2.
 
 Languages: Japanese (the original), English (translated by Lumikado Workshop)</translation>
@@ -1022,7 +1022,7 @@ Languages: Japanese (the original), English (translated by Lumikado Workshop)</t
     </message>
     <message>
         <source>ます目は空き</source>
-        <translation>squares empty</translation>
+        <translation>all squares empty</translation>
     </message>
     <message>
         <source>%1，%2。%3</source>
@@ -1061,8 +1061,8 @@ Languages: Japanese (the original), English (translated by Lumikado Workshop)</t
         <translation>Column %1: bottom %2; %3; top %4.</translation>
     </message>
     <message>
-        <source>視線はのぞき窓からたどります。</source>
-        <translation>A line of sight starts at a lookout.</translation>
+        <source>のぞき窓でLを押すと視線をたどれます。</source>
+        <translation>Press L on a lookout to follow its line of sight.</translation>
     </message>
     <message>
         <source>%1から：</source>
@@ -1093,19 +1093,19 @@ Languages: Japanese (the original), English (translated by Lumikado Workshop)</t
     </message>
     <message>
         <source>問題を作っている途中です。できたら「終」を押してください。</source>
-        <translation>You are making a puzzle. When it is done, press Done.</translation>
+        <translation>You are making a puzzle. When it is finished, click ✓ (Done).</translation>
     </message>
     <message>
         <source>端です。</source>
-        <translation>Edge.</translation>
+        <translation>Edge of the board.</translation>
     </message>
     <message>
         <source>角です。</source>
-        <translation>Corner.</translation>
+        <translation>Corner of the board.</translation>
     </message>
     <message>
-        <source>横%1，次は縦の数字</source>
-        <translation>Column %1, now the row digit</translation>
+        <source>横%1。次に縦の数字を押してください。</source>
+        <translation>Column %1; now type the row.</translation>
     </message>
     <message>
         <source>Ａを置いてから答え合わせをしてください。</source>
@@ -1125,11 +1125,11 @@ Languages: Japanese (the original), English (translated by Lumikado Workshop)</t
     </message>
     <message>
         <source>取り除ける鏡はありません。</source>
-        <translation>No mirror to take away.</translation>
+        <translation>There is no mirror here to remove.</translation>
     </message>
     <message>
-        <source>鏡は問題を作るときに選べます。</source>
-        <translation>Mirrors can be selected while making a puzzle.</translation>
+        <source>鏡は問題を作るときだけ選べます。</source>
+        <translation>Mirrors can only be selected while making a puzzle.</translation>
     </message>
     <message>
         <source>%1%2</source>
@@ -1146,17 +1146,17 @@ Languages: Japanese (the original), English (translated by Lumikado Workshop)</t
         <translation>There is already a %1 mirror there.</translation>
     </message>
     <message>
-        <source>作っている問題は，できあがるとコードにできます。</source>
-        <translation>The puzzle you are making gets its code once it is finished.</translation>
+        <source>作成中の問題は，完成するとコードをコピーできます。</source>
+        <translation>You can copy the code once the puzzle is finished.</translation>
     </message>
     <message>
-        <source>答えです：%1。</source>
+        <source>答え：%1。</source>
         <extracomment>The solution on the board: where each person stands.</extracomment>
         <translation>The solution: %1.</translation>
     </message>
     <message>
-        <source>答えを見たので，この問題は終わりです。</source>
-        <translation>The solution was shown; this puzzle is over.</translation>
+        <source>答えを表示したので，この問題は終了です。</source>
+        <translation>You have seen the solution, so this puzzle is over. Choose Game → New Puzzle for another.</translation>
     </message>
     <message numerus="yes">
         <source>答えは%1通りです。</source>
@@ -1166,16 +1166,16 @@ Languages: Japanese (the original), English (translated by Lumikado Workshop)</t
         </translation>
     </message>
     <message>
-        <source>ルミカドの問題のコードではありません。</source>
+        <source>ルミカドの問題コードではありません。</source>
         <translation>This is not a Lumikado puzzle code.</translation>
     </message>
     <message>
-        <source>「%1」はコードに使わない文字です。</source>
-        <translation>“%1” is never part of a puzzle code.</translation>
+        <source>「%1」はコードに使えない文字です。</source>
+        <translation>A puzzle code cannot contain “%1”.</translation>
     </message>
     <message>
-        <source>新しい版のルミカドのコードなので，開けません。</source>
-        <translation>This code is from a newer Lumikado, which this one cannot open.</translation>
+        <source>新しいバージョンのルミカドのコードなので，開けません。</source>
+        <translation>This code comes from a newer version of Lumikado and cannot be opened here.</translation>
     </message>
     <message>
         <source>コードが短すぎます。</source>
@@ -1187,19 +1187,19 @@ Languages: Japanese (the original), English (translated by Lumikado Workshop)</t
     </message>
     <message>
         <source>打ち間違いがあるようです。確かめてください。</source>
-        <translation>Something seems mistyped; please check the code.</translation>
+        <translation>The code seems to be mistyped; please check it.</translation>
     </message>
     <message>
-        <source>このコードののぞき窓になる５人の置き方はありません。</source>
+        <source>このコードののぞき窓と合う５人の置き方がありません。</source>
         <translation>No placement of the five people gives these lookouts.</translation>
     </message>
     <message>
-        <source>問題のコードを開く</source>
+        <source>問題コードを入力</source>
         <extracomment>The title of the dialog that opens a puzzle code.</extracomment>
-        <translation>Open Puzzle Code</translation>
+        <translation>Enter Puzzle Code</translation>
     </message>
     <message>
-        <source>問題のコード：</source>
+        <source>問題コード：</source>
         <extracomment>Above the line where the code is typed.</extracomment>
         <translation>Puzzle &amp;code:</translation>
     </message>
@@ -1208,13 +1208,13 @@ Languages: Japanese (the original), English (translated by Lumikado Workshop)</t
         <translation>&amp;Open</translation>
     </message>
     <message>
-        <source>やめる</source>
+        <source>キャンセル</source>
         <translation>Cancel</translation>
     </message>
     <message>
-        <source>問題のコード %1 をコピーしました。%2</source>
+        <source>問題コード %1 をコピーしました。%2</source>
         <extracomment>The puzzle&apos;s code was put on the clipboard; then how many answers it has.</extracomment>
-        <translation>Puzzle code %1 copied. %2</translation>
+        <translation>Copied puzzle code %1 to the clipboard. %2</translation>
     </message>
     <message>
         <source>印は問題を解くときにつけられます。</source>
@@ -1288,6 +1288,11 @@ Languages: Japanese (the original), English (translated by Lumikado Workshop)</t
     <message>
         <source>これ以上は縮小できません。</source>
         <translation>The window cannot be made any smaller.</translation>
+    </message>
+    <message>
+        <source>もう%1を選んでいます。</source>
+        <extracomment>Why a symbol&apos;s key did nothing: that symbol is selected already.</extracomment>
+        <translation>%1 is already selected.</translation>
     </message>
 </context>
 <context>
@@ -1388,12 +1393,12 @@ Languages: Japanese (the original), English (translated by Lumikado Workshop)</t
     <message>
         <source>%1問目(%2)%3問正答%4問誤答</source>
         <extracomment>%1 %2 %3 %4: the puzzle, the attempt at it, the right and the wrong answers, each after a blank; %5 %6 %7 %8: the same without it.</extracomment>
-        <translation>No. %5 (try %6) %7 right, %8 wrong</translation>
+        <translation>No. %5, try %6: %7 right, %8 wrong</translation>
     </message>
     <message>
         <source>%1問目(%2)%3回正答%4回誤答</source>
         <extracomment>As the start form, counting times; %5 %6 %7 %8: the numbers without a blank.</extracomment>
-        <translation>No. %5 (try %6) %7 right, %8 wrong</translation>
+        <translation>No. %5, try %6: %7 right, %8 wrong</translation>
     </message>
 </context>
 <context>

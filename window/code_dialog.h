@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-// "問題のコードを開く…": one line for a puzzle code. It says how many answers
+// "問題コードを入力…": one line for a puzzle code. It says how many answers
 // the code's puzzle has once the code is whole, and on OK either closes or,
 // for a code that cannot be opened, stays open and says why.
 #pragma once

@@ -84,7 +84,7 @@ public:
     QAction *howToPlayAction() const { return action(Command::howToPlay); }
     QAction *aboutAction() const { return action(Command::about); }
 
-    // Opens the puzzle of a code, as "問題のコードを開く…" does once its
+    // Opens the puzzle of a code, as "問題コードを入力…" does once its
     // dialog is answered; a code that cannot be opened changes nothing.
     void openCode(const QString &typed);
 
@@ -120,7 +120,7 @@ private:
     int zoomRoom() const;
     void showHelp();   // "説明"
     void showHowToPlay();  // "遊び方"
-    void askForCode();     // "問題のコードを開く…"
+    void askForCode();     // "問題コードを入力…"
     void showAbout();  // "ルミカドについて"
     void showStatistics();  // "記録"
     // Writes what the event changed; the first failure is told with its news.

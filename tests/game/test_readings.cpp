@@ -103,8 +103,8 @@ private slots:
             << "Column 8: bottom C; row 6 backslash; top nobody.";
         QTest::newRow("empty lines")
             << QPoint(3, 3) << "縦3：左 なし，ます目は空き，右 なし。横3：下 なし，ます目は空き，上 なし。"
-            << "Row 3: left nobody; squares empty; right nobody. "
-               "Column 3: bottom nobody; squares empty; top nobody.";
+            << "Row 3: left nobody; all squares empty; right nobody. "
+               "Column 3: bottom nobody; all squares empty; top nobody.";
     }
     void theCursorsRowAndColumn()
     {
@@ -143,8 +143,8 @@ private slots:
             << "上ののぞき窓（横8）から：＼（横8，縦6）で曲がり，右ののぞき窓（縦6）へ出ます。"
             << "From the top lookout, column 8: turns at the backslash at column 8, row 6, "
                "comes out at the right lookout, row 6.";
-        QTest::newRow("not on a lookout") << true << QPoint(4, 4) << "視線はのぞき窓からたどります。"
-                                          << "A line of sight starts at a lookout.";
+        QTest::newRow("not on a lookout") << true << QPoint(4, 4) << "のぞき窓でLを押すと視線をたどれます。"
+                                          << "Press L on a lookout to follow its line of sight.";
     }
     void aLineOfSight()
     {
@@ -170,7 +170,7 @@ private slots:
         e.finish();
         QCOMPARE(said(statusReading(e.screen())),
                  inLanguage("成績， 1問目( 1) 0回正答 0回誤答。Ａを選んでいます。答えは2通りです。難易度：なし。",
-                            "score: No. 1 (try 1) 0 right, 0 wrong. A is selected. This puzzle has 2 solutions. Level: none."));
+                            "score: No. 1, try 1: 0 right, 0 wrong. A is selected. This puzzle has 2 solutions. Level: none."));
         QCOMPARE(said(placementsReading(e.screen())),
                  inLanguage("Ａ（なし），Ｂ（なし），Ｃ（なし），Ｄ（なし），Ｅ（なし）。Ａを選んでいます。",
                             "A not placed; B not placed; C not placed; D not placed; E not placed. "
@@ -184,17 +184,17 @@ private slots:
         QTest::addColumn<QString>("saidEn");
         QTest::newRow("a new puzzle") << int(Notice::newPuzzle) << "新しい問題です。鏡は2枚です。難易度：なし。"
                                       << "New puzzle. 2 mirrors. Level: none.";
-        QTest::newRow("edge") << int(Notice::atEdge) << "端です。" << "Edge.";
-        QTest::newRow("corner") << int(Notice::atCorner) << "角です。" << "Corner.";
+        QTest::newRow("edge") << int(Notice::atEdge) << "端です。" << "Edge of the board.";
+        QTest::newRow("corner") << int(Notice::atCorner) << "角です。" << "Corner of the board.";
         QTest::newRow("nobody placed") << int(Notice::nobodyPlaced)
                                        << "Ａを置いてから答え合わせをしてください。"
                                        << "Place A before checking the answer.";
         QTest::newRow("taken by a mirror") << int(Notice::squareTaken) << "そこには＼があります。"
                                            << "There is already a backslash mirror there.";
-        QTest::newRow("selected") << int(Notice::alreadySelected) << "Ａを選んでいます。"
-                                  << "A is selected.";
-        QTest::newRow("a column typed") << int(Notice::columnTyped) << "横5，次は縦の数字"
-                                        << "Column 5, now the row digit";
+        QTest::newRow("selected") << int(Notice::alreadySelected) << "もうＡを選んでいます。"
+                                  << "A is already selected.";
+        QTest::newRow("a column typed") << int(Notice::columnTyped) << "横5。次に縦の数字を押してください。"
+                                        << "Column 5; now type the row.";
     }
     void notices()
     {

@@ -88,7 +88,7 @@ private slots:
         QVERIFY(copied.clipboard.starts_with("LK1-"));
         QCOMPARE(copied.clipboard, first.puzzleCode());
         // Said, and shown under the menu bar.
-        QCOMPARE(q(copied.sentence), inLanguage("問題のコード %1 をコピーしました。", "Puzzle code %1 copied. ")
+        QCOMPARE(q(copied.sentence), inLanguage("問題コード %1 をコピーしました。", "Copied puzzle code %1 to the clipboard. ")
                                              .arg(q(copied.clipboard)) +
                                          inLanguage(answersJa, answersEn));
         QCOMPARE(copied.note, copied.sentence);
@@ -122,8 +122,8 @@ private slots:
         run.play.handle(chosen(Command::startMaking), true);
         p = run.play.handle(chosen(Command::copyCode), true);
         QVERIFY(p.clipboard.empty());
-        QCOMPARE(q(p.sentence), inLanguage("作っている問題は，できあがるとコードにできます。",
-                                           "The puzzle you are making gets its code once it is finished."));
+        QCOMPARE(q(p.sentence), inLanguage("作成中の問題は，完成するとコードをコピーできます。",
+                                           "You can copy the code once the puzzle is finished."));
         QCOMPARE(q(p.note), q(p.sentence));
     }
 
@@ -143,29 +143,29 @@ private slots:
             for (int y = 1; y <= 8; ++y)
                 crowded.squares(x, y) = x * 8 + y > 68 ? symbol::empty : symbol::slash;
         const QString noPlacement = q(puzzleCode(crowded));
-        QTest::newRow("not a code") << "hello" << "ルミカドの問題のコードではありません。"
+        QTest::newRow("not a code") << "hello" << "ルミカドの問題コードではありません。"
                                     << "This is not a Lumikado puzzle code.";
         // Nothing typed is no wrong code: one is asked for.
         QTest::newRow("nothing") << "" << "コードを入力してください。" << "Type or paste a puzzle code.";
         QTest::newRow("blanks") << " \t " << "コードを入力してください。" << "Type or paste a puzzle code.";
         QTest::newRow("a character never in a code") << QString(code).replace(9, 1, "?")
-                                                     << "「?」はコードに使わない文字です。"
-                                                     << "“?” is never part of a puzzle code.";
+                                                     << "「?」はコードに使えない文字です。"
+                                                     << "A puzzle code cannot contain “?”.";
         // Shown, never acted on: a terminal's escape, a change of writing direction.
         QTest::newRow("a control character") << QString(code).replace(9, 1, "\x1b]0;x\a")
-                                             << "「U+001B」はコードに使わない文字です。"
-                                             << "“U+001B” is never part of a puzzle code.";
+                                             << "「U+001B」はコードに使えない文字です。"
+                                             << "A puzzle code cannot contain “U+001B”.";
         QTest::newRow("a change of direction") << QString(code).replace(9, 1, QChar(0x202E))
-                                               << "「U+202E」はコードに使わない文字です。"
-                                               << "“U+202E” is never part of a puzzle code.";
+                                               << "「U+202E」はコードに使えない文字です。"
+                                               << "A puzzle code cannot contain “U+202E”.";
         QTest::newRow("too short") << code.left(20) << "コードが短すぎます。" << "The code is too short.";
         QTest::newRow("too long") << code + "-ABCDE-FGHJK" << "コードが長すぎます。" << "The code is too long.";
         QTest::newRow("mistyped") << wrong << "打ち間違いがあるようです。確かめてください。"
-                                  << "Something seems mistyped; please check the code.";
+                                  << "The code seems to be mistyped; please check it.";
         QTest::newRow("a later version") << QString(code).replace(2, 1, "2")
-                                         << "新しい版のルミカドのコードなので，開けません。"
-                                         << "This code is from a newer Lumikado, which this one cannot open.";
-        QTest::newRow("no placement") << noPlacement << "このコードののぞき窓になる５人の置き方はありません。"
+                                         << "新しいバージョンのルミカドのコードなので，開けません。"
+                                         << "This code comes from a newer version of Lumikado and cannot be opened here.";
+        QTest::newRow("no placement") << noPlacement << "このコードののぞき窓と合う５人の置き方がありません。"
                                       << "No placement of the five people gives these lookouts.";
     }
     void aBadCodeSaysWhyAndChangesNothing()
@@ -254,7 +254,7 @@ private slots:
         QCOMPARE(game.board, game.answer.squares);
         QVERIFY(game.solutionShown);
         // The sample puzzle's persons, where each stands.
-        QCOMPARE(q(shown.sentence), inLanguage("答えです：Ａ（横2，縦2），Ｂ（横4，縦4），Ｃ（横6，縦6），"
+        QCOMPARE(q(shown.sentence), inLanguage("答え：Ａ（横2，縦2），Ｂ（横4，縦4），Ｃ（横6，縦6），"
                                                "Ｄ（横8，縦8），Ｅ（横1，縦8）。",
                                                "The solution: A at column 2, row 2; B at column 4, row 4; "
                                                "C at column 6, row 6; D at column 8, row 8; E at column 1, row 8."));
@@ -262,8 +262,8 @@ private slots:
         // Neither right nor wrong, and nothing more to do on it.
         QCOMPARE(game.correctAnswers, 0);
         QCOMPARE(game.wrongAnswers, 0);
-        const QString over = inLanguage("答えを見たので，この問題は終わりです。",
-                                        "The solution was shown; this puzzle is over.");
+        const QString over = inLanguage("答えを表示したので，この問題は終了です。",
+                                        "You have seen the solution, so this puzzle is over. Choose Game → New Puzzle for another.");
         QCOMPARE(q(run.play.handle(chosen(Command::check), true).sentence), over);
         QCOMPARE(q(run.play.handle(pressCell(cellIndex(3, 3), Press::primary), true).sentence), over);
         QCOMPARE(q(run.play.handle(chosen(Command::showSolution), true).sentence), over);

@@ -71,17 +71,17 @@ private slots:
         const int start = int(StatusForm::start), count = int(StatusForm::count),
                   creation = int(StatusForm::creation);
         QTest::newRow("start") << start << QList<int>{0, 0, 0, 0} << " 0問目(0) 0問正答 0問誤答"
-                               << "No. 0 (try 0) 0 right, 0 wrong";
+                               << "No. 0, try 0: 0 right, 0 wrong";
         QTest::newRow("first puzzle") << count << QList<int>{1, 1, 0, 0} << " 1問目(1) 0回正答 0回誤答"
-                                      << "No. 1 (try 1) 0 right, 0 wrong";
+                                      << "No. 1, try 1: 0 right, 0 wrong";
         QTest::newRow("one wrong") << count << QList<int>{1, 2, 0, 1} << " 1問目(2) 0回正答 1回誤答"
-                                   << "No. 1 (try 2) 0 right, 1 wrong";
+                                   << "No. 1, try 2: 0 right, 1 wrong";
         QTest::newRow("made third") << creation << QList<int>{3, 1, 1, 1}
-                                    << " 3問目( 1) 1回正答 1回誤答" << "No. 3 (try 1) 1 right, 1 wrong";
+                                    << " 3問目( 1) 1回正答 1回誤答" << "No. 3, try 1: 1 right, 1 wrong";
         QTest::newRow("made fourth") << creation << QList<int>{4, 1, 1, 2}
-                                     << " 4問目( 1) 1回正答 2回誤答" << "No. 4 (try 1) 1 right, 2 wrong";
+                                     << " 4問目( 1) 1回正答 2回誤答" << "No. 4, try 1: 1 right, 2 wrong";
         QTest::newRow("two digits") << count << QList<int>{12, 10, 11, 9}
-                                    << " 12問目(10) 11回正答 9回誤答" << "No. 12 (try 10) 11 right, 9 wrong";
+                                    << " 12問目(10) 11回正答 9回誤答" << "No. 12, try 10: 11 right, 9 wrong";
     }
     void statusForms()
     {
@@ -111,7 +111,7 @@ private slots:
                                       << "／を置きました（横2，縦6）" << "slash placed at column 2, row 6";
         QTest::newRow("mirror removed") << int(Kind::removed) << int(symbol::backslash)
                                         << QPoint(2, 6) << "＼を取り除きました（横2，縦6）"
-                                        << "backslash taken away from column 2, row 6";
+                                        << "backslash removed from column 2, row 6";
         QTest::newRow("finish mark") << int(Kind::placed) << int(symbol::finish) << QPoint(3, 3)
                                      << "終を置きました（横3，縦3）" << "Done placed at column 3, row 3";
     }
@@ -160,7 +160,7 @@ private slots:
     {
         QCOMPARE(QString::fromStdString(cellHint(4, 4)), inLanguage("ます目", "square"));
         QCOMPARE(QString::fromStdString(cellHint(0, 4)),
-                 inLanguage("のぞき窓　Lで視線", "lookout, L follows its line of sight"));
+                 inLanguage("のぞき窓　Lで視線", "lookout; press L to follow its line of sight"));
         QCOMPARE(QString::fromStdString(selectionAnnouncement(symbol::backslash)),
                  inLanguage("＼を選びました", "backslash selected"));
     }

@@ -21,10 +21,10 @@ const QStringList japaneseParagraphs = {
 };
 
 const QStringList englishParagraphs = {
-    "  These 8 × 8 light blue squares hold eight two-sided mirrors and five people, A to E. Each purple lookout shows who is seen from it. Find where each of them stands.",
-    "  The Game menu holds \"New Puzzle\", \"Make a Puzzle\" and \"Quit\", among others: solve a puzzle the computer makes, make one for somebody else, or quit. A puzzle you make may have any number of mirrors. The top line shows the puzzle number, your tries at it, and your right and wrong answers.",
-    "  To place a person, click their button on the right (the boxes beside it turn green), then a light blue square; to move that person, click another square. With all five placed, choose \"Check Answer\" in the Check menu: it says you are right, or how many lookouts differ. Fix your placement and check again.",
-    "  To make a puzzle, place the five people as above. A click on a square sets a mirror; a right-click takes it away. When all is set, click Done (✓): the computer fills in the lookouts. Now let somebody solve it.",
+    "These 8 × 8 light-blue squares hold eight two-sided mirrors and five people, A to E. Each magenta lookout shows who can be seen from it. Find where each person stands.",
+    "The Game menu holds New Puzzle, Make a Puzzle and Quit, among others: solve a puzzle the computer makes, make one for somebody else, or quit. A puzzle you make may have any number of mirrors. The top line shows the puzzle number, your tries at it, and your right and wrong answers.",
+    "To place a person, click their button on the right (the X and Y boxes beside it turn green), then a light-blue square; to move that person, click another square. With all five placed, choose Check Answer in the Check menu: it says you are right, or how many lookouts do not match. Move people and check again.",
+    "To make a puzzle, place the five people as above. Choose a mirror button (/ or \\) and click squares to place mirrors; right-click one to remove it. When everything is in place, click ✓ (Done): the computer fills in the lookouts. Now let somebody solve it.",
 };
 
 using testing::inLanguage;
@@ -60,12 +60,12 @@ private slots:
         HelpWindow help(helpTexts());
         help.show();
         QVERIFY(QTest::qWaitForWindowExposed(&help));
-        QCOMPARE(help.windowTitle(), inLanguage("ルミカド", "Rules — Lumikado"));
+        QCOMPARE(help.windowTitle(), inLanguage("ルミカド", "How to Play — Lumikado"));
         QCOMPARE(help.size(), QSize(388, 441));
         QCOMPARE(help.palette().color(QPalette::Window), QColor(0, 0, 128));
         QCOMPARE(help.title()->text(), inLanguage("ルミカド", "Lumikado"));
         QCOMPARE(help.title()->font().pointSizeF(), 20.0);
-        QCOMPARE(help.heading()->text(), inLanguage("ゲームの説明", "Rules"));
+        QCOMPARE(help.heading()->text(), inLanguage("ゲームの説明", "How to Play"));
         QCOMPARE(help.heading()->font().pointSizeF(), 15.0);
         QCOMPARE(help.credit()->font().pointSizeF(), 12.0);
         QCOMPARE(help.credit()->text(), inLanguage("制作　ルミカド工房", "By Lumikado Workshop"));

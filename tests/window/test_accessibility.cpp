@@ -72,7 +72,7 @@ private slots:
         QFETCH(bool, square);
         const QString said = inLanguage(saidJa, saidEn);
         const QString kind = square ? inLanguage("ます目", "square")
-                                    : inLanguage("のぞき窓　Lで視線", "lookout, L follows its line of sight");
+                                    : inLanguage("のぞき窓　Lで視線", "lookout; press L to follow its line of sight");
         MainWindow window;
         QAccessibleInterface *cell =
             QAccessible::queryAccessibleInterface(window.cell(cellIndex(x, y)));
@@ -162,7 +162,7 @@ private slots:
             QCOMPARE(description(window.columnNumber(i)), inLanguage("横の番号", "column number"));
         }
         QCOMPARE(name(window.statusLine()),
-                 inLanguage(" 0問目(0) 0問正答 0問誤答", "No. 0 (try 0) 0 right, 0 wrong"));
+                 inLanguage(" 0問目(0) 0問正答 0問誤答", "No. 0, try 0: 0 right, 0 wrong"));
         QCOMPARE(description(window.statusLine()), inLanguage("成績", "score"));
         QCOMPARE(name(window.columnHeading()), inLanguage("横", " X"));
         QCOMPARE(name(window.rowHeading()), inLanguage("縦", " Y"));
@@ -177,7 +177,7 @@ private slots:
         window.makePuzzleAction()->trigger();
         QVERIFY2(read.contains(inLanguage(
                      "アルファベットや鏡をセットしましょう。\nできたら「終」をクリックしてください。",
-                     "Place the people and the mirrors.\nWhen you are done, click Done (✓).")),
+                     "Place the five people and any number of mirrors,\nthen click ✓ (Done).")),
                  qPrintable(read.join(" | ")));
         QVERIFY(read.contains(inLanguage("作成", "Make a Puzzle")));
         QVERIFY(read.contains("OK") || read.contains("&OK"));
@@ -221,7 +221,7 @@ private slots:
 
         QTest::keyClick(&window, Qt::Key_F2);
         QCOMPARE(name(announcer), inLanguage("成績， 1問目(1) 0回正答 0回誤答。Ａを選んでいます。答えは1通りだけです。難易度：やさしい。",
-                                             "score: No. 1 (try 1) 0 right, 0 wrong. A is selected. "
+                                             "score: No. 1, try 1: 0 right, 0 wrong. A is selected. "
                                              "This puzzle has exactly one solution. Level: easy."));
         QTest::keyClick(&window, Qt::Key_F3);
         QCOMPARE(name(announcer),
@@ -247,7 +247,7 @@ private slots:
                                 "From the left lookout, row 1: turns at the slash at column 1, row 1, ")),
                  qPrintable(name(announcer)));
         QTest::keyClick(window.cell(cellIndex(0, 1)), Qt::Key_Left);
-        QCOMPARE(name(announcer), inLanguage("端です。", "Edge."));
+        QCOMPARE(name(announcer), inLanguage("端です。", "Edge of the board."));
     }
 
     // Nothing the main window shows is silent to a reader.

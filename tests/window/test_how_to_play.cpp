@@ -39,15 +39,15 @@ private slots:
     void theRulesAndTheTitle()
     {
         HowToPlayWindow window(howToPlay());
-        QCOMPARE(window.windowTitle(), inLanguage("ルミカドの遊び方", "How to Play — Lumikado"));
+        QCOMPARE(window.windowTitle(), inLanguage("ルミカドの遊び方", "Rules and Keys — Lumikado"));
         QCOMPARE(window.closeButton()->text(), inLanguage("閉じる", "Close"));
         const QString rules = window.rules()->text();
         // The one rule of the game: the line turns at every mirror and stops
         // at the first person; any placement with the same lookouts is right.
         for (const QString &part :
              inLanguage("直角に曲がって|最初に出会った人で止まります|何も書かれません|どれでも正解です",
-                        "turns a right angle|stops at the first person it meets|or nothing if|"
-                        "any placement that makes all 32 lookouts show what the puzzle shows is right")
+                        "turns through a right angle|stops at the first person it meets|or nothing if|"
+                        "any placement that makes all 32 lookouts match the puzzle is correct")
                  .split('|'))
             QVERIFY2(rules.contains(part), qPrintable(part));
         // An English voice reads neither the full-width letters nor the mirrors' glyphs.
@@ -82,15 +82,15 @@ private slots:
         QCOMPARE(rows, std::size_t(std::count_if(commands.begin(), commands.end(),
                                                   [](const CommandRow &row) { return row.group.has_value(); })));
         QVERIFY(q(table[1].spoken).startsWith(inLanguage(
-            "聞く。L：のぞき窓で：視線がどこへ行くかを聞く。Hか?：盤のキーの一覧を聞く。",
-            "Hearing the board. L: on a lookout: hear where its line of sight goes. H or ?: hear the list "
+            "読み上げ。L：のぞき窓で：視線がどこへ行くかを聞く。Hか?：盤のキーの一覧を聞く。",
+            "Reading the board aloud. L: on a lookout: hear where its line of sight goes. H or ?: hear the list "
             "of the board's keys. F2: ")));
         QVERIFY(q(table[1].spoken).endsWith(inLanguage("カーソルの行と列を聞く。", "hear the cursor's row and column.")));
         // A few rows word for word, so that a wrong catalogue entry shows.
         QCOMPARE(q(table[0].rows[0].keys), inLanguage("矢印キー", "Arrow keys"));
         QCOMPARE(q(table[1].rows[1].what), inLanguage("盤のキーの一覧を聞く", "hear the list of the board's keys"));
         QCOMPARE(q(table[2].rows[8].keys + " " + table[2].rows[8].what),
-                 inLanguage("Ctrl+? ヘルプ → 遊び方（この窓）", "Ctrl+? Help → How to Play (this window)"));
+                 inLanguage("Ctrl+? ヘルプ → 遊び方（このウィンドウ）", "Ctrl+? Help → Rules and Keys (this window)"));
     }
 
     void fixedWholeAndSmall()

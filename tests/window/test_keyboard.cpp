@@ -246,22 +246,22 @@ private slots:
                             "DeleteかBackspaceで右クリック（解くときは置く，作るときは鏡を取り除く），Xで印，"
                             "のぞき窓でLを押すと視線，Hか?でこの一覧，F2で成績，F3で置いた場所，"
                             "F4でのぞき窓，F5で鏡，F6でカーソルの行と列。Ctrl+Nで問題を解く，"
-                            "Ctrl+Mで作って解かせる，Escで作るのをやめる，Ctrl+Cで問題のコードをコピー，Ctrl+Oで問題のコードを開く，"
+                            "Ctrl+Mで作って解かせる，Escで作るのをやめる，Ctrl+Cで問題コードをコピー，Ctrl+Oで問題コードを入力，"
                             "Ctrl+Kで答え合わせ，Ctrl+Hでヒント，F1で説明，Ctrl+?で遊び方とキーの表，"
                             "Ctrlとプラスで拡大，Ctrlとマイナスで縮小，Ctrlとゼロで元の大きさ，F10でメニュー，"
                             "Ctrl+Qで終わり。",
                             "Board keys: arrows move; Home and End go to the ends of a row; Page Up and "
-                            "Page Down to the ends of a column; two digits go to a column and a row; A to "
-                            "E select a person; Shift with A to E selects and places; slash and backslash "
-                            "select a mirror; Enter or Space places; Delete or Backspace is a right click "
-                            "(it places while solving, and takes a mirror away while making); X marks a square "
-                            "nobody here; L on a "
-                            "lookout follows its line of sight; H or ? this list; F2 score; F3 where each "
-                            "person stands; F4 lookouts; F5 mirrors; F6 the cursor's row and column. "
-                            "Ctrl+N new puzzle, Ctrl+M make a puzzle, Esc stop making, Ctrl+C copy the puzzle code, Ctrl+O open a "
-                            "puzzle code, Ctrl+K check answer, Ctrl+H hint, F1 rules, Ctrl+? "
-                            "how to play and the table of keys, Ctrl+Plus zooms in, Ctrl+Minus zooms out, "
-                            "Ctrl+0 returns to normal size, F10 the menus, Ctrl+Q quit."));
+                            "Page Down go to the ends of a column; two digits go to a column and a row; A to "
+                            "E select a person; Shift+A to Shift+E select and place; slash and backslash "
+                            "select a mirror; Enter or Space places; Delete or Backspace acts as a right click "
+                            "(placing while solving, removing a mirror while making); X marks a square "
+                            "nobody here; L on a lookout follows its line of sight; H or ? repeats this list; "
+                            "F2 reads the score; F3 reads where each person stands; F4 reads the lookouts; "
+                            "F5 reads the mirrors; F6 reads the cursor's row and column. "
+                            "Ctrl+N starts a new puzzle, Ctrl+M makes a puzzle, Esc stops making, Ctrl+C copies "
+                            "the puzzle code, Ctrl+O enters a puzzle code, Ctrl+K checks the answer, Ctrl+H gives "
+                            "a hint, F1 shows how to play, Ctrl+? shows the rules and keys, Ctrl+Plus zooms in, "
+                            "Ctrl+Minus zooms out, Ctrl+0 returns to normal size, F10 opens the menus, Ctrl+Q quits."));
     }
 
     // A click on the board while the help window has the keyboard: when

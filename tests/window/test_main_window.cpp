@@ -84,8 +84,8 @@ private slots:
         QStringList game;
         for (QAction *a : s.window.menuBar()->actions()[0]->menu()->actions())
             game << (a->isSeparator() ? "-" : a->text());
-        QCOMPARE(game, inLanguage("問題を解く|作って解かせる|作るのをやめる|問題の難しさ|問題のコードをコピー|問題のコードを開く…|記録|-|終わり",
-                                      "&New Puzzle|&Make a Puzzle|&Stop Making|&Difficulty|&Copy Puzzle Code|&Open Puzzle Code…|S&tatistics|-|&Quit")
+        QCOMPARE(game, inLanguage("問題を解く|作って解かせる|作るのをやめる|問題の難しさ|問題コードをコピー|問題コードを入力…|記録|-|終わり",
+                                      "&New Puzzle|&Make a Puzzle|&Stop Making|&Difficulty|&Copy Puzzle Code|&Enter Puzzle Code…|S&tatistics|-|&Quit")
                            .split('|'));
         QStringList levels;
         for (QAction *a : s.window.menuBar()->actions()[0]->menu()->actions()[3]->menu()->actions())
@@ -94,9 +94,9 @@ private slots:
         QStringList check;
         for (QAction *a : s.window.menuBar()->actions()[1]->menu()->actions())
             check << a->text();
-        QCOMPARE(check, inLanguage("答え合わせ|ヒント|答えを見る", "Check &Answer|&Hint|&Show the Solution").split('|'));
+        QCOMPARE(check, inLanguage("答え合わせ|ヒント|答えを見る", "Check &Answer|&Hint|&Show Solution").split('|'));
         QCOMPARE(s.window.checkAction()->text(), inLanguage("答え合わせ", "Check &Answer"));
-        QCOMPARE(s.window.helpAction()->text(), inLanguage("説明", "&Rules"));
+        QCOMPARE(s.window.helpAction()->text(), inLanguage("説明", "&How to Play"));
         QStringList view;
         for (QAction *a : s.window.menuBar()->actions()[2]->menu()->actions())
             view << a->text() + " " + a->shortcut().toString(QKeySequence::PortableText);
@@ -105,7 +105,7 @@ private slots:
         QStringList help;
         for (QAction *a : s.window.menuBar()->actions()[3]->menu()->actions())
             help << (a->isSeparator() ? "-" : a->text());
-        QCOMPARE(help, inLanguage("説明|遊び方|-|ルミカドについて", "&Rules|How to &Play|-|&About Lumikado")
+        QCOMPARE(help, inLanguage("説明|遊び方|-|ルミカドについて", "&How to Play|Rules and &Keys|-|&About Lumikado")
                            .split('|'));
         // Keys beside the texts, which stay as they are.
         QCOMPARE(s.window.newPuzzleAction()->shortcut(), QKeySequence(QKeySequence::New));
@@ -248,7 +248,7 @@ private slots:
         QCOMPARE(s.window.rowHeading()->text(), inLanguage("縦", " Y"));
         QCOMPARE(s.window.columnHeading()->font().pointSizeF(), 12.0);
         QCOMPARE(s.window.statusLine()->text(),
-                 inLanguage(" 0問目(0) 0問正答 0問誤答", "No. 0 (try 0) 0 right, 0 wrong"));
+                 inLanguage(" 0問目(0) 0問正答 0問誤答", "No. 0, try 0: 0 right, 0 wrong"));
         QCOMPARE(background(s.window.statusLine()), qColour(Colour::blue));
         QCOMPARE(foreground(s.window.statusLine()), qColour(Colour::brightWhite));
         QCOMPARE(seenAt(s.window, s.window.statusLine()->geometry().topLeft() + QPoint(1, 1)),
@@ -320,7 +320,7 @@ private slots:
         QCOMPARE(s.window.cell(cellIndex(1, 1))->text(), QString("／"));
         QCOMPARE(s.window.cell(cellIndex(2, 8))->text(), QString("＼"));
         QCOMPARE(s.window.statusLine()->text(),
-                 inLanguage(" 1問目(1) 0回正答 0回誤答", "No. 1 (try 1) 0 right, 0 wrong"));
+                 inLanguage(" 1問目(1) 0回正答 0回誤答", "No. 1, try 1: 0 right, 0 wrong"));
         QCOMPARE(background(s.window.placedColumn(0)), qColour(Colour::lightGreen));
         QCOMPARE(background(s.window.placedRow(0)), qColour(Colour::lightGreen));
         QCOMPARE(seenAt(s.window, s.window.placedRow(0)->geometry().center()),
@@ -398,7 +398,7 @@ private slots:
         QCOMPARE(boxes.seen().size(), 1);
         QCOMPARE(boxes.last().text,
                  inLanguage("アルファベットや鏡をセットしましょう。\nできたら「終」をクリックしてください。",
-                            "Place the people and the mirrors.\nWhen you are done, click Done (✓)."));
+                            "Place the five people and any number of mirrors,\nthen click ✓ (Done)."));
         const QString making = inLanguage("作成", "Make a Puzzle");
         QCOMPARE(boxes.last().title, making);
         QCOMPARE(boxes.last().icon, QMessageBox::Question);
@@ -410,7 +410,7 @@ private slots:
         QTest::mouseClick(s.window.cell(cellIndex(2, 2)), Qt::LeftButton);
         QTest::mouseClick(s.window.symbolButton(7), Qt::LeftButton);
         QCOMPARE(boxes.last().text,
-                 inLanguage("アルファベットをすべてセットしてください。", "Place all five people, A to E."));
+                 inLanguage("アルファベットをすべてセットしてください。", "Place all five people, A to E, before clicking ✓."));
         QCOMPARE(boxes.last().title, making);
 
         const std::vector<Cell> at = {{2, 2}, {3, 4}, {5, 6}, {7, 8}, {8, 1}};
@@ -420,10 +420,10 @@ private slots:
         }
         QTest::mouseClick(s.window.symbolButton(7), Qt::LeftButton);
         QCOMPARE(boxes.last().text, inLanguage("[OK]をクリックして，誰かに解かせましょう。",
-                                               "Click OK, then let somebody solve it."));
+                                               "Your puzzle is ready. Click OK, then let somebody solve it."));
         QCOMPARE(boxes.last().title, making);
         QCOMPARE(s.window.statusLine()->text(),
-                 inLanguage(" 1問目( 1) 0回正答 0回誤答", "No. 1 (try 1) 0 right, 0 wrong"));
+                 inLanguage(" 1問目( 1) 0回正答 0回誤答", "No. 1, try 1: 0 right, 0 wrong"));
         QVERIFY(!s.window.symbolButton(5)->isVisible());
 
         for (int k = 4; k >= 0; --k) {  // Ａ last, on a wrong square
@@ -438,15 +438,15 @@ private slots:
         QCOMPARE(boxes.last().text,
                  inLanguage("残念です！ 7ヵ所間違っています。", "Sorry! 7 lookouts do not match."));
         QCOMPARE(statusWhileOpen,
-                 inLanguage(" 1問目(2) 0回正答 1回誤答", "No. 1 (try 2) 0 right, 1 wrong"));
+                 inLanguage(" 1問目(2) 0回正答 1回誤答", "No. 1, try 2: 0 right, 1 wrong"));
 
         QTest::mouseClick(s.window.cell(cellIndex(2, 2)), Qt::LeftButton);
         s.window.checkAction()->trigger();
         QCOMPARE(boxes.last().text,
-                 inLanguage("おめでとう！　正解です。", "Congratulations! That is right."));
+                 inLanguage("おめでとう！　正解です。", "Congratulations! That's right."));
         QCOMPARE(boxes.last().title, inLanguage("いい", "Right"));
         QCOMPARE(statusWhileOpen,
-                 inLanguage(" 1問目(2) 1回正答 1回誤答", "No. 1 (try 2) 1 right, 1 wrong"));
+                 inLanguage(" 1問目(2) 1回正答 1回誤答", "No. 1, try 2: 1 right, 1 wrong"));
 
         QCOMPARE(boxes.seen().size(), 5);
         for (qsizetype i = 0; i < boxes.seen().size(); ++i) {
@@ -473,10 +473,10 @@ private slots:
         QCOMPARE(boxes.last().title, inLanguage("ルミカドについて", "About Lumikado"));
         const QString expected =
             inLanguage("ルミカド 1.2.3\n\n鏡の国に隠れた５人を，のぞき窓から見える人を手がかりに探す論理パズルです。"
-                       "\n\nMITライセンス　© 2026 ルミカド工房\nQt %1 で動いています。\n\n"
-                       "言語：日本語（原文），英語（訳：ルミカド工房）",
+                       "\n\nMITライセンス　© 2026 ルミカド工房\nQt %1 を使用しています。\n\n"
+                       "言語：日本語（原文），英語（翻訳：ルミカド工房）",
                        "Lumikado 1.2.3\n\nA logic puzzle: five people hide in a land of mirrors; find "
-                       "them from what the lookouts see.\n\nMIT licence, © 2026 Lumikado Workshop\n"
+                       "them from what the lookouts see.\n\nMIT License, © 2026 Lumikado Workshop\n"
                        "Running on Qt %1.\n\nLanguages: Japanese (the original), English (translated "
                        "by Lumikado Workshop)")
                 .arg(QString::fromLatin1(qVersion()));

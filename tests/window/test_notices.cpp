@@ -170,13 +170,13 @@ private slots:
             "新しい問題です。鏡は8枚です。難易度：やさしい。", "New puzzle. 8 mirrors. Level: easy.");
         row("a new puzzle while making", Start::making, {}, "Ctrl+N",
             "問題を作っている途中です。できたら「終」を押してください。",
-            "You are making a puzzle. When it is done, press Done.");
-        row("an arrow off the board", Start::solving, {"Left"}, "Left", "端です。", "Edge.");
-        row("an arrow off the board at its foot", Start::solving, {"1", "0"}, "Down", "端です。", "Edge.");
-        row("an arrow off the board at its right", Start::solving, {"9", "1"}, "Right", "端です。", "Edge.");
-        row("an arrow onto a corner", Start::solving, {"Up"}, "Left", "角です。", "Corner.");
-        row("two digits onto a corner", Start::solving, {"9"}, "0", "角です。", "Corner.");
-        row("the first digit", Start::solving, {}, "3", "横3，次は縦の数字", "Column 3, now the row digit");
+            "You are making a puzzle. When it is finished, click ✓ (Done).");
+        row("an arrow off the board", Start::solving, {"Left"}, "Left", "端です。", "Edge of the board.");
+        row("an arrow off the board at its foot", Start::solving, {"1", "0"}, "Down", "端です。", "Edge of the board.");
+        row("an arrow off the board at its right", Start::solving, {"9", "1"}, "Right", "端です。", "Edge of the board.");
+        row("an arrow onto a corner", Start::solving, {"Up"}, "Left", "角です。", "Corner of the board.");
+        row("two digits onto a corner", Start::solving, {"9"}, "0", "角です。", "Corner of the board.");
+        row("the first digit", Start::solving, {}, "3", "横3。次に縦の数字を押してください。", "Column 3; now type the row.");
         row("two digits to where the cursor is", Start::solving, {"1"}, "8", "横1，縦8：空き",
             "Column 1, row 8: empty");
         row("a check before A stands anywhere", Start::solving, {"4", "4", "Shift+B"}, "Ctrl+K",
@@ -205,12 +205,12 @@ private slots:
         row("a press on a placed person", Start::solving, {"Down", "Right", "Shift+A", "B"}, "Space",
             "そこにはＡがいます。", "A is already there.");
         row("Delete on an empty square while making", Start::making, {"/"}, "Delete",
-            "取り除ける鏡はありません。", "No mirror to take away.");
+            "取り除ける鏡はありません。", "There is no mirror here to remove.");
         row("a right-click with a person selected", Start::making, {"/", "Return", "A"}, "right 1,8",
-            "取り除ける鏡はありません。", "No mirror to take away.");
-        row("the key of the selected person", Start::solving, {}, "A", "Ａを選んでいます。", "A is selected.");
-        row("a mirror's key while solving", Start::solving, {}, "/", "鏡は問題を作るときに選べます。",
-            "Mirrors can be selected while making a puzzle.");
+            "取り除ける鏡はありません。", "There is no mirror here to remove.");
+        row("the key of the selected person", Start::solving, {}, "A", "もうＡを選んでいます。", "A is already selected.");
+        row("a mirror's key while solving", Start::solving, {}, "/", "鏡は問題を作るときだけ選べます。",
+            "Mirrors can only be selected while making a puzzle.");
     }
     void everyNoticeIsHeard()
     {
@@ -264,17 +264,17 @@ private slots:
         QTest::newRow("making starts")
             << int(Start::solving) << QStringList{"Ctrl+M"}
             << QStringList{"アルファベットや鏡をセットしましょう。\nできたら「終」をクリックしてください。", "作成"}
-            << QStringList{"Place the people and the mirrors.\nWhen you are done, click Done (✓).", "Make a Puzzle"};
+            << QStringList{"Place the five people and any number of mirrors,\nthen click ✓ (Done).", "Make a Puzzle"};
         QTest::newRow("finished with a person missing")
             << int(Start::making) << QStringList{"2", "2", "Shift+A", "button 7"}
             << QStringList{"アルファベットをすべてセットしてください。", "作成"}
-            << QStringList{"Place all five people, A to E.", "Make a Puzzle"};
+            << QStringList{"Place all five people, A to E, before clicking ✓.", "Make a Puzzle"};
         QTest::newRow("finished") << int(Start::making) << samplePersons + QStringList{"button 7"}
                                   << QStringList{"[OK]をクリックして，誰かに解かせましょう。", "作成"}
-                                  << QStringList{"Click OK, then let somebody solve it.", "Make a Puzzle"};
+                                  << QStringList{"Your puzzle is ready. Click OK, then let somebody solve it.", "Make a Puzzle"};
         QTest::newRow("right") << int(Start::solving) << samplePersons + QStringList{"Ctrl+K"}
                                << QStringList{"おめでとう！　正解です。", "いい"}
-                               << QStringList{"Congratulations! That is right.", "Right"};
+                               << QStringList{"Congratulations! That's right.", "Right"};
         // Ｅ unplaced: three lookouts saw Ｅ.
         QTest::newRow("wrong") << int(Start::solving) << samplePersons.first(12) + QStringList{"Ctrl+K"}
                                << QStringList{"残念です！ 3ヵ所間違っています。", "わるい"}

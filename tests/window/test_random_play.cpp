@@ -87,7 +87,7 @@ std::string describe(const Event &e)
     case Kind::make: return "作って解かせる";
     case Kind::check: return "答え合わせ";
     case Kind::solution: return "答えを見る";
-    case Kind::copy: return "問題のコードをコピー";
+    case Kind::copy: return "問題コードをコピー";
     case Kind::showHelp: return "説明";
     case Kind::hideHelp: return "戻る";
     case Kind::closeHelp: return "close help";

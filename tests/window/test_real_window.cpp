@@ -356,7 +356,7 @@ private slots:
         // Its dialog, once it is on the screen.
         const auto dialogShown = [&] {
             QList<lumikado::testing::TopWindow> shown;
-            for (const auto &w : x.withTitle("問題のコードを開く"))
+            for (const auto &w : x.withTitle("問題コードを入力"))
                 if (w.viewable)
                     shown << w;
             return shown;

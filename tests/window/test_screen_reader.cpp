@@ -78,7 +78,7 @@ const Speech speeches[] = {
      "上ののぞき窓（横1）：なし", "ます目　新しい問題です。鏡は8枚です。",
      "上：", {"左", "右", "下", "上"}, "。", "：", "，", "なし", "^[横縦](\\d) (.)$",
      "鏡は8枚：", "([／＼])（横(\\d)，縦(\\d)）", "／",
-     "横%1，次は縦の数字", "%1を置きました（横%2，縦%3）", "%1を動かしました（横%2，縦%3）",
+     "横%1。次に縦の数字を押してください。", "%1を置きました（横%2，縦%3）", "%1を動かしました（横%2，縦%3）",
      "%1を選びました", "%1を選んでいます。", "＼", "終",
      "アルファベットや鏡をセットしましょう。", "[OK]をクリックして，誰かに解かせましょう。",
      "おめでとう！　正解です。", "残念です！ 4ヵ所間違っています。",
@@ -89,12 +89,12 @@ const Speech speeches[] = {
      "Top: ", {"Left", "Right", "Bottom", "Top"}, ". ", ": ", "; ", "nobody",
      "^(?:column|row) (\\d) ([A-E])$",
      "8 mirrors: ", "(backslash|slash) at column (\\d), row (\\d)", "slash",
-     "Column %1, now the row digit", "%1 placed at column %2, row %3", "%1 moved to column %2, row %3",
+     "Column %1; now type the row.", "%1 placed at column %2, row %3", "%1 moved to column %2, row %3",
      "%1 selected", "%1 is selected.", "backslash", "Done",
-     "Place the people and the mirrors.", "Click OK, then let somebody solve it.",
-     "Congratulations! That is right.", "Sorry! 4 lookouts do not match.",
-     "score: No. 2 (try 2) 2 right, 1 wrong. C is selected. This puzzle has 2 solutions. Level: none.",
-     "Close", "  These 8 × 8 light blue squares", "  To make a puzzle", "Hint: look at the framed cells."},
+     "Place the five people and any number of mirrors,", "Your puzzle is ready. Click OK, then let somebody solve it.",
+     "Congratulations! That's right.", "Sorry! 4 lookouts do not match.",
+     "score: No. 2, try 2: 2 right, 1 wrong. C is selected. This puzzle has 2 solutions. Level: none.",
+     "Close", "These 8 × 8 light-blue squares", "To make a puzzle", "Hint: look at the framed cells."},
 };
 
 const Speech &speech()

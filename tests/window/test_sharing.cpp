@@ -218,8 +218,8 @@ private slots:
         QCOMPARE(shown.window.cell(cellIndex(2, 2))->text(), QString("Ａ"));
         QCOMPARE(shown.window.placedColumn(0)->text(), QString("2"));
         QVERIFY(said(shown.window.announcer())
-                    .startsWith(inLanguage("答えです：Ａ（横2，縦2）", "The solution: A at column 2, row 2")));
-        QCOMPARE(shown.window.showSolutionAction()->text(), inLanguage("答えを見る", "&Show the Solution"));
+                    .startsWith(inLanguage("答え：Ａ（横2，縦2）", "The solution: A at column 2, row 2")));
+        QCOMPARE(shown.window.showSolutionAction()->text(), inLanguage("答えを見る", "&Show Solution"));
     }
 };
 

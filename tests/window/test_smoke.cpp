@@ -119,7 +119,7 @@ private slots:
                "  -h, --help     この説明を表示して終わります。\n"
                "  -v, --version  バージョンを表示して終わります。\n\n"
                "引数:\n"
-               "  CODE           始めに開く問題のコード（スペースやハイフンは省けます）\n"
+               "  CODE           起動時に開く問題コード（スペースとハイフンは省略可）\n"
             << "";
         // Qt's --help-all lists options that never reach Qt.
         QTest::newRow("--help-all") << one << QStringList{"--help-all"} << "en" << 2 << ""
@@ -131,14 +131,14 @@ private slots:
         QTest::newRow("an unknown option") << one << QStringList{"--solve"} << "en" << 2 << ""
                                            << "lumikado: Unknown option 'solve'.\n";
         QTest::newRow("not a code") << one << QStringList{"hello"} << "ja" << 2 << ""
-                                    << "lumikado: ルミカドの問題のコードではありません。\n";
+                                    << "lumikado: ルミカドの問題コードではありません。\n";
         QTest::newRow("a mistyped code") << one << QStringList{"LK1-20344-KS4CM-02BE3-71Y7W-5MBZ6-8CH"} << "en" << 2
-                                         << "" << "lumikado: Something seems mistyped; please check the code.\n";
+                                         << "" << "lumikado: The code seems to be mistyped; please check it.\n";
         QTest::newRow("a short code") << one << QStringList{"LK1-20344"} << "ja" << 2 << ""
                                       << "lumikado: コードが短すぎます。\n";
         // A terminal is never sent what would act on it.
         QTest::newRow("an escape in a code") << one << QStringList{"LK1-\x1b]0;x\a"} << "ja" << 2 << ""
-                                             << "lumikado: 「U+001B」はコードに使わない文字です。\n";
+                                             << "lumikado: 「U+001B」はコードに使えない文字です。\n";
         QTest::newRow("an escape in an option") << one << QStringList{"--\x1b[31m"} << "en" << 2 << ""
                                                 << "lumikado: Unknown option 'U+001B[31m'.\n";
         // Where the window cannot open, one line says why, not Qt's advice and an abort.
