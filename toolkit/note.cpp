@@ -3,6 +3,8 @@
 
 #include <QPalette>
 
+#include "toolkit/phrases.h"
+
 namespace lumikado::toolkit {
 
 Note::Note(QWidget *parent) : QLabel(parent)
@@ -28,7 +30,8 @@ Note::Note(QWidget *parent) : QLabel(parent)
 
 void Note::showIn(const QString &text, const QRect &strip)
 {
-    setText(text);
+    const int inside = strip.width() - 2 * (margin() + frameWidth());
+    setText(wrappedByPhrase(text, fontMetrics(), inside));
     setWordWrap(false);
     QSize size = sizeHint();
     if (size.width() > strip.width()) {

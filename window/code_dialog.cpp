@@ -7,9 +7,12 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 #include "toolkit/announcer.h"
 #include "toolkit/fonts.h"
 #include "toolkit/look.h"
+#include "toolkit/phrases.h"
 
 namespace lumikado {
 
@@ -28,8 +31,10 @@ CodeDialog::CodeDialog(const CodeDialogTexts &texts, Reader reader, const QStrin
     m_line->setMaxLength(maxTyped);
     m_line->setText(typed);
     prompt->setBuddy(m_line);
-    // Wide enough for a whole code in groups.
-    m_line->setMinimumWidth(m_line->fontMetrics().horizontalAdvance(QLatin1Char('M')) * 40);
+    // Wide enough for a whole code in groups, and for the verdicts' longest
+    // phrase of Japanese, 27 characters, on one line.
+    m_line->setMinimumWidth(std::max(m_line->fontMetrics().horizontalAdvance(QLatin1Char('M')) * 40,
+                                     m_line->fontMetrics().horizontalAdvance(QChar(0x56FD)) * 28));
     m_verdict = new QLabel(this);
     m_verdict->setWordWrap(true);
     m_verdict->setMinimumHeight(2 * m_verdict->fontMetrics().lineSpacing());
@@ -76,7 +81,8 @@ void CodeDialog::showVerdict(bool asked)
         return;
     }
     const QString sentence = qText(verdict.sentence);
-    m_verdict->setText(sentence);
+    m_verdict->setText(toolkit::wrappedByPhrase(sentence, m_verdict->fontMetrics(),
+                                                std::max(m_verdict->contentsRect().width(), m_line->minimumWidth())));
     m_announcer->announce(sentence);
     if (asked)
         m_line->setFocus();

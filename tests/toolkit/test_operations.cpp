@@ -7,6 +7,7 @@
 #include "toolkit/fonts.h"
 #include "toolkit/look.h"
 #include "toolkit/on_screen.h"
+#include "toolkit/phrases.h"
 
 using namespace lumikado;
 using namespace lumikado::toolkit;
@@ -93,6 +94,47 @@ private slots:
         QCOMPARE(array[2], nullptr);
         array.move(3, 8, 100.6);
         QCOMPARE(copy->geometry(), QRect(8, 101, 25, 24));  // edges 100.6 and 125.4
+    }
+
+    // A line of Japanese ends after punctuation or a particle outside
+    // brackets; "/" marks each place a line may end, and only those.
+    void japanesePhrasesEnd_data()
+    {
+        QTest::addColumn<QString>("marked");
+        QTest::newRow("inside a word or before its ending") << "コードを/入力してください。";
+        QTest::newRow("after a comma, never inside brackets") << "答え：/Ａ（横2，縦5），/Ｂ（横4，縦4）。";
+        QTest::newRow("a word of okurigana stays whole") << "置き方や，/ます目や，/のぞき窓";
+        QTest::newRow("particles after a word") << "このコードののぞき窓と/合う５人の/置き方がありません。";
+        QTest::newRow("never before a full stop") << "開けません。";
+        QTest::newRow("a space, as before a code") << "問題コード /LK1-2 /を/コピーしました。/答えは1通りだけです。";
+    }
+    void japanesePhrasesEnd()
+    {
+        QFETCH(QString, marked);
+        const QString text = QString(marked).remove('/');
+        QString found;
+        for (qsizetype at = 0; at < text.size(); ++at)
+            found += QString(toolkit::phraseEndsBefore(text, at) ? "/" : "") + text[at];
+        QCOMPARE(found, marked);
+    }
+
+    // Lines as full as the width lets them, each ending where a phrase ends.
+    void japaneseWrapsByPhrase()
+    {
+        const QFontMetrics metrics(toolkit::gothicFont(9));
+        const QString solution = QStringLiteral("答え：Ａ（横8，縦2），Ｂ（横4，縦2），Ｃ（横8，縦7），Ｄ（横1，縦1），Ｅ（横2，縦4）。");
+        const int width = metrics.horizontalAdvance(solution) / 2;
+        const QString wrapped = toolkit::wrappedByPhrase(solution, metrics, width);
+        QCOMPARE(QString(wrapped).remove('\n'), solution);
+        const QStringList lines = wrapped.split('\n');
+        QCOMPARE(lines.size(), 3);
+        for (const QString &line : lines) {
+            QVERIFY2(metrics.horizontalAdvance(line) < width, qPrintable(line));
+            QVERIFY2(line.endsWith(QStringLiteral("，")) || line.endsWith(QStringLiteral("。")), qPrintable(line));
+        }
+        // English is left to the label, which wraps at its spaces.
+        const QString english = QStringLiteral("The solution: A at column 8, row 2; B at column 4, row 2.");
+        QCOMPARE(toolkit::wrappedByPhrase(english, metrics, 40), english);
     }
 
     void longTextsWidenTheirLabel()

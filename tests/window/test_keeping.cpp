@@ -39,7 +39,8 @@ struct Kept {
         ok = QTest::qWaitForWindowActive(&window);
         window.tellHowItStarted();
     }
-    QString note() const { return window.note()->isVisible() ? window.note()->text() : QString(); }
+    // Its words, whichever lines they are shown on.
+    QString note() const { return window.note()->isVisible() ? window.note()->text().remove('\n') : QString(); }
     QString heard() const { return window.announcer()->accessibleName(); }
     void click(Cell at) { QTest::mouseClick(window.cell(cellIndex(at)), Qt::LeftButton); }
     void escape()

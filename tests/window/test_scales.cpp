@@ -8,13 +8,16 @@
 
 #include <functional>
 
+#include <QDialogButtonBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QDir>
 #include <QStyle>
 #include <QTemporaryDir>
+#include <QTextLayout>
 
 #include "engine/board.h"
 #include "help/help_window.h"
@@ -24,7 +27,12 @@
 #include "toolkit/fonts.h"
 #include "toolkit/look.h"
 #include "toolkit/note.h"
+#include "toolkit/phrases.h"
+#include "game/code_texts.h"
+#include "game/keeping_texts.h"
+#include "game/notices.h"
 #include "window/builds.h"
+#include "window/code_dialog.h"
 #include "window/design.h"
 #include "window/main_window.h"
 
@@ -125,6 +133,33 @@ QStringList faults(const QWidget &top, const std::function<bool(const QWidget *)
         note(*button, button->text(), wrongFace(button->font(), button->text(), board && board(button)));
     }
     return found;
+}
+
+
+// Where `label` wraps a line of Japanese inside a phrase, laid out at its
+// width as it wraps: "くださ/い。" for each. Its own line breaks are the text's.
+QStringList linesEndingInsidePhrases(const QLabel &label)
+{
+    QStringList faults;
+    const QString text = label.text();
+    if (!label.wordWrap())
+        return faults;
+    const int width = label.contentsRect().width() - 2 * label.margin() - qMax(label.indent(), 0);
+    for (const QString &paragraph : text.split('\n')) {
+        QTextLayout layout(paragraph, label.font());
+        QTextOption option;
+        option.setWrapMode(QTextOption::WordWrap);
+        layout.setTextOption(option);
+        layout.beginLayout();
+        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+            line.setLineWidth(width);
+            const int at = line.textStart();
+            if (at > 0 && !toolkit::phraseEndsBefore(paragraph, at))
+                faults << paragraph.left(at) + "/" + paragraph.mid(at);
+        }
+        layout.endLayout();
+    }
+    return faults;
 }
 
 }  // namespace
@@ -253,6 +288,74 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&kept));
         kept.tellHowItStarted();
         look(kept, "a file set aside");
+        QVERIFY2(found.isEmpty(), qPrintable(found.join('\n')));
+    }
+
+    // Every Japanese note, verdict of the code dialog and box ends its lines
+    // where a phrase ends, at the width it is shown at.
+    void japaneseLinesEndWherePhrasesEnd()
+    {
+        if (testing::englishSpoken())
+            QSKIP("English wraps at its spaces");
+        QStringList found;
+        testing::MessageBoxWatcher boxes([&found] {
+            for (const QLabel *label : QApplication::activeModalWidget()->findChildren<QLabel *>())
+                found << linesEndingInsidePhrases(*label);
+        });
+        MainWindow window;
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        window.newPuzzleAction()->trigger();
+        const auto look = [&](const QString &shown) {
+            window.note()->showIn(shown, window.noteStrip());
+            const QStringList faults = linesEndingInsidePhrases(*window.note());
+            for (const QString &fault : faults)
+                found << "note: " + fault;
+        };
+        // Each notice, the longest hints, a code copied and the solution,
+        // and the start's news with a long name kept aside.
+        const Screen screen = window.play().now().screen;
+        for (int n = 0; n <= int(Notice::zoomSmallest); ++n)
+            look(toolkit::qText(noticeAnnouncement(Notice(n), screen, window.play().puzzleCode())));
+        for (int k = 0; k < 6; ++k) {
+            window.action(Command::hint)->trigger();
+            look(window.note()->text());
+        }
+        window.copyCodeAction()->trigger();
+        look(window.note()->text());
+        window.showSolutionAction()->trigger();
+        look(window.note()->text());
+        StartNews news;
+        news.run = StartNews::SetAside{KeptTrouble::damaged,
+                                       "/home/somebody/.local/state/lumikado/state.bad-2026-12-21-134528"};
+        news.statistics = StartNews::SetAside{KeptTrouble::newer, ""};
+        news.cannotSave = true;
+        look(toolkit::qText(startSentence(news, window.state())));
+        news = {};
+        news.anotherRunning = true;
+        look(toolkit::qText(startSentence(news, window.state())));
+
+        // The code dialog's verdicts, at its own width.
+        CodeDialog dialog(codeDialogTexts(), [&window](std::string_view typed) { return window.play().readCode(typed); },
+                          QString(), &window);
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        for (const QString &typed : {QString(" "), QString("LK1-?"), QString("LK9-20344-KS4CM-02BE3-71Y7W-5MBZ6-8CG"),
+                                     QString("LK1-2"), QString("LK1-20344-KS4CM-02BE3-71Y7W-5MBZ6-8CH"),
+                                     QString("LK1-00000-00000-00000-00000-00000-000")}) {
+            dialog.findChild<QLineEdit *>()->setText(typed);
+            QMetaObject::invokeMethod(dialog.findChild<QDialogButtonBox *>(), "accepted");
+            QCoreApplication::processEvents();
+            for (const QString &fault : linesEndingInsidePhrases(*dialog.verdict()))
+                found << "code dialog: " + fault;
+        }
+        dialog.reject();
+
+        // The boxes: about, making, and a made puzzle refused.
+        window.aboutAction()->trigger();
+        window.makePuzzleAction()->trigger();
+        window.symbolButton(7)->click();
+        QCOMPARE(boxes.seen().size(), 3);
         QVERIFY2(found.isEmpty(), qPrintable(found.join('\n')));
     }
 

@@ -1,0 +1,93 @@
+// SPDX-License-Identifier: MIT
+#include "toolkit/phrases.h"
+
+#include <QStringList>
+
+#include <algorithm>
+
+namespace lumikado::toolkit {
+
+namespace {
+
+const QString phraseEnds = QStringLiteral("，、。：！？）」』 ");
+const QString opening = QStringLiteral("（「『");
+const QString closing = QStringLiteral("）」』");
+// What a line never starts with.
+const QString neverFirst = QStringLiteral("，、。：！？）」』");
+
+// The particles that end a phrase, the longer first.
+const QStringList particles = {QStringLiteral("から"), QStringLiteral("まで"), QStringLiteral("より"),
+                               QStringLiteral("ので"), QStringLiteral("を"), QStringLiteral("に"),
+                               QStringLiteral("が"), QStringLiteral("は"), QStringLiteral("で"),
+                               QStringLiteral("と"), QStringLiteral("へ"), QStringLiteral("も"),
+                               QStringLiteral("の")};
+
+bool isHiragana(QChar c) { return c.unicode() >= 0x3041 && c.unicode() <= 0x309F; }
+bool isKatakana(QChar c) { return c.unicode() >= 0x30A0 && c.unicode() <= 0x30FF; }
+bool isKanji(QChar c) { return c.unicode() >= 0x4E00 && c.unicode() <= 0x9FFF; }
+
+bool isJapanese(QChar c)
+{
+    const char16_t u = c.unicode();
+    return (u >= 0x3000 && u <= 0x30FF) || (u >= 0x4E00 && u <= 0x9FFF) || (u >= 0xFF00 && u <= 0xFFEF);
+}
+
+}  // namespace
+
+bool hasJapanese(const QString &text) { return std::any_of(text.begin(), text.end(), isJapanese); }
+
+bool phraseEndsBefore(const QString &text, qsizetype at)
+{
+    if (at <= 0 || at >= text.size() || neverFirst.contains(text[at]))
+        return false;
+    int depth = 0;
+    for (qsizetype i = 0; i < at; ++i) {
+        if (opening.contains(text[i]))
+            ++depth;
+        else if (closing.contains(text[i]) && depth > 0)
+            --depth;
+    }
+    if (depth > 0)
+        return false;
+    if (phraseEnds.contains(text[at - 1]))
+        return true;
+    // A particle after a word ends a phrase where a word follows: 「５人の|置き方」,
+    // 「のぞき窓から|見える」, never 「置き|方」 or 「ます|目」.
+    const QChar next = text[at];
+    const bool wordFollows = isKanji(next) || (isKatakana(next) && next != QChar(0x30FC)) ||
+                             (next.isLetterOrNumber() && !isHiragana(next));
+    if (!wordFollows)
+        return false;
+    for (const QString &particle : particles) {
+        const qsizetype from = at - particle.size();
+        if (from > 0 && QStringView(text).mid(from, particle.size()) == particle && !isHiragana(text[from - 1]))
+            return true;
+    }
+    return false;
+}
+
+QString wrappedByPhrase(const QString &text, const QFontMetrics &metrics, int width)
+{
+    if (!hasJapanese(text))
+        return text;
+    QStringList lines;
+    for (const QString &paragraph : text.split(QLatin1Char('\n'))) {
+        qsizetype start = 0;
+        qsizetype lastEnd = -1;  // the last phrase's end on the line being filled
+        for (qsizetype at = 1; at <= paragraph.size(); ++at) {
+            const bool end = at == paragraph.size() || phraseEndsBefore(paragraph, at);
+            if (!end)
+                continue;
+            // A pixel to spare: a label lays out in fractions of one.
+            if (lastEnd > start && metrics.horizontalAdvance(paragraph.mid(start, at - start)) >= width) {
+                lines << paragraph.mid(start, lastEnd - start);
+                start = lastEnd;
+            }
+            lastEnd = at;
+        }
+        lines << paragraph.mid(start);
+    }
+    return lines.join(QLatin1Char('\n'));
+}
+
+}  // namespace lumikado::toolkit
