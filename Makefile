@@ -6,7 +6,7 @@ SANITIZE_DIR ?= build-sanitize
 JOBS ?= $(shell nproc)
 CTEST = QT_QPA_PLATFORM=offscreen ctest --output-on-failure --parallel $(JOBS)
 
-.PHONY: deps configure build run test test-plain test-sanitize soak bench orca-session package fuzz translations clean
+.PHONY: deps configure build run test test-plain test-sanitize soak bench orca-session package fuzz translations screenshots clean
 
 deps:
 	bash scripts/install-deps.sh
@@ -35,6 +35,10 @@ test-sanitize: deps
 # unfinished, and drops those no longer there.
 translations: configure
 	cmake --build $(BUILD_DIR) --target update_translations
+
+# The README's and the metainfo's images, made by the program on a virtual display.
+screenshots: build
+	bash scripts/screenshots.sh $(BUILD_DIR)/window/lumikado $(BUILD_DIR)/tests/grab_window docs
 
 # Ten million random events through the real widgets (about 20 minutes).
 soak: build
