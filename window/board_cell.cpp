@@ -149,18 +149,21 @@ void BoardCell::paintEvent(QPaintEvent *event)
     if (m_framed) {
         // Dashed, so that it is not taken for the cursor's frame.
         painter.setBrush(Qt::NoBrush);
-        painter.setPen(QPen(Qt::black, 2, Qt::DashLine));
-        painter.drawRect(r.adjusted(1, 1, -2, -2));
+        const int dash = std::max(2, r.width() / 16);
+        painter.setPen(QPen(Qt::black, dash, Qt::DashLine));
+        painter.drawRect(r.adjusted(dash / 2, dash / 2, -dash, -dash));
     }
     if (!m_cursorShown)
         return;
-    // Black round white: one of the two stands out on cyan, magenta and every glyph.
-    painter.fillRect(r.adjusted(0, 0, 0, -r.height() + 3), Qt::black);
-    painter.fillRect(r.adjusted(0, r.height() - 3, 0, 0), Qt::black);
-    painter.fillRect(r.adjusted(0, 0, -r.width() + 3, 0), Qt::black);
-    painter.fillRect(r.adjusted(r.width() - 3, 0, 0, 0), Qt::black);
-    painter.setPen(QPen(Qt::white, 1));
-    painter.drawRect(r.adjusted(3, 3, -4, -4));
+    // Black round white: one of the two stands out on cyan, magenta and
+    // every glyph. As thick for its cell at any zoom.
+    const int edge = std::max(3, r.width() / 11);
+    painter.fillRect(r.adjusted(0, 0, 0, -r.height() + edge), Qt::black);
+    painter.fillRect(r.adjusted(0, r.height() - edge, 0, 0), Qt::black);
+    painter.fillRect(r.adjusted(0, 0, -r.width() + edge, 0), Qt::black);
+    painter.fillRect(r.adjusted(r.width() - edge, 0, 0, 0), Qt::black);
+    painter.setPen(QPen(Qt::white, std::max(1, edge / 3)));
+    painter.drawRect(r.adjusted(edge, edge, -edge - 1, -edge - 1));
 }
 
 }  // namespace lumikado
