@@ -53,7 +53,7 @@ SPEECH = {
                make="アルファベットや鏡をセットしましょう", later="のぞき窓は", finished="誰かに解かせましょう",
                person_a="Ａ", slash_button="／", done="終", how_to_play="ルミカドの遊び方",
                rules_start="水色の８×８ますは鏡の国です", menus="メニュー", about="論理パズルです",
-               open_code="問題コード", not_a_code="ルミカドの問題コードではありません",
+               open_code="問題コード", zoomed="拡大率 125%", normal="拡大率 100%", not_a_code="ルミカドの問題コードではありません",
                placed_at=r"([ＡＢＣＤＥ])は（横(\d)，縦(\d)）にいます", all_placed="全員置きました"),
     "en": dict(title="Lumikado", sentence=". ", colon=": ", separator="; ", sides=["Left", "Right", "Bottom", "Top"],
                item=r"(?:column|row) (\d) ([A-E])", letters="ABCDE",
@@ -62,6 +62,7 @@ SPEECH = {
                finished="let somebody solve it", person_a="Person A", slash_button="Slash mirror",
                done="Done", how_to_play="Rules and Keys", rules_start="The light-blue 8 × 8 squares",
                menus="Menu commands", about="A logic puzzle", open_code="Puzzle code",
+               zoomed="Zoom 125 %", normal="Zoom 100 %",
                not_a_code="This is not a Lumikado puzzle code",
                placed_at=r"([A-E]) stands at column (\d), row (\d)", all_placed="Everybody is placed"),
 }
@@ -353,9 +354,13 @@ def main(app):
         subprocess.run(["xdotool", "type", "hello"], env=env)
         dialog = SAY["not_a_code"] in press("Return") and dialog
         press("Escape")
-        print("side buttons %s; How to Play %s; About %s; a bad code %s" % (
+        # The whole window a step larger, and back: each size is heard.
+        zoom = SAY["zoomed"] in press("ctrl+plus")
+        zoom = SAY["normal"] in press("ctrl+0") and zoom
+        print("side buttons %s; How to Play %s; About %s; a bad code %s; zoom %s" % (
             "named" if buttons else "NOT named", "read" if how_to_play else "NOT read",
-            "read" if about else "NOT read", "explained" if dialog else "NOT explained"))
+            "read" if about else "NOT read", "explained" if dialog else "NOT explained",
+            "heard" if zoom else "NOT heard"))
 
         slow = [(k, d) for k, d in delays if d is None or d > 300]
         print("%d keys; %s; slowest first word %.0f ms%s" % (
@@ -363,7 +368,7 @@ def main(app):
             max(d for _, d in delays if d is not None),
             "; over 300 ms or silent: " + ", ".join(k for k, _ in slow) if slow else ""))
         return 0 if solved and by_hints and box_heard and later and finished and buttons and how_to_play and about \
-            and dialog and not slow else 1
+            and dialog and zoom and not slow else 1
     finally:
         for p in reversed(started):
             p.terminate()

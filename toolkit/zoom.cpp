@@ -27,6 +27,16 @@ void setFontAt(QWidget &widget, double factor, double before)
     widget.setFont(font);
 }
 
+// A menu is a window of its own that belongs to the one its menu bar (or
+// the menu it opens from) is in; a dialog is one apart.
+bool belongsTo(const QWidget &widget, const QWidget &window)
+{
+    const QWidget *w = &widget;
+    while (qobject_cast<const QMenu *>(w) && w->parentWidget())
+        w = w->parentWidget();
+    return w->window() == &window;
+}
+
 }  // namespace
 
 Box zoomed(const Box &box, double factor)
@@ -52,8 +62,7 @@ void zoomWindow(QWidget &window, double factor)
     window.setProperty(zoomProperty, factor);
     setFontAt(window, factor, before);
     for (QWidget *widget : window.findChildren<QWidget *>()) {
-        // A menu is a window of its own that belongs to this one.
-        if (widget->window() != &window && !qobject_cast<QMenu *>(widget))
+        if (!belongsTo(*widget, window))
             continue;
         setFontAt(*widget, factor, before);
         if (const QVariant box = widget->property(boxProperty); box.isValid()) {
