@@ -6,10 +6,13 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 #include "help/design.h"
 #include "toolkit/fonts.h"
 #include "toolkit/look.h"
 #include "toolkit/on_screen.h"
+#include "toolkit/phrases.h"
 
 namespace lumikado {
 
@@ -23,16 +26,27 @@ constexpr int columnWidth = 390;
 constexpr int columnSpacing = 24;
 constexpr double fontSize = 9;
 constexpr double headingSize = 14;
+constexpr int keyGap = 12;  // between a key and its use
 
 // The group as the eye reads it: its heading over a table of two columns.
+// A use in Japanese ends its lines where a phrase ends, at the width its
+// column leaves it.
 QString groupHtml(const KeyTableGroup &group)
 {
+    const QFontMetrics metrics(toolkit::textFont(fontSize));
+    int keysWidth = 0;
+    for (const KeyTableRow &row : group.rows)
+        keysWidth = std::max(keysWidth, metrics.horizontalAdvance(qText(row.keys)));
+    const int whatWidth = columnWidth - keysWidth - keyGap - 2;
     QString html = QStringLiteral("<p style='margin-bottom:4px'><b>%1</b></p><table cellspacing='0'>")
                        .arg(qText(group.heading).toHtmlEscaped());
-    for (const KeyTableRow &row : group.rows)
-        html += QStringLiteral("<tr><td style='white-space:pre; padding:0 12px 0 0'>%1</td>"
-                               "<td style='padding:0'>%2</td></tr>")
-                    .arg(qText(row.keys).toHtmlEscaped(), qText(row.what).toHtmlEscaped());
+    for (const KeyTableRow &row : group.rows) {
+        const QString what = toolkit::wrappedByPhrase(qText(row.what), metrics, whatWidth).toHtmlEscaped();
+        html += QStringLiteral("<tr><td style='white-space:pre; padding:0 %1px 0 0'>%2</td>"
+                               "<td style='padding:0'>%3</td></tr>")
+                    .arg(keyGap)
+                    .arg(qText(row.keys).toHtmlEscaped(), QString(what).replace('\n', QStringLiteral("<br>")));
+    }
     return html + QStringLiteral("</table>");
 }
 
@@ -60,7 +74,7 @@ HowToPlayWindow::HowToPlayWindow(const HowToPlay &content, QWidget *parent)
 
     QLabel *heading = addLabel(qText(content.heading));
     setTextFont(*heading, headingSize);
-    m_rules = addLabel(qText(content.rules));
+    m_rules = addLabel(QString());
     for (const KeyTableGroup &group : content.keys) {
         QLabel *label = addLabel(groupHtml(group));
         label->setTextFormat(Qt::RichText);
@@ -74,6 +88,7 @@ HowToPlayWindow::HowToPlayWindow(const HowToPlay &content, QWidget *parent)
     // The rules across the top; under them the board's keys on the left,
     // the others on the right, the button under them.
     m_rules->setFixedWidth(2 * columnWidth + columnSpacing);
+    m_rules->setText(wrappedByPhrase(qText(content.rules), m_rules->fontMetrics(), m_rules->width()));
     auto *left = new QVBoxLayout;
     if (!m_keyGroups.empty())
         left->addWidget(m_keyGroups.front());

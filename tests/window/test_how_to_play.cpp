@@ -10,6 +10,7 @@
 
 #include "game/how_to_play.h"
 #include "support/language.h"
+#include "support/phrase_layout.h"
 #include "window/how_to_play_window.h"
 
 using namespace lumikado;
@@ -19,12 +20,12 @@ namespace {
 
 QString q(const std::string &text) { return QString::fromStdString(text); }
 
-// What a label shows, as plain text.
+// What a label shows, as plain text, whichever lines it is on.
 QString shown(const QLabel *label)
 {
     QTextDocument document;
     document.setHtml(label->text());
-    return document.toPlainText();
+    return document.toPlainText().remove(QLatin1Char('\n'));
 }
 
 }  // namespace
@@ -110,6 +111,21 @@ private slots:
             QVERIFY(window.rect().contains(label->geometry()));
         }
         QVERIFY(window.rect().contains(window.closeButton()->geometry()));
+    }
+
+    // The rules and each key's use end their Japanese lines where a phrase
+    // ends, never inside 「のぞき窓」 or before a verb's ending.
+    void japaneseLinesEndWherePhrasesEnd()
+    {
+        if (testing::englishSpoken())
+            QSKIP("English wraps at its spaces");
+        HowToPlayWindow window(howToPlay());
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QStringList found = testing::linesEndingInsidePhrases(*window.rules());
+        for (const QLabel *group : window.keyGroups())
+            found << testing::linesEndingInsidePhrases(*group);
+        QVERIFY2(found.isEmpty(), qPrintable(found.join('\n')));
     }
 };
 

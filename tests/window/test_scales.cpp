@@ -24,6 +24,7 @@
 #include "support/gothic_face.h"
 #include "support/language.h"
 #include "support/message_box_watcher.h"
+#include "support/phrase_layout.h"
 #include "toolkit/fonts.h"
 #include "toolkit/look.h"
 #include "toolkit/note.h"
@@ -136,31 +137,6 @@ QStringList faults(const QWidget &top, const std::function<bool(const QWidget *)
 }
 
 
-// Where `label` wraps a line of Japanese inside a phrase, laid out at its
-// width as it wraps: "くださ/い。" for each. Its own line breaks are the text's.
-QStringList linesEndingInsidePhrases(const QLabel &label)
-{
-    QStringList faults;
-    const QString text = label.text();
-    if (!label.wordWrap())
-        return faults;
-    const int width = label.contentsRect().width() - 2 * label.margin() - qMax(label.indent(), 0);
-    for (const QString &paragraph : text.split('\n')) {
-        QTextLayout layout(paragraph, label.font());
-        QTextOption option;
-        option.setWrapMode(QTextOption::WordWrap);
-        layout.setTextOption(option);
-        layout.beginLayout();
-        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
-            line.setLineWidth(width);
-            const int at = line.textStart();
-            if (at > 0 && !toolkit::phraseEndsBefore(paragraph, at))
-                faults << paragraph.left(at) + "/" + paragraph.mid(at);
-        }
-        layout.endLayout();
-    }
-    return faults;
-}
 
 }  // namespace
 
@@ -300,7 +276,7 @@ private slots:
         QStringList found;
         testing::MessageBoxWatcher boxes([&found] {
             for (const QLabel *label : QApplication::activeModalWidget()->findChildren<QLabel *>())
-                found << linesEndingInsidePhrases(*label);
+                found << testing::linesEndingInsidePhrases(*label);
         });
         MainWindow window;
         window.show();
@@ -308,7 +284,7 @@ private slots:
         window.newPuzzleAction()->trigger();
         const auto look = [&](const QString &shown) {
             window.note()->showIn(shown, window.noteStrip());
-            const QStringList faults = linesEndingInsidePhrases(*window.note());
+            const QStringList faults = testing::linesEndingInsidePhrases(*window.note());
             for (const QString &fault : faults)
                 found << "note: " + fault;
         };
@@ -346,7 +322,7 @@ private slots:
             dialog.findChild<QLineEdit *>()->setText(typed);
             QMetaObject::invokeMethod(dialog.findChild<QDialogButtonBox *>(), "accepted");
             QCoreApplication::processEvents();
-            for (const QString &fault : linesEndingInsidePhrases(*dialog.verdict()))
+            for (const QString &fault : testing::linesEndingInsidePhrases(*dialog.verdict()))
                 found << "code dialog: " + fault;
         }
         dialog.reject();
