@@ -36,6 +36,7 @@
 #include "window/code_dialog.h"
 #include "window/design.h"
 #include "window/main_window.h"
+#include "window/statistics_window.h"
 
 using namespace lumikado;
 
@@ -326,6 +327,14 @@ private slots:
                 found << "code dialog: " + fault;
         }
         dialog.reject();
+
+        // The statistics window's lines.
+        window.action(Command::statistics)->trigger();
+        QVERIFY(window.statisticsWindow());
+        for (const QLabel *line : window.statisticsWindow()->lines())
+            for (const QString &fault : testing::linesEndingInsidePhrases(*line))
+                found << "statistics: " + fault;
+        window.statisticsWindow()->hide();
 
         // The boxes: about, making, and a made puzzle refused.
         window.aboutAction()->trigger();
