@@ -26,10 +26,11 @@ bool isHiragana(QChar c) { return c.unicode() >= 0x3041 && c.unicode() <= 0x309F
 bool isKatakana(QChar c) { return c.unicode() >= 0x30A0 && c.unicode() <= 0x30FF; }
 bool isKanji(QChar c) { return c.unicode() >= 0x4E00 && c.unicode() <= 0x9FFF; }
 
+// Kana, kanji, and Japanese punctuation and full-width forms.
 bool isJapanese(QChar c)
 {
     const char16_t u = c.unicode();
-    return (u >= 0x3000 && u <= 0x30FF) || (u >= 0x4E00 && u <= 0x9FFF) || (u >= 0xFF00 && u <= 0xFFEF);
+    return isHiragana(c) || isKatakana(c) || isKanji(c) || (u >= 0x3000 && u <= 0x303F) || (u >= 0xFF00 && u <= 0xFFEF);
 }
 
 }  // namespace

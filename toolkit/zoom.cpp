@@ -37,6 +37,11 @@ bool belongsTo(const QWidget &widget, const QWidget &window)
     return w->window() == &window;
 }
 
+void setAt(QWidget &widget, const QRectF &box, double factor)
+{
+    widget.setGeometry(snapEdges(zoomed({box.left(), box.top(), box.width(), box.height()}, factor)));
+}
+
 }  // namespace
 
 Box zoomed(const Box &box, double factor)
@@ -52,8 +57,9 @@ double zoomOf(const QWidget &widget)
 
 void place(QWidget &widget, const Box &box)
 {
-    widget.setProperty(boxProperty, QRectF(box.left, box.top, box.width, box.height));
-    widget.setGeometry(snapEdges(zoomed(box, zoomOf(widget))));
+    const QRectF kept(box.left, box.top, box.width, box.height);
+    widget.setProperty(boxProperty, kept);
+    setAt(widget, kept, zoomOf(widget));
 }
 
 void zoomWindow(QWidget &window, double factor)
@@ -65,10 +71,8 @@ void zoomWindow(QWidget &window, double factor)
         if (!belongsTo(*widget, window))
             continue;
         setFontAt(*widget, factor, before);
-        if (const QVariant box = widget->property(boxProperty); box.isValid()) {
-            const QRectF r = box.toRectF();
-            widget->setGeometry(snapEdges(zoomed({r.left(), r.top(), r.width(), r.height()}, factor)));
-        }
+        if (const QVariant box = widget->property(boxProperty); box.isValid())
+            setAt(*widget, box.toRectF(), factor);
     }
 }
 
