@@ -5,15 +5,20 @@ BUILD_DIR ?= build
 SANITIZE_DIR ?= build-sanitize
 JOBS ?= $(shell nproc)
 CTEST = QT_QPA_PLATFORM=offscreen ctest --output-on-failure --parallel $(JOBS)
+# The trees the tests build fail on a compiler warning; a tree only `make run`
+# configured does not. Given, WERROR=ON or OFF is what every tree takes.
+WERROR_FLAG = $(if $(WERROR),-DLUMIKADO_WERROR=$(WERROR))
 
-.PHONY: deps configure build run test test-plain test-sanitize soak bench orca-session package fuzz translations screenshots clean
+.PHONY: deps configure build run test test-plain test-sanitize release soak bench orca-session package fuzz translations screenshots clean
+
+test test-plain test-sanitize release fuzz: WERROR ?= ON
 
 deps:
 	bash scripts/install-deps.sh
 
 # The benchmarks are built with the rest, so that `make bench` cannot rot unseen.
 configure: deps
-	cmake -S . -B $(BUILD_DIR) -DLUMIKADO_BENCHMARKS=ON
+	cmake -S . -B $(BUILD_DIR) -DLUMIKADO_BENCHMARKS=ON $(WERROR_FLAG)
 
 build: configure
 	cmake --build $(BUILD_DIR) --parallel $(JOBS)
@@ -27,9 +32,16 @@ test-plain: build
 	cd $(BUILD_DIR) && $(CTEST)
 
 test-sanitize: deps
-	cmake -S . -B $(SANITIZE_DIR) -DLUMIKADO_SANITIZE=ON
+	cmake -S . -B $(SANITIZE_DIR) -DLUMIKADO_SANITIZE=ON $(WERROR_FLAG)
 	cmake --build $(SANITIZE_DIR) --parallel $(JOBS)
 	cd $(SANITIZE_DIR) && $(CTEST)
+
+# The program as a user's `cmake -DCMAKE_BUILD_TYPE=Release` builds it, at
+# -O3, where the compiler warns of things the other trees never show it.
+RELEASE_DIR ?= build-release
+release: deps
+	cmake -S . -B $(RELEASE_DIR) -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF $(WERROR_FLAG)
+	cmake --build $(RELEASE_DIR) --parallel $(JOBS)
 
 # Adds the sources' new texts to every catalogue in translations/, as
 # unfinished, and drops those no longer there.
@@ -66,7 +78,7 @@ FUZZ_DIR ?= build-fuzz
 FUZZ_SECONDS ?= 60
 fuzz:
 	bash scripts/install-deps.sh fuzz
-	CXX=clang++ cmake -S . -B $(FUZZ_DIR) -DLUMIKADO_FUZZ=ON
+	CXX=clang++ cmake -S . -B $(FUZZ_DIR) -DLUMIKADO_FUZZ=ON $(WERROR_FLAG)
 	cmake --build $(FUZZ_DIR) --parallel $(JOBS)
 	$(FUZZ_DIR)/tests/fuzz/fuzz_trace -max_total_time=$(FUZZ_SECONDS)
 	$(FUZZ_DIR)/tests/fuzz/fuzz_puzzle_code -max_total_time=$(FUZZ_SECONDS)
@@ -95,4 +107,4 @@ orca-session: build
 	done
 
 clean:
-	rm -rf $(BUILD_DIR) $(SANITIZE_DIR) $(BENCH_DIR) $(FUZZ_DIR) $(PACKAGE_DIR)
+	rm -rf $(BUILD_DIR) $(SANITIZE_DIR) $(RELEASE_DIR) $(BENCH_DIR) $(FUZZ_DIR) $(PACKAGE_DIR)

@@ -91,7 +91,7 @@ std::string savedCandidates(const Candidates &c)
 {
     std::string text;
     for (const SquareSet s : c)
-        text += (text.empty() ? "" : " ") + savedSet(s);
+        addWord(text, savedSet(s));
     return text;
 }
 
@@ -110,7 +110,7 @@ std::string savedSquareList(const std::vector<Cell> &cells)
 {
     std::string text;
     for (const Cell &c : cells)
-        text += (text.empty() ? "" : " ") + savedCell(c);
+        addWord(text, savedCell(c));
     return text.empty() ? "-" : text;
 }
 
@@ -133,7 +133,7 @@ void writeState(std::string &out, const State &s, const std::string &prefix)
     line("seen", seen);
     std::string answers = savedNumber(s.answers.count) + (s.answers.moreThanLimit ? " more" : " exactly");
     if (s.answers.first)
-        answers += " " + savedSquareList({s.answers.first->begin(), s.answers.first->end()});
+        addWord(answers, savedSquareList({s.answers.first->begin(), s.answers.first->end()}));
     line("answers", answers);
     line("making", savedBool(s.making));
     line("solved", savedBool(s.solved));
@@ -142,7 +142,7 @@ void writeState(std::string &out, const State &s, const std::string &prefix)
     line("selection-shown", savedBool(s.selectionShown));
     std::string placed;
     for (const std::optional<Cell> &at : s.placed)
-        placed += (placed.empty() ? "" : " ") + savedCell(at);
+        addWord(placed, savedCell(at));
     line("placed", placed);
     line("puzzles", savedNumber(s.puzzles));
     line("try", savedNumber(s.attemptNumber));
@@ -161,7 +161,7 @@ void writeState(std::string &out, const State &s, const std::string &prefix)
         line("hint-rule", std::string(ruleWords[static_cast<std::size_t>(step->rule)]));
         std::string lookoutsRead;
         for (const int e : step->lookouts)
-            lookoutsRead += (lookoutsRead.empty() ? "" : " ") + savedNumber(e);
+            addWord(lookoutsRead, savedNumber(e));
         line("hint-lookouts", lookoutsRead.empty() ? "-" : lookoutsRead);
         line("hint-person", savedOptional(step->person, savedSymbol));
         line("hint-supposed", savedCell(step->supposed));

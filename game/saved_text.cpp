@@ -175,4 +175,13 @@ std::optional<SquareSet> readSet(std::string_view text)
     return set;
 }
 
+void addWord(std::string &text, std::string_view word)
+{
+    // Appended in two steps: a `const char *` + std::string here makes GCC 12
+    // warn, at -O3, inside the standard library.
+    if (!text.empty())
+        text += ' ';
+    text += word;
+}
+
 }  // namespace lumikado

@@ -67,5 +67,7 @@ std::optional<SquareSet> readSet(std::string_view text);
 
 // The words of a value, split at single spaces.
 std::vector<std::string_view> wordsOf(std::string_view text);
+// Adds `word` to a value, after a space unless it is the first.
+void addWord(std::string &text, std::string_view word);
 
 }  // namespace lumikado

@@ -78,7 +78,7 @@ std::string statisticsText(const Statistics &st)
         line("solved-" + level, savedNumber(solved.count));
         std::string times;
         for (const std::int64_t t : solved.times)
-            times += (times.empty() ? "" : " ") + savedNumber(t);
+            addWord(times, savedNumber(t));
         line("times-" + level, times.empty() ? "-" : times);
     }
     line("right-checks", savedNumber(st.rightChecks));

@@ -6,20 +6,29 @@
 
 namespace lumikado {
 
+namespace {
+
+std::string twoDigits(int n)
+{
+    std::string text = plainText(n);
+    if (n < 10)
+        text.insert(0, 1, '0');
+    return text;
+}
+
+}  // namespace
+
 std::string shownTime(std::int64_t ms)
 {
     const std::int64_t seconds = ms / 1000;
-    const std::string s = plainText(static_cast<int>(seconds % 60));
-    const std::string twoDigits = seconds % 60 < 10 ? "0" + s : s;
+    const std::string secondsText = twoDigits(static_cast<int>(seconds % 60));
     if (seconds >= 3600)
         //: Hours, minutes and seconds (two digits each after the hours).
         return fill(translate("Statistics", "%1時間%2分%3秒"),
-                    {plainText(static_cast<int>(seconds / 3600)),
-                     seconds / 60 % 60 < 10 ? "0" + plainText(static_cast<int>(seconds / 60 % 60))
-                                            : plainText(static_cast<int>(seconds / 60 % 60)),
-                     twoDigits});
+                    {plainText(static_cast<int>(seconds / 3600)), twoDigits(static_cast<int>(seconds / 60 % 60)),
+                     secondsText});
     //: Minutes and seconds (two digits).
-    return fill(translate("Statistics", "%1分%2秒"), {plainText(static_cast<int>(seconds / 60)), twoDigits});
+    return fill(translate("Statistics", "%1分%2秒"), {plainText(static_cast<int>(seconds / 60)), secondsText});
 }
 
 namespace {
