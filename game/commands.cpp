@@ -172,13 +172,13 @@ const std::vector<CommandRow> commands = {
      //: The puzzles the computer has always made: any number of answers.
      .menuText = LUMIKADO_TEXT("Menus", "いつもの"),
      //: The Game menu's choice of how hard the computer's puzzles are.
-     .submenu = LUMIKADO_TEXT("Menus", "問題の難しさ")},
+     .submenu = LUMIKADO_TEXT("Menus", "難易度")},
     {.inputs = {LevelChosen{Level::easy}}, .menu = Menu::game, .place = 4,
-     .menuText = LUMIKADO_TEXT("Menus", "やさしい"), .submenu = "問題の難しさ"},
+     .menuText = LUMIKADO_TEXT("Menus", "やさしい"), .submenu = "難易度"},
     {.inputs = {LevelChosen{Level::medium}}, .menu = Menu::game, .place = 5,
-     .menuText = LUMIKADO_TEXT("Menus", "ふつう"), .submenu = "問題の難しさ"},
+     .menuText = LUMIKADO_TEXT("Menus", "ふつう"), .submenu = "難易度"},
     {.inputs = {LevelChosen{Level::hard}}, .menu = Menu::game, .place = 6,
-     .menuText = LUMIKADO_TEXT("Menus", "むずかしい"), .submenu = "問題の難しさ"},
+     .menuText = LUMIKADO_TEXT("Menus", "むずかしい"), .submenu = "難易度"},
     // The help windows close on Esc, as their buttons and frames close them.
     {.inputs = {chosen(Command::closeWindow)}, .where = KeysAct::inCompanion, .qtKeys = "Esc"},
 };
@@ -255,6 +255,12 @@ std::string menuTitle(Menu menu)
 
 std::string menuItemText(const CommandRow &row) { return row.menuText ? translate("Menus", row.menuText) : std::string(); }
 std::string submenuText(const CommandRow &row) { return row.submenu ? translate("Menus", row.submenu) : std::string(); }
+
+WayToStart wayToStart()
+{
+    const CommandRow &row = rowOf(Command::newPuzzle);
+    return {translate("Keys", row.what), translate("Keys", row.shownKeys)};
+}
 
 std::string keysReading()
 {

@@ -77,6 +77,15 @@ std::string menuTitle(Menu menu);
 std::string menuItemText(const CommandRow &row);
 std::string submenuText(const CommandRow &row);
 
+// The menu item that draws a computer puzzle and its key, in the player's
+// language as the key table names them ("ゲーム → 問題を解く", "Ctrl+N"):
+// the way a player without a puzzle is shown.
+struct WayToStart {
+    std::string item;
+    std::string key;
+};
+WayToStart wayToStart();
+
 // The board's keys, then the window's, as one spoken list (H).
 std::string keysReading();
 

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "game/keeping_texts.h"
 
+#include "game/commands.h"
 #include "game/number_text.h"
 #include "game/translation.h"
 
@@ -76,6 +77,14 @@ std::string startSentence(const StartNews &news, const State &state)
         add(said, cannotSaveSentence());
     if (news.resumed && !news.run && state.puzzles > 0)
         add(said, resumedSentence(state));
+    // An empty board says how to begin. Where the note already tells of a
+    // file, that fills it, and the first refusal of a key says the way.
+    if (said.empty() && state.puzzles == 0 && !state.making && !news.puzzleFollows) {
+        const WayToStart way = wayToStart();
+        //: Said at start while there is no puzzle: the menu item (%1) and key (%2) that draw one.
+        add(said, fill(translate("Keeping", "「%1」（%2）で始めてください。問題の種類は「ゲーム → 難易度」で選べます。"),
+                       {way.item, way.key}));
+    }
     return said;
 }
 

@@ -24,6 +24,7 @@ struct StartNews {
     std::optional<SetAside> statistics{};
     bool cannotSave = false;
     bool anotherRunning = false;  // another run holds the files: this one saves nothing
+    bool puzzleFollows = false;   // a code of the command line comes to the board next
 };
 
 // The one sentence of the start, or "" where there is nothing to say.

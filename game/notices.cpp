@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "game/notices.h"
 
+#include "game/commands.h"
 #include "game/number_text.h"
 #include "game/readings.h"
 #include "game/symbol_texts.h"
@@ -28,7 +29,12 @@ std::string noticeAnnouncement(Notice notice, const Screen &screen, std::string_
     case Notice::cursorStays: return cursorReading(screen);
     case Notice::nobodyPlaced: return translate("Readings", "Ａを置いてから答え合わせをしてください。");
     case Notice::alreadySolved: return translate("Readings", "もう正解しています。");
-    case Notice::noPuzzleYet: return translate("Readings", "まだ問題がありません。");
+    case Notice::noPuzzleYet:
+    {
+        const WayToStart way = wayToStart();
+        //: The way to a first puzzle follows: the menu item (%1) and its key (%2).
+        return fill(translate("Readings", "まだ問題がありません。「%1」（%2）で始めてください。"), {way.item, way.key});
+    }
     case Notice::notASquare: return translate("Readings", "のぞき窓には置けません。");
     case Notice::squareTaken: {
         const Symbol held = screen.cells[static_cast<std::size_t>(screen.cursor.cell)].held;
@@ -58,6 +64,7 @@ std::string noticeAnnouncement(Notice notice, const Screen &screen, std::string_
     case Notice::hintWhileMaking: return translate("Readings", "作っている問題にはヒントはありません。");
     //: Making a puzzle was given up; the puzzle on the board before is back as it was.
     case Notice::stoppedMaking: return translate("Readings", "作るのをやめて，前の問題に戻りました。");
+    case Notice::notMaking: return translate("Readings", "いまは問題を作っていません。");
     //: The whole window is now drawn at this size, in per cent of its own.
     case Notice::zoomed: return fill(translate("Readings", "拡大率 %1%"), {plainText(screen.zoom)});
     case Notice::zoomLargest: return translate("Readings", "これ以上は拡大できません。");

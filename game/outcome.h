@@ -47,6 +47,7 @@ enum class Notice {
     markOnMirror,        // a mark on a mirror's square
     hintWhileMaking,     // "ヒント" while a puzzle is made
     stoppedMaking,       // the puzzle before making is back
+    notMaking,           // "作るのをやめる" while no puzzle is made
     zoomed,              // the window is drawn at another size
     zoomLargest,         // no larger: 200 %, or as much as the screen holds
     zoomSmallest,        // no smaller than the window's own size

@@ -189,7 +189,7 @@ Outcome Rules::check()
     if (m_state.puzzles == 0 && !m_state.making)
         return noticing(Notice::noPuzzleYet);
     if (!m_state.placed[sideRowOf(symbol::personA)])
-        return noticing(Notice::nobodyPlaced);
+        return noticing(m_state.making ? Notice::stillMaking : Notice::nobodyPlaced);
     const LookoutsSeen seen = lookoutsSeen(m_state.board);
     Verdict verdict{0};
     for (int n = 0; n < lookoutCount; ++n)
@@ -445,8 +445,9 @@ std::optional<int> Rules::lookoutAgainst(const Candidates &placed) const
 
 Outcome Rules::stopMaking()
 {
-    // The menu item and its key are offered only while making.
-    if (!m_state.making || m_state.beforeMaking.empty())
+    if (!m_state.making)
+        return noticing(Notice::notMaking);
+    if (m_state.beforeMaking.empty())
         return {};
     // The level chosen meanwhile is the player's latest word.
     State before = m_state.beforeMaking.front();

@@ -378,6 +378,11 @@
         <source>保存できません。このまま遊べますが，続きは残りません。</source>
         <translation>Cannot save: play on, but this game will not be kept.</translation>
     </message>
+    <message>
+        <source>「%1」（%2）で始めてください。問題の種類は「ゲーム → 難易度」で選べます。</source>
+        <extracomment>Said at start while there is no puzzle: the menu item (%1) and key (%2) that draw one.</extracomment>
+        <translation>To begin, choose %1 (%2). Game → Difficulty chooses the kind of puzzle.</translation>
+    </message>
 </context>
 <context>
     <name>Keys</name>
@@ -865,11 +870,6 @@
         <translation>&amp;Classic</translation>
     </message>
     <message>
-        <source>問題の難しさ</source>
-        <extracomment>The Game menu&apos;s choice of how hard the computer&apos;s puzzles are.</extracomment>
-        <translation>&amp;Difficulty</translation>
-    </message>
-    <message>
         <source>やさしい</source>
         <translation>&amp;Easy</translation>
     </message>
@@ -905,6 +905,11 @@
     <message>
         <source>表示</source>
         <translation>&amp;View</translation>
+    </message>
+    <message>
+        <source>難易度</source>
+        <extracomment>The Game menu&apos;s choice of how hard the computer&apos;s puzzles are.</extracomment>
+        <translation>&amp;Difficulty</translation>
     </message>
 </context>
 <context>
@@ -1116,10 +1121,6 @@ Languages: Japanese (the original), English (translated by Lumikado Workshop)</t
         <translation>Already solved.</translation>
     </message>
     <message>
-        <source>まだ問題がありません。</source>
-        <translation>No puzzle yet.</translation>
-    </message>
-    <message>
         <source>のぞき窓には置けません。</source>
         <translation>Nothing can be placed on a lookout.</translation>
     </message>
@@ -1293,6 +1294,15 @@ Languages: Japanese (the original), English (translated by Lumikado Workshop)</t
         <source>もう%1を選んでいます。</source>
         <extracomment>Why a symbol&apos;s key did nothing: that symbol is selected already.</extracomment>
         <translation>%1 is already selected.</translation>
+    </message>
+    <message>
+        <source>まだ問題がありません。「%1」（%2）で始めてください。</source>
+        <extracomment>The way to a first puzzle follows: the menu item (%1) and its key (%2).</extracomment>
+        <translation>No puzzle yet. Choose %1 (%2) to start one.</translation>
+    </message>
+    <message>
+        <source>いまは問題を作っていません。</source>
+        <translation>You are not making a puzzle.</translation>
     </message>
 </context>
 <context>

@@ -98,6 +98,7 @@ void MainWindow::tellHowItStarted(bool codeFollows)
 {
     StartNews news = m_startNews;
     news.resumed = news.resumed && !codeFollows;
+    news.puzzleFollows = codeFollows;
     if (const std::string sentence = startSentence(news, state()); !sentence.empty())
         present(m_play.telling(sentence));
 }

@@ -326,9 +326,16 @@ private slots:
         QCOMPARE(q(startSentence({.resumed = true}, st)),
                  inLanguage("続きから：1問目の2回目，5人のうち2人を置いています。", "Resumed: No. 1, try 2; 2 of 5 placed."));
         QCOMPARE(q(startSentence({}, st)), QString());
-        QCOMPARE(q(startSentence({.resumed = true}, State{})), QString());
+        // An empty board says how to begin, where nothing else fills the note;
+        // not where a code comes to the board next, nor while making.
+        const QString wayIn = inLanguage("「ゲーム → 問題を解く」（Ctrl+N）で始めてください。問題の種類は「ゲーム → 難易度」で選べます。",
+                                         "To begin, choose Game → New Puzzle (Ctrl+N). Game → Difficulty chooses the kind of puzzle.");
+        QCOMPARE(q(startSentence({.resumed = true}, State{})), wayIn);
+        QCOMPARE(q(startSentence({}, State{})), wayIn);
+        QCOMPARE(q(startSentence({.puzzleFollows = true}, State{})), QString());
         const StartNews bad{.run = StartNews::SetAside{KeptTrouble::damaged, "state.bad-2026-12-21-101500"}};
-        QCOMPARE(q(startSentence(bad, State{})),
+        QVERIFY(!q(startSentence(bad, State{})).contains(wayIn));
+        QCOMPARE(q(startSentence(bad, st)),
                  inLanguage("保存していた続きは壊れていたので，最初から始めます。そのファイルは state.bad-2026-12-21-101500 "
                             "として残しました。",
                             "The saved game was damaged, so this is a fresh start. The file is kept as "
@@ -336,13 +343,16 @@ private slots:
         QCOMPARE(q(startSentence({.anotherRunning = true}, st)),
                  inLanguage("ほかのルミカドが動いているので，こちらでは保存しません。",
                             "Another Lumikado is running, so this one saves nothing."));
-        QCOMPARE(q(startSentence({.cannotSave = true}, State{})),
+        QCOMPARE(q(startSentence({.cannotSave = true}, st)),
                  inLanguage("保存できません。このまま遊べますが，続きは残りません。",
                             "Cannot save: play on, but this game will not be kept."));
         s.play.handle(chosen(Command::startMaking), false);
         QCOMPARE(q(startSentence({.resumed = true}, s.play.state())),
                  inLanguage("続きから：問題を作っています。5人のうち0人を置いています。",
                             "Resumed: making a puzzle; 0 of 5 placed."));
+        State makingFirst;
+        makingFirst.making = true;
+        QCOMPARE(q(startSentence({}, makingFirst)), QString());
     }
 
     void theStatisticsAreSentences()

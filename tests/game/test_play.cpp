@@ -34,6 +34,9 @@ Input chosen(Command c) { return input::CommandChosen{c}; }
 
 enum class Mode { none, solving, making };
 
+// Where a run can be when the player asks for something.
+enum class Phase { noPuzzle, solving, solved, solutionShown, making };
+
 // Where each symbol of the side column was last placed, as the screen says it.
 using Placements = std::vector<std::pair<Symbol, Cell>>;
 
@@ -41,6 +44,7 @@ using Placements = std::vector<std::pair<Symbol, Cell>>;
 
 Q_DECLARE_METATYPE(Steps)
 Q_DECLARE_METATYPE(Mode)
+Q_DECLARE_METATYPE(Phase)
 Q_DECLARE_METATYPE(Placements)
 Q_DECLARE_METATYPE(std::optional<Symbol>)
 Q_DECLARE_METATYPE(std::optional<Notice>)
@@ -673,6 +677,91 @@ private slots:
         QCOMPARE(play.shown.size(), boxes);
         QCOMPARE(play.state().board(3, 3), Symbol(0));
         QCOMPARE(play.status(), QString(" 1問目(2) 1回正答 1回誤答"));
+    }
+
+    // Every command and board key in every phase: what it does, or the
+    // reason it names for doing nothing.
+    void everyCommandInEveryPhase_data()
+    {
+        QTest::addColumn<Phase>("phase");
+        QTest::addColumn<Input>("input");
+        QTest::addColumn<std::optional<Notice>>("notice");
+        QTest::addColumn<QString>("other");  // "box", "placement", "mark", "hint" or ""
+        using N = Notice;
+        const std::optional<Notice> none;
+        const char *phases[] = {"no puzzle", "solving", "solved", "solution shown", "making"};
+        struct Expected {
+            std::optional<Notice> notice;
+            const char *other = "";
+        };
+        const auto row = [&](const char *what, Input input, std::array<Expected, 5> byPhase) {
+            for (int phase = 0; phase < 5; ++phase)
+                QTest::addRow("%s, %s", what, phases[phase])
+                    << Phase(phase) << input << byPhase[phase].notice << QString(byPhase[phase].other);
+        };
+        const Expected placed{none, "placement"};
+        row("check", chosen(Command::check),
+            {{{N::noPuzzleYet}, {N::nobodyPlaced}, {N::alreadySolved}, {N::puzzleOver}, {N::stillMaking}}});
+        row("hint", chosen(Command::hint),
+            {{{N::noPuzzleYet}, {none, "hint"}, {N::alreadySolved}, {N::puzzleOver}, {N::hintWhileMaking}}});
+        row("show solution", chosen(Command::showSolution),
+            {{{N::noPuzzleYet}, {N::solutionShown}, {N::alreadySolved}, {N::puzzleOver}, {N::stillMaking}}});
+        row("copy code", chosen(Command::copyCode),
+            {{{N::noPuzzleYet}, {N::codeCopied}, {N::codeCopied}, {N::codeCopied}, {N::codeWhenFinished}}});
+        row("new puzzle", chosen(Command::newPuzzle),
+            {{{N::newPuzzle}, {N::newPuzzle}, {N::newPuzzle}, {N::newPuzzle}, {N::stillMaking}}});
+        const Expected box{none, "box"};
+        row("make a puzzle", chosen(Command::startMaking), {{box, box, box, box, box}});
+        row("stop making", chosen(Command::stopMaking),
+            {{{N::notMaking}, {N::notMaking}, {N::notMaking}, {N::notMaking}, {N::stoppedMaking}}});
+        row("press", key(BoardKey::press),
+            {{{N::noPuzzleYet}, placed, {N::alreadySolved}, {N::puzzleOver}, placed}});
+        row("right press", key(BoardKey::secondaryPress),
+            {{{N::noPuzzleYet}, placed, {N::alreadySolved}, {N::puzzleOver}, {N::nothingToTakeAway}}});
+        row("mark", key(BoardKey::mark),
+            {{{N::noPuzzleYet}, {none, "mark"}, {N::alreadySolved}, {N::puzzleOver}, {N::marksWhenSolving}}});
+    }
+    void everyCommandInEveryPhase()
+    {
+        QFETCH(Phase, phase);
+        QFETCH(Input, input);
+        QFETCH(std::optional<Notice>, notice);
+        QFETCH(QString, other);
+
+        // Draws for two puzzles: a new puzzle while one is open draws a second.
+        std::vector<double> draws = testing::samplePuzzleDraws();
+        draws.insert(draws.end(), draws.begin(), draws.end());
+        Play play(draws);
+        switch (phase) {
+        case Phase::noPuzzle: break;
+        case Phase::solving: play.newPuzzle(); break;
+        case Phase::solved:
+            play.newPuzzle();
+            play.placePersons(samplePersons);
+            play.check();
+            QVERIFY(play.state().solved);
+            break;
+        case Phase::solutionShown:
+            play.newPuzzle();
+            play.apply(chosen(Command::showSolution));
+            break;
+        case Phase::making: play.startMaking(); break;
+        }
+        // The board's keys act on the cursor's square, free in every phase.
+        play.run({digit(3), digit(5)});
+        QCOMPARE(play.state().board[cellAt(play.game.cursor().cell)], symbol::empty);
+        const Outcome outcome = play.apply(input);
+        QCOMPARE(outcome.notice, notice);
+        QString did;
+        if (outcome.box)
+            did = "box";
+        else if (outcome.placement)
+            did = "placement";
+        else if (outcome.mark)
+            did = "mark";
+        else if (outcome.hint)
+            did = "hint";
+        QCOMPARE(did, other);
     }
 
     void commandsSayWhyNothingHappened()

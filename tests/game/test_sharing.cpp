@@ -117,7 +117,8 @@ private slots:
         Run run;
         Presentation p = run.play.handle(chosen(Command::copyCode), false);
         QVERIFY(p.clipboard.empty());
-        QCOMPARE(q(p.sentence), inLanguage("まだ問題がありません。", "No puzzle yet."));
+        QCOMPARE(q(p.sentence), inLanguage("まだ問題がありません。「ゲーム → 問題を解く」（Ctrl+N）で始めてください。",
+                                         "No puzzle yet. Choose Game → New Puzzle (Ctrl+N) to start one."));
         run.play.handle(chosen(Command::newPuzzle), true);
         run.play.handle(chosen(Command::startMaking), true);
         p = run.play.handle(chosen(Command::copyCode), true);
@@ -277,7 +278,8 @@ private slots:
     void theSolutionIsNotOfferedWhereThereIsNone()
     {
         Run run;
-        QCOMPARE(q(run.play.handle(chosen(Command::showSolution), false).sentence), inLanguage("まだ問題がありません。", "No puzzle yet."));
+        QCOMPARE(q(run.play.handle(chosen(Command::showSolution), false).sentence), inLanguage("まだ問題がありません。「ゲーム → 問題を解く」（Ctrl+N）で始めてください。",
+                                         "No puzzle yet. Choose Game → New Puzzle (Ctrl+N) to start one."));
         run.play.handle(chosen(Command::newPuzzle), true);
         run.play.handle(chosen(Command::startMaking), true);
         QVERIFY(q(run.play.handle(chosen(Command::showSolution), true).sentence).startsWith(inLanguage("問題を作っている途中です", "You are making")));

@@ -122,7 +122,9 @@ private slots:
         {
             Kept k(dir);
             QVERIFY(k.ok);
-            QCOMPARE(k.note(), QString());  // a fresh start says nothing
+            // A fresh start says how to begin.
+            QCOMPARE(k.note(), inLanguage("「ゲーム → 問題を解く」（Ctrl+N）で始めてください。問題の種類は「ゲーム → 難易度」で選べます。",
+                                          "To begin, choose Game → New Puzzle (Ctrl+N). Game → Difficulty chooses the kind of puzzle."));
             MessageBoxWatcher boxes;
             k.window.newPuzzleAction()->trigger();
             k.click({3, 4});

@@ -84,7 +84,7 @@ private slots:
         QStringList game;
         for (QAction *a : s.window.menuBar()->actions()[0]->menu()->actions())
             game << (a->isSeparator() ? "-" : a->text());
-        QCOMPARE(game, inLanguage("問題を解く|作って解かせる|作るのをやめる|問題の難しさ|問題コードをコピー|問題コードを入力…|記録|-|終わり",
+        QCOMPARE(game, inLanguage("問題を解く|作って解かせる|作るのをやめる|難易度|問題コードをコピー|問題コードを入力…|記録|-|終わり",
                                       "&New Puzzle|&Make a Puzzle|&Stop Making|&Difficulty|&Copy Puzzle Code|&Enter Puzzle Code…|S&tatistics|-|&Quit")
                            .split('|'));
         QStringList levels;

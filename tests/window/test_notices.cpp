@@ -181,16 +181,20 @@ private slots:
             "Column 1, row 8: empty");
         row("a check before A stands anywhere", Start::solving, {"4", "4", "Shift+B"}, "Ctrl+K",
             "Ａを置いてから答え合わせをしてください。", "Place A before checking the answer.");
+        // While making, the made puzzle is what stands in the way.
+        row("a check while making before A stands anywhere", Start::making, {}, "Ctrl+K",
+            "問題を作っている途中です。できたら「終」を押してください。",
+            "You are making a puzzle. When it is finished, click ✓ (Done).");
         row("a check after solving", Start::solved, {}, "Ctrl+K", "もう正解しています。", "Already solved.");
         row("a click after solving", Start::solved, {}, "click 3,3", "もう正解しています。",
             "Already solved.");
-        row("a press before the first puzzle", Start::fresh, {}, "Return", "まだ問題がありません。",
-            "No puzzle yet.");
+        row("a press before the first puzzle", Start::fresh, {}, "Return", "まだ問題がありません。「ゲーム → 問題を解く」（Ctrl+N）で始めてください。",
+            "No puzzle yet. Choose Game → New Puzzle (Ctrl+N) to start one.");
         // There is no Ａ to place before there is a puzzle.
-        row("a check before the first puzzle", Start::fresh, {}, "Ctrl+K", "まだ問題がありません。",
-            "No puzzle yet.");
-        row("a click before the first puzzle", Start::fresh, {}, "click 4,4", "まだ問題がありません。",
-            "No puzzle yet.");
+        row("a check before the first puzzle", Start::fresh, {}, "Ctrl+K", "まだ問題がありません。「ゲーム → 問題を解く」（Ctrl+N）で始めてください。",
+            "No puzzle yet. Choose Game → New Puzzle (Ctrl+N) to start one.");
+        row("a click before the first puzzle", Start::fresh, {}, "click 4,4", "まだ問題がありません。「ゲーム → 問題を解く」（Ctrl+N）で始めてください。",
+            "No puzzle yet. Choose Game → New Puzzle (Ctrl+N) to start one.");
         row("a press on a lookout", Start::solving, {"Up"}, "Space", "のぞき窓には置けません。",
             "Nothing can be placed on a lookout.");
         row("a click on a lookout", Start::solving, {}, "click 0,5", "のぞき窓には置けません。",
