@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QWidget>
 
+#include <algorithm>
 #include <type_traits>
 #include <vector>
 
@@ -52,6 +53,12 @@ public:
     W *operator[](int index) const { return m_elements[index]; }
     const Box &box(int index) const { return m_boxes[index]; }
     int size() const { return static_cast<int>(m_elements.size()); }
+    // The index of `widget`, or -1 where it is none of the elements.
+    int indexOf(const QWidget *widget) const
+    {
+        const auto at = std::find(m_elements.begin(), m_elements.end(), widget);
+        return at == m_elements.end() ? -1 : static_cast<int>(at - m_elements.begin());
+    }
 
 private:
     static void copyLook(const W &from, W &to)

@@ -187,8 +187,15 @@ void MainWindow::buildSideColumn()
         }
     }
 
-    for (int k = 0; k < sideRows; ++k)
-        connect(m_symbolButtons[k], &QPushButton::clicked, this, [this, k] { perform(input::SideButton{k}); });
+    for (int k = 0; k < sideRows; ++k) {
+        QPushButton *button = m_symbolButtons[k];
+        // A click leaves the keyboard on the board, where the next key acts;
+        // Tab still stops at each button.
+        button->setFocusPolicy(Qt::TabFocus);
+        button->installEventFilter(this);
+        connect(button, &QPushButton::clicked, this,
+                [this, k, button] { perform(input::SideButton{k}, !button->hasFocus()); });
+    }
 }
 
 void MainWindow::buildRulers()
@@ -244,7 +251,24 @@ void MainWindow::buildBoard()
     }
 }
 
-void MainWindow::perform(const Input &input)
+bool MainWindow::eventFilter(QObject *watched, QEvent *event)
+{
+    // The board's keys, typed with the keyboard on a side button, act on the
+    // board, and the keyboard goes there; Space and Enter press the button.
+    if (event->type() == QEvent::KeyPress && watched->isWidgetType() &&
+        m_symbolButtons.indexOf(static_cast<QWidget *>(watched)) >= 0) {
+        const auto &key = static_cast<const QKeyEvent &>(*event);
+        const bool pressesTheButton =
+            key.key() == Qt::Key_Space || key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter;
+        if (const std::optional<Input> input = inputOf(key, KeysAct::onBoard); input && !pressesTheButton) {
+            perform(*input, true);
+            return true;
+        }
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void MainWindow::perform(const Input &input, bool toTheBoard)
 {
     if (const auto *chosen = std::get_if<input::CommandChosen>(&input)) {
         switch (chosen->command) {
@@ -264,7 +288,7 @@ void MainWindow::perform(const Input &input)
         default: break;
         }
     }
-    Presentation p = m_play.handle(input, keyboardOnBoard());
+    Presentation p = m_play.handle(input, toTheBoard || keyboardOnBoard());
     // The mouse passing over the board changes only the line drawn: a
     // note, a hint's frames and the reader's last sentence stay.
     if (std::holds_alternative<input::Hover>(input)) {

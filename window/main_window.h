@@ -103,6 +103,7 @@ public:
 
 protected:
     void closeEvent(QCloseEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
     void showEvent(QShowEvent *event) override;
 
 private:
@@ -139,8 +140,9 @@ private:
     // window has the keyboard): it goes with every input.
     bool keyboardOnBoard() const;
     // What the player did: the window's own commands it does itself, the
-    // rest the game does and the window shows.
-    void perform(const Input &input);
+    // rest the game does and the window shows; `toTheBoard`, the keyboard
+    // goes to the board's cursor with it.
+    void perform(const Input &input, bool toTheBoard = false);
     // The help windows close on the table's keys.
     void closesLikeTheTableSays(toolkit::CompanionWindow &window);
 

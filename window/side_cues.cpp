@@ -35,14 +35,26 @@ bool SideCues::eventFilter(QObject *watched, QEvent *event)
     // and the buttons over them.
     if (watched == &m_background && event->type() == QEvent::Paint) {
         QPainter painter(&m_background);
-        // Black and white on the window's green are 4 : 1 and 5 : 1.
+        // Black and white on the window's green are 4 : 1 and 5 : 1; the
+        // frame is solid and the ring dotted, told apart without colour
+        // where both are on one button or side by side.
         if (!m_selected.isEmpty()) {
             painter.setPen(QPen(Qt::black, penWidth));
             painter.drawRect(m_selected);
         }
         if (!m_focused.isEmpty()) {
-            painter.setPen(QPen(Qt::white, penWidth));
-            painter.drawRect(m_focused);
+            // Dots of the pen's width, a dot's room apart, on the line the
+            // frame's pen would cover.
+            const QRect r = m_focused.adjusted(-penWidth / 2, -penWidth / 2, penWidth / 2, penWidth / 2);
+            const auto dot = [&](int x, int y) { painter.fillRect(x, y, penWidth, penWidth, Qt::white); };
+            for (int x = r.left(); x <= r.right() - penWidth + 1; x += 2 * penWidth) {
+                dot(x, r.top());
+                dot(x, r.bottom() - penWidth + 1);
+            }
+            for (int y = r.top(); y <= r.bottom() - penWidth + 1; y += 2 * penWidth) {
+                dot(r.left(), y);
+                dot(r.right() - penWidth + 1, y);
+            }
         }
     }
     return QObject::eventFilter(watched, event);

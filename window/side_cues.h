@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
-// What the side column shows besides colour: a dark frame round the button
-// of the selected row (its labels also turn green), and a white ring round
-// the button the keyboard is on. Painted on the window's background, behind
+// What the side column shows besides colour: a solid dark frame round the
+// button of the selected row (its labels also turn green), and a dotted white
+// ring round the button the keyboard is on. Painted on the window's background, behind
 // the buttons, in the room between them: no widget of its own, so nothing
 // for a reader or the mouse to meet.
 #pragma once

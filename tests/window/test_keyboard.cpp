@@ -347,17 +347,92 @@ private slots:
         QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Escape);
     }
 
-    // A mouse-only player sees what a mouse-only player always saw: a click
-    // on the board leaves the focus on the button last clicked.
-    void aClickOnTheBoardTakesNoFocus()
+    // A mouse-only player sees what a mouse-only player always saw: no
+    // cursor's frame after clicks. The keyboard waits on the board.
+    void aClickDrawsNoFrame()
     {
         OpenWindow s;
         QVERIFY(s.ok);
         QTest::mouseClick(s.window.symbolButton(2), Qt::LeftButton);
         QTest::mouseClick(s.cell(1, 7), Qt::LeftButton);
         QCOMPARE(s.cell(1, 7)->text(), QStringLiteral("Ｃ"));
-        QCOMPARE(QApplication::focusWidget(), s.window.symbolButton(2));
+        QCOMPARE(QApplication::focusWidget(), s.cell(1, 7));
         QVERIFY(!framed(s.cell(1, 7)));
+    }
+
+    // Wherever the keyboard was left, by a click on a side button or ✓, on a
+    // button by Tab, or after the menus were opened and closed, the next key
+    // of the board acts on the board.
+    void theBoardsKeysAlwaysReachTheBoard_data()
+    {
+        QTest::addColumn<int>("start");
+        QTest::addColumn<QString>("before");
+        QTest::addColumn<QStringList>("keys");
+        QTest::addColumn<QStringList>("squares");
+        const QStringList mirrors = testing::sampleMirrorRows();
+        const QStringList empty = testing::emptyRows();
+        const auto with = testing::withGlyph;
+        QTest::newRow("after a click on a side button")
+            << int(OpenWindow::solving) << "click B" << QStringList{"3", "5", "Space"} << with(mirrors, 3, 5, "Ｂ");
+        QTest::newRow("after a click on a side button, the keyboard on another")
+            << int(OpenWindow::solving) << "click B from D" << QStringList{"3", "5", "Space"} << with(mirrors, 3, 5, "Ｂ");
+        QTest::newRow("Shift and a letter after a click on a side button")
+            << int(OpenWindow::solving) << "click B" << QStringList{"3", "5", "Shift+C"} << with(mirrors, 3, 5, "Ｃ");
+        QTest::newRow("after a click on ✓ and its box")
+            << int(OpenWindow::making) << "click finish" << QStringList{"4", "4", "Shift+B"} << with(empty, 4, 4, "Ｂ");
+        QTest::newRow("on a side button reached by Tab")
+            << int(OpenWindow::solving) << "focus D" << QStringList{"2", "3", "Space"} << with(mirrors, 2, 3, "Ａ");
+        QTest::newRow("Shift and a letter on a side button reached by Tab")
+            << int(OpenWindow::solving) << "focus D" << QStringList{"2", "3", "Shift+E"} << with(mirrors, 2, 3, "Ｅ");
+        QTest::newRow("after the menus opened and closed")
+            << int(OpenWindow::solving) << "menus" << QStringList{"2", "3", "Space"} << with(mirrors, 2, 3, "Ａ");
+    }
+    void theBoardsKeysAlwaysReachTheBoard()
+    {
+        QFETCH(int, start);
+        QFETCH(QString, before);
+        QFETCH(QStringList, keys);
+        QFETCH(QStringList, squares);
+        OpenWindow s{OpenWindow::Start(start)};
+        QVERIFY(s.ok);
+        testing::MessageBoxWatcher boxes;
+        if (before == "click B from D")
+            s.window.symbolButton(3)->setFocus(Qt::TabFocusReason);
+        if (before.startsWith("click B")) {
+            QTest::mouseClick(s.window.symbolButton(1), Qt::LeftButton);
+        } else if (before == "click finish") {
+            QTest::mouseClick(s.window.symbolButton(finishRow), Qt::LeftButton);
+            QVERIFY(QTest::qWaitForWindowActive(&s.window));
+        } else if (before == "focus D") {
+            s.window.symbolButton(3)->setFocus(Qt::TabFocusReason);
+        } else if (before == "menus") {
+            s.cell(1, 8)->setFocus();
+            QTest::keyClick(s.cell(1, 8), Qt::Key_Alt);
+            QTRY_VERIFY(s.window.menuBar()->activeAction());
+            QTest::keyClick(s.window.menuBar(), Qt::Key_Down);
+            QTRY_VERIFY(QApplication::activePopupWidget());
+            QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Escape);
+            QTRY_VERIFY(!QApplication::activePopupWidget());
+            QTest::keyClick(s.window.menuBar(), Qt::Key_Escape);
+            QTRY_VERIFY(!s.window.menuBar()->activeAction());
+        }
+        // A click leaves no ring on a button it did not press.
+        if (before.startsWith("click"))
+            QVERIFY(qobject_cast<BoardCell *>(QApplication::focusWidget()));
+        s.type(keys);
+        QCOMPARE(testing::squareRows(s.window.state().board), testing::rows(squares));
+        QVERIFY(qobject_cast<BoardCell *>(QApplication::focusWidget()));
+    }
+
+    // Space on a button reached by Tab presses that button: the keyboard stays.
+    void spaceOnASideButtonPressesIt()
+    {
+        OpenWindow s;
+        QVERIFY(s.ok);
+        s.window.symbolButton(3)->setFocus(Qt::TabFocusReason);
+        s.type({"Space"});
+        QCOMPARE(s.window.state().selected, symbol::personD);
+        QCOMPARE(QApplication::focusWidget(), s.window.symbolButton(3));
     }
 
     void anInputMethodLeavesTheBoardItsKeys()

@@ -356,9 +356,27 @@ private slots:
         };
         const qreal ratio = shot.devicePixelRatio();
         const auto pixel = [&](QPoint at) { return shot.pixelColor((QPointF(at) * ratio).toPoint()); };
-        const QColor green = pixel(cues.focusRing().topLeft() + QPoint(-4, -4));
-        const QColor frame = pixel({cues.selectedFrame().center().x(), cues.selectedFrame().top()});
-        const QColor ring = pixel({cues.focusRing().center().x(), cues.focusRing().top()});
+        // The window's ground, read between the ring and the next button.
+        const QColor green = pixel({cues.focusRing().center().x(), cues.focusRing().bottom() + 4});
+        QCOMPARE(green, qColour(Colour::green));
+        // Along the top edge of each: the frame is one line, the ring broken
+        // into dots with the green between them, so they differ in shape.
+        const auto topEdge = [&](const QRect &r) {
+            QSet<QRgb> seen;
+            for (int x = r.left() + 3; x < r.right() - 3; ++x)
+                seen << pixel({x, r.top()}).rgb();
+            return seen;
+        };
+        const QSet<QRgb> frameEdge = topEdge(cues.selectedFrame());
+        const QSet<QRgb> ringEdge = topEdge(cues.focusRing());
+        QCOMPARE(frameEdge.size(), 1);
+        QVERIFY(ringEdge.contains(green.rgb()));
+        QVERIFY(ringEdge.size() >= 2);
+        const QColor frame = QColor(*frameEdge.begin());
+        QColor ring = green;
+        for (const QRgb c : ringEdge)
+            if (contrast(QColor(c), green) > contrast(ring, green))
+                ring = QColor(c);
         QVERIFY2(contrast(frame, green) >= 3, qPrintable(frame.name() + " on " + green.name()));
         QVERIFY2(contrast(ring, green) >= 3, qPrintable(ring.name() + " on " + green.name()));
         QVERIFY(frame != ring);
