@@ -41,11 +41,19 @@ std::string fill(std::string_view pattern, std::initializer_list<std::string_vie
 
 namespace {
 
-bool acts(char32_t c)
+// A control, a format character (Unicode's Cf), a line or paragraph
+// separator, or a space other than U+0020: each acts, or shows as nothing a
+// player can tell from a plain space or from no character at all.
+bool showsAsNothing(char32_t c)
 {
-    return c < 0x20 || (c >= 0x7F && c <= 0x9F) || c == 0x061C || (c >= 0x200B && c <= 0x200F) ||
-           (c >= 0x2028 && c <= 0x202E) || (c >= 0x2060 && c <= 0x206F) || c == 0xFEFF ||
-           (c >= 0xFFF9 && c <= 0xFFFB);
+    const auto in = [c](char32_t first, char32_t last) { return c >= first && c <= last; };
+    const bool control = c < 0x20 || in(0x7F, 0x9F);
+    const bool space = c == 0xA0 || c == 0x1680 || in(0x2000, 0x200A) || c == 0x202F || c == 0x205F || c == 0x3000;
+    const bool format = c == 0xAD || in(0x600, 0x605) || c == 0x61C || c == 0x6DD || c == 0x70F || c == 0x180E ||
+                        in(0x200B, 0x200F) || in(0x2028, 0x202E) || in(0x2060, 0x206F) || c == 0xFEFF ||
+                        in(0xFFF9, 0xFFFB) || c == 0x110BD || in(0x1BCA0, 0x1BCA3) || in(0x1D173, 0x1D17A) ||
+                        c == 0xE0001 || in(0xE0020, 0xE007F);
+    return control || space || format;
 }
 
 
@@ -63,7 +71,7 @@ std::string shownSafely(std::string_view text)
             ++at;
             continue;
         }
-        if (acts(c)) {
+        if (showsAsNothing(c)) {
             std::snprintf(escaped, sizeof escaped, "U+%04X", static_cast<unsigned>(c));
             shown += escaped;
         } else {

@@ -34,8 +34,9 @@ std::string fill(std::string_view pattern, std::initializer_list<std::string_vie
 
 // Typed or pasted text as it may be shown or printed: a character that would
 // act instead of showing (a control, such as a terminal's escape, or a
-// change of writing direction) is written as "U+001B", and a byte that is
-// not UTF-8 as "0xFF".
+// change of writing direction) or that shows as nothing a player can tell
+// apart (a no-break space, a zero-width joiner) is written as "U+001B", and
+// a byte that is not UTF-8 as "0xFF".
 std::string shownSafely(std::string_view text);
 
 }  // namespace lumikado

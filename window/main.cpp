@@ -68,6 +68,15 @@ Asked readCommandLine(const QStringList &arguments)
     parser.addOption(help);
     parser.addOption(version);
     parser.addPositionalArgument(QStringLiteral("CODE"), q(texts.codeArgument), QStringLiteral("[CODE]"));
+    // Qt names an option by what stands between its dashes and "=", which
+    // for "--=x" is nothing: the refusal names the argument as typed.
+    for (const QString &argument : arguments.mid(1)) {
+        if (argument == QLatin1String("--"))
+            break;
+        const QString name = argument.section('=', 0, 0);
+        if (argument.size() > 1 && argument.startsWith('-') && name.count('-') == name.size())
+            return {{}, refused(QCoreApplication::translate("QCommandLineParser", "Unknown option '%1'.").arg(argument))};
+    }
     if (!parser.parse(arguments))
         return {{}, refused(parser.errorText())};
     if (parser.isSet(help)) {

@@ -159,6 +159,10 @@ private slots:
         QTest::newRow("a change of direction") << QString(code).replace(9, 1, QChar(0x202E))
                                                << "「U+202E」はコードに使えない文字です。"
                                                << "A puzzle code cannot contain “U+202E”.";
+        // Shown as what it is: a no-break space looks like the blank that would be allowed.
+        QTest::newRow("a no-break space") << QString(code).replace(9, 1, QChar(0xA0))
+                                          << "「U+00A0」はコードに使えない文字です。"
+                                          << "A puzzle code cannot contain “U+00A0”.";
         QTest::newRow("too short") << code.left(20) << "コードが短すぎます。" << "The code is too short.";
         QTest::newRow("too long") << code + "-ABCDE-FGHJK" << "コードが長すぎます。" << "The code is too long.";
         QTest::newRow("mistyped") << wrong << "打ち間違いがあるようです。確かめてください。"
@@ -198,6 +202,15 @@ private slots:
         QTest::newRow("bidi override and isolate")
             << QByteArray("\xe2\x80\xae" "ab" "\xe2\x81\xa6") << QByteArray("U+202EabU+2066");
         QTest::newRow("not UTF-8") << QByteArray("a\xff\xc3") << QByteArray("a0xFF0xC3");
+        // Spaces but the plain one, and characters that show as nothing.
+        QTest::newRow("a no-break space") << QByteArray("LK1\xc2\xa0" "2") << QByteArray("LK1U+00A02");
+        QTest::newRow("a plain space stays") << QByteArray("LK1 2") << QByteArray("LK1 2");
+        QTest::newRow("an ideographic and a thin space")
+            << QByteArray("\xe3\x80\x80" "a" "\xe2\x80\x89") << QByteArray("U+3000aU+2009");
+        QTest::newRow("a soft hyphen and a zero-width joiner")
+            << QByteArray("a\xc2\xad" "b" "\xe2\x80\x8d") << QByteArray("aU+00ADbU+200D");
+        QTest::newRow("a byte order mark and a tag")
+            << QByteArray("\xef\xbb\xbf" "a" "\xf3\xa0\x80\x81") << QByteArray("U+FEFFaU+E0001");
         QTest::newRow("an overlong slash") << QByteArray("\xc0\xaf") << QByteArray("0xC00xAF");
     }
     void whatCannotBeShownIsWrittenOut()

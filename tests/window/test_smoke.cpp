@@ -130,6 +130,11 @@ private slots:
             << "lumikado: Unknown options: platform, stylesheet.\n";
         QTest::newRow("an unknown option") << one << QStringList{"--solve"} << "en" << 2 << ""
                                            << "lumikado: Unknown option 'solve'.\n";
+        // An option with no name between its dashes and "=" is named as typed.
+        QTest::newRow("an option with no name") << one << QStringList{"--=x"} << "en" << 2 << ""
+                                                << "lumikado: Unknown option '--=x'.\n";
+        QTest::newRow("an option of one dash with no name") << one << QStringList{"-=x"} << "ja" << 2 << ""
+                                                            << "lumikado: '-=x' は未知のオプションです。\n";
         QTest::newRow("not a code") << one << QStringList{"hello"} << "ja" << 2 << ""
                                     << "lumikado: ルミカドの問題コードではありません。\n";
         QTest::newRow("a mistyped code") << one << QStringList{"LK1-20344-KS4CM-02BE3-71Y7W-5MBZ6-8CH"} << "en" << 2
