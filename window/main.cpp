@@ -11,6 +11,7 @@
 #include "game/command_line_texts.h"
 #include "game/translation.h"
 #include "toolkit/display_guard.h"
+#include "toolkit/session_bus.h"
 #include "toolkit/state_directory.h"
 #include "window/application.h"
 #include "window/language.h"
@@ -120,6 +121,7 @@ int main(int argc, char **argv)
     if (asked.exitStatus)
         return *asked.exitStatus;
 
+    lumikado::toolkit::keepToTheDesktopsBus();
     std::optional<lumikado::DisplayGuard> guard(std::in_place, asked.noDisplay);
     QApplication app(qtArgc, qtArgv);
     guard.reset();

@@ -13,6 +13,7 @@
 #include <QImage>
 #include <QPixmap>
 #include <QScreen>
+#include <QDir>
 #include <QTemporaryDir>
 
 #include "engine/board.h"
@@ -436,6 +437,39 @@ private slots:
 
         const QString ended = display.endThroughWindow(app, "ルミカド");
         QVERIFY2(ended.isEmpty(), qPrintable(ended));
+    }
+
+    // Started where no session bus is named and the user runs none, the
+    // program starts no bus of its own (libdbus would run dbus-launch, and
+    // its bus outlive the game): it starts no program at all.
+    void startsNoBusOfItsOwn()
+    {
+        VirtualDisplay display;
+        QVERIFY2(!display.name().isEmpty(), "Xvfb did not start");
+        QTemporaryDir root;
+        QProcessEnvironment env = display.environment();
+        env.remove("DBUS_SESSION_BUS_ADDRESS");
+        QVERIFY(QDir().mkpath(root.path() + "/runtime"));
+        QFile::setPermissions(root.path() + "/runtime", QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        env.insert("XDG_RUNTIME_DIR", root.path() + "/runtime");
+        env.insert("XDG_STATE_HOME", root.path() + "/state");
+        const QString log = root.path() + "/exec.log";
+        QProcess traced;
+        traced.setProcessEnvironment(env);
+        traced.start("strace", {"-f", "-qq", "-e", "trace=execve,execveat", "-o", log, "--", LUMIKADO_BINARY});
+        QVERIFY2(traced.waitForStarted(5000), qPrintable(traced.errorString()));
+        const lumikado::testing::XWindows x(display.name());
+        QCOMPARE(shownWindows(x, 1, false).size(), 1);
+        // Long enough for the accessibility bridge and the theme to ask for the bus.
+        QTest::qWait(1000);
+        const QString ended = display.endThroughWindow(traced, "ルミカド");
+        QVERIFY2(ended.isEmpty(), qPrintable(ended));
+        QFile file(log);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QStringList calls = QString::fromUtf8(file.readAll()).split('\n', Qt::SkipEmptyParts);
+        QVERIFY(!calls.isEmpty());
+        for (const QString &call : calls)
+            QVERIFY2(call.contains("execve(\"" LUMIKADO_BINARY "\""), qPrintable(call));
     }
 };
 
