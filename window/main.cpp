@@ -52,6 +52,10 @@ struct Asked {
     QByteArray noDisplay{};  // said where no window can open
 };
 
+// Qt's own refusal of an option, in the words of Qt's catalogue.
+constexpr char qtsContext[] = "QCommandLineParser";
+constexpr char unknownOption[] = "Unknown option '%1'.";
+
 // Read without a display, so that --help, --version and a bad code are
 // answered in a terminal too.
 Asked readCommandLine(const QStringList &arguments)
@@ -76,7 +80,7 @@ Asked readCommandLine(const QStringList &arguments)
             break;
         const QString name = argument.section('=', 0, 0);
         if (argument.size() > 1 && argument.startsWith('-') && name.count('-') == name.size())
-            return {{}, refused(QCoreApplication::translate("QCommandLineParser", "Unknown option '%1'.").arg(argument))};
+            return {{}, refused(QCoreApplication::translate(qtsContext, unknownOption).arg(argument))};
     }
     if (!parser.parse(arguments))
         return {{}, refused(parser.errorText())};

@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: MIT
 // reaper COMMAND [ARGS]: runs a test and, however it ends (a crash, an abort,
 // a signal), ends every process it started before returning its status.
-// The test keeps its state in a fresh directory of its own, removed after,
-// so that no test resumes another's run or the player's.
+// The test keeps its state and its temporary files in a fresh directory of
+// its own, removed after however it ended, so that no test resumes another's
+// run or the player's, and none leaves a folder behind.
 //
 // It is the child subreaper of all it starts: a process whose parent ended,
 // a daemon that forked itself away or a server in a session of its own comes
@@ -114,14 +115,22 @@ int removeOne(const char *path, const struct stat *, int, struct FTW *)
     return ::remove(path);
 }
 
-// The state directory's home: $XDG_STATE_HOME for the test, "" where none could be made.
-std::string freshStateHome()
+// The test's own directory, holding its $XDG_STATE_HOME and its $TMPDIR;
+// "" where none could be made.
+std::string freshTestDirectory()
 {
     const char *tmp = std::getenv("TMPDIR");
-    std::string name = std::string(tmp && *tmp ? tmp : "/tmp") + "/lumikado-state-XXXXXX";
+    std::string name = std::string(tmp && *tmp ? tmp : "/tmp") + "/lumikado-test-XXXXXX";
     if (!::mkdtemp(name.data()))
         return {};
-    ::setenv("XDG_STATE_HOME", name.c_str(), 1);
+    // Open to every user as /tmp is: a test run as root may drop to
+    // another user, who must still reach the folders it made there.
+    const std::string state = name + "/state", temporary = name + "/tmp";
+    if (::chmod(name.c_str(), 0755) != 0 || ::mkdir(state.c_str(), 0700) != 0 ||
+        ::mkdir(temporary.c_str(), 0700) != 0 || ::chmod(temporary.c_str(), 01777) != 0)
+        return name;
+    ::setenv("XDG_STATE_HOME", state.c_str(), 1);
+    ::setenv("TMPDIR", temporary.c_str(), 1);
     return name;
 }
 
@@ -145,7 +154,7 @@ int main(int argc, char **argv)
     // then is lost, but it must go on ending what is left.
     std::signal(SIGPIPE, SIG_IGN);
     const pid_t runner = ::getppid();
-    const std::string stateHome = freshStateHome();
+    const std::string ownDirectory = freshTestDirectory();
 
     const pid_t pid = ::fork();
     if (pid < 0) {
@@ -180,8 +189,8 @@ int main(int argc, char **argv)
     }
     test = 0;
     endTheRest();
-    if (!stateHome.empty())
-        ::nftw(stateHome.c_str(), removeOne, 16, FTW_DEPTH | FTW_PHYS);
+    if (!ownDirectory.empty())
+        ::nftw(ownDirectory.c_str(), removeOne, 16, FTW_DEPTH | FTW_PHYS);
     if (WIFSIGNALED(status)) {
         std::fprintf(stderr, "reaper: the test ended by signal %d (%s)\n", WTERMSIG(status),
                      strsignal(WTERMSIG(status)));

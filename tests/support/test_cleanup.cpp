@@ -41,11 +41,19 @@ QByteArray newMark(const char *kind)
     return "LUMIKADO_TEST_RUN=" + QByteArray(kind) + "-" +
            QByteArray::number(QRandomGenerator::global()->generate64());
 }
-QProcessEnvironment markedWith(const QByteArray &mark)
+// With `temporary` as the temporary directory, where the reaper makes the test's.
+QProcessEnvironment markedWith(const QByteArray &mark, const QString &temporary)
 {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert("LUMIKADO_TEST_RUN", QString::fromLatin1(mark.mid(mark.indexOf('=') + 1)));
+    env.insert("TMPDIR", temporary);
     return env;
+}
+
+// What is left in a directory.
+QStringList leftIn(const QString &path)
+{
+    return QDir(path).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
 }
 
 }  // namespace
@@ -73,8 +81,10 @@ private slots:
         const QByteArray mark = newMark("crash");
         QTemporaryDir dir;
         const QString pids = dir.filePath("pids");
+        const QString temporary = dir.filePath("tmp");
+        QVERIFY(QDir().mkpath(temporary));
         QProcess test;
-        test.setProcessEnvironment(markedWith(mark));
+        test.setProcessEnvironment(markedWith(mark, temporary));
         test.start(LUMIKADO_REAPER, {"dbus-run-session", "--config-file=" LUMIKADO_SESSION_BUS, "--",
                                      LUMIKADO_CRASH_MID_TEST, pids});
         QVERIFY(test.waitForFinished(60000));
@@ -94,6 +104,8 @@ private slots:
         }
         const QStringList left = marked(mark);
         QVERIFY2(left.isEmpty(), qPrintable(left.join('\n')));
+        // Its state and the temporary folders of the programs it started go with it.
+        QVERIFY2(leftIn(temporary).isEmpty(), qPrintable(leftIn(temporary).join(' ')));
     }
 
     // A person stops the whole run (CTest) while a test is running: CTest
@@ -110,8 +122,10 @@ private slots:
         const QByteArray mark = newMark("stop");
         QTemporaryDir dir;
         const QString pids = dir.filePath("pids");
+        const QString temporary = dir.filePath("tmp");
+        QVERIFY(QDir().mkpath(temporary));
         QProcess run;
-        run.setProcessEnvironment(markedWith(mark));
+        run.setProcessEnvironment(markedWith(mark, temporary));
         // The runner stands in for CTest: it waits for the reaper, whose
         // stderr is the runner's.
         run.start("bash", {"-c", "\"$@\"; :", "runner", LUMIKADO_REAPER, "dbus-run-session",
@@ -128,6 +142,7 @@ private slots:
         QVERIFY(run.waitForFinished(10000));
         run.close();  // and nobody reads what the reaper says
         QTRY_VERIFY_WITH_TIMEOUT(marked(mark).isEmpty(), 10000);
+        QTRY_VERIFY2_WITH_TIMEOUT(leftIn(temporary).isEmpty(), qPrintable(leftIn(temporary).join(' ')), 10000);
     }
 };
 
