@@ -2,6 +2,7 @@
 #include "engine/generator.h"
 
 #include <algorithm>
+#include <cstdlib>
 
 #include "engine/deduction.h"
 #include "engine/solver.h"
@@ -61,12 +62,28 @@ std::optional<Level> levelOf(const Grid &squares, const LookoutsSeen &seen)
     }
 }
 
-Puzzle makePuzzle(RandomSource &random, Level level)
+Puzzle makePuzzle(RandomSource &random, Level level, int drawLimit)
 {
-    for (;;) {
-        Puzzle puzzle = makePuzzle(random);
-        if (level == Level::classic || levelOf(withoutPersons(puzzle.squares), puzzle.seen) == level)
-            return puzzle;
+    Puzzle puzzle = makePuzzle(random);
+    if (level == Level::classic)
+        return puzzle;
+    std::optional<Puzzle> nearest;
+    int nearestDistance = 0;
+    for (int draw = 1;; ++draw) {
+        if (const std::optional<Level> found = levelOf(withoutPersons(puzzle.squares), puzzle.seen)) {
+            if (*found == level)
+                return puzzle;
+            // An easier level is nearer than a harder one as far away; of
+            // two of one level, the first found is kept.
+            const int distance = 2 * std::abs(static_cast<int>(*found) - static_cast<int>(level)) + (*found > level);
+            if (!nearest || distance < nearestDistance) {
+                nearest = puzzle;
+                nearestDistance = distance;
+            }
+        }
+        if (draw >= drawLimit)
+            return nearest.value_or(puzzle);
+        puzzle = makePuzzle(random);
     }
 }
 

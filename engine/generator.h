@@ -32,8 +32,14 @@ enum class Level { classic, easy, medium, hard };
 // more than one answer or the rules do not reach it.
 std::optional<Level> levelOf(const Grid &squares, const LookoutsSeen &seen);
 
+// Far more draws than a graded level has ever needed (a medium puzzle, the
+// rarest, comes about once in 200), and a few seconds at most.
+inline constexpr int gradedDrawLimit = 20000;
+
 // The classic draw is makePuzzle(random); a graded level draws until a
-// puzzle of that level comes.
-Puzzle makePuzzle(RandomSource &random, Level level);
+// puzzle of that level comes. Should none come within `drawLimit` draws, it
+// gives the one of the nearest level among them (the easier where two are
+// as near), or the last: a run never waits on a draw that cannot end.
+Puzzle makePuzzle(RandomSource &random, Level level, int drawLimit = gradedDrawLimit);
 
 }  // namespace lumikado

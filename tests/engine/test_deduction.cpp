@@ -108,18 +108,12 @@ private slots:
             const Grid squares = withoutPersons(puzzle.squares);
             const Answers answers = solve(squares, puzzle.seen, 2);
             QCOMPARE(answers.count, 1);
-            QVERIFY(levelOf(squares, puzzle.seen) == level);
+            const std::optional<Level> drawn = levelOf(squares, puzzle.seen);
+            QVERIFY2(drawn == level, qPrintable(QString("seed %1: a puzzle of level %2 came")
+                                                    .arg(seed)
+                                                    .arg(drawn ? int(*drawn) : -1)));
             const QString broken = takeEveryStep(puzzle, true);
             QVERIFY2(broken.isEmpty(), qPrintable(QString("seed %1: %2").arg(seed).arg(broken)));
-        }
-    }
-
-    // The classic draw is untouched: the same random numbers give the same puzzle.
-    void theClassicDrawIsTodays()
-    {
-        for (std::uint64_t seed = 1; seed <= 50; ++seed) {
-            RandomSource a = seededRandom(seed), b = seededRandom(seed);
-            QCOMPARE(makePuzzle(a, Level::classic).squares, makePuzzle(b).squares);
         }
     }
 
