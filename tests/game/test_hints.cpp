@@ -162,6 +162,55 @@ private slots:
         QCOMPARE(s.play.now().screen.sightLine.front(), (Cell{0, 8}));
     }
 
+    // Where the drawn line goes, written out: from the left lookout of row
+    // 4 it turns down at the ＼ on (6, 4) and leaves at the foot of column
+    // 6. While solving it passes a person placed on its way, whom the
+    // puzzle's lookouts never saw there; while making it stops at one.
+    void theLineStopsWhereTheRulesSay_data()
+    {
+        QTest::addColumn<bool>("making");
+        QTest::addColumn<QList<QPoint>>("line");
+        QTest::newRow("solving: past a placed person")
+            << false << QList<QPoint>{{0, 4}, {6, 4}, {6, 0}};
+        QTest::newRow("making: at the first person") << true << QList<QPoint>{{0, 4}, {3, 4}};
+    }
+    void theLineStopsWhereTheRulesSay()
+    {
+        QFETCH(bool, making);
+        QFETCH(QList<QPoint>, line);
+        Sample s;
+        if (making) {
+            s.play.handle(chosen(Command::startMaking), false);
+            s.play.handle(press({3, 4}), false);
+            s.play.handle(press({5, 4}, Press::primary), false);  // Ａ moves on: one person on the line
+            s.play.handle(sideButton(1), false);
+            s.play.handle(press({3, 4}), false);  // Ｂ nearer the lookout
+        } else {
+            s.play.handle(press({3, 4}), false);
+            QCOMPARE(s.play.state().board(3, 4), symbol::personA);
+        }
+        const Screen shown = s.play.handle(input::Hover{cellIndex(0, 4)}, false).screen;
+        QList<QPoint> drawn;
+        for (const Cell &at : shown.sightLine)
+            drawn << QPoint(at.x, at.y);
+        QCOMPARE(drawn, line);
+    }
+
+    // F6 counts the marks of the cursor's row and of its column, not one alone.
+    void theCrossCountsItsRowAndColumn()
+    {
+        Sample s;
+        // A mark on the cursor's row, one on its column, one on neither.
+        s.play.handle(press({4, 8}, Press::mark), false);
+        s.play.handle(press({1, 5}, Press::mark), false);
+        s.play.handle(press({3, 6}, Press::mark), false);
+        s.play.handle(digit(1), true);
+        s.play.handle(digit(8), true);
+        QCOMPARE(s.play.now().screen.cursor.cell, cellIndex(1, 8));
+        QVERIFY(q(s.play.handle(reading(Reading::cross), true).sentence)
+                    .endsWith(inLanguage("この行と列の印は2か所です。", "2 marks on this row and column.")));
+    }
+
     // A maker is told, after the box, how many answers the puzzle has, its
     // level, and where two answers differ.
     void aMakerIsTold()
