@@ -62,7 +62,7 @@ SPEECH = {
                finished="let somebody solve it", person_a="Person A", slash_button="Slash mirror",
                done="Done", how_to_play="Rules and Keys", rules_start="The light-blue 8 × 8 squares",
                menus="Menu commands", about="A logic puzzle", open_code="Puzzle code",
-               zoomed="Zoom 125 %", normal="Zoom 100 %",
+               zoomed="Zoom: 125%", normal="Zoom: 100%",
                not_a_code="This is not a Lumikado puzzle code",
                placed_at=r"([A-E]) stands at column (\d), row (\d)", all_placed="Everybody is placed"),
 }

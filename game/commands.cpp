@@ -57,11 +57,11 @@ const std::vector<CommandRow> commands = {
     // A Japanese keyboard has "\" on the yen key.
     {.inputs = {key(BoardKey::slash), key(BoardKey::backslash), key(BoardKey::backslash)}, .where = KeysAct::onBoard,
      .qtKeys = "/, \\, ¥", .group = KeyGroup::board, .named = "/ and \\ (or the yen key)",
-     .shownKeys = LUMIKADO_TEXT("Keys", "／，＼（￥）"), .what = LUMIKADO_TEXT("Keys", "鏡を選ぶ（問題を作るとき）"),
+     .shownKeys = LUMIKADO_TEXT("Keys", "/ か \\（¥キー）"), .what = LUMIKADO_TEXT("Keys", "鏡を選ぶ（問題を作るとき）"),
      .help = LUMIKADO_TEXT("Keys", "スラッシュと円記号で鏡を選ぶ")},
     {.inputs = {key(BoardKey::press)}, .where = KeysAct::onBoard, .qtKeys = "Space, Return, Enter",
      .group = KeyGroup::board, .named = "Space or Enter", .shownKeys = LUMIKADO_TEXT("Keys", "SpaceかEnter"),
-     .what = LUMIKADO_TEXT("Keys", "カーソルの場所を左クリックする"), .help = LUMIKADO_TEXT("Keys", "EnterかSpaceで置く")},
+     .what = LUMIKADO_TEXT("Keys", "カーソルの場所を左クリックするのと同じ"), .help = LUMIKADO_TEXT("Keys", "EnterかSpaceで置く")},
     // While solving a right click places too; while making it takes a mirror away.
     {.inputs = {key(BoardKey::secondaryPress)}, .where = KeysAct::onBoard, .qtKeys = "Del, Backspace",
      .group = KeyGroup::board, .named = "Delete or Backspace", .shownKeys = LUMIKADO_TEXT("Keys", "DeleteかBackspace"),
@@ -69,7 +69,7 @@ const std::vector<CommandRow> commands = {
      .help = LUMIKADO_TEXT("Keys", "DeleteかBackspaceで右クリック（解くときは置く，作るときは鏡を取り除く）")},
     {.inputs = {key(BoardKey::mark)}, .where = KeysAct::onBoard, .qtKeys = "X", .group = KeyGroup::board,
      .named = "X", .shownKeys = LUMIKADO_TEXT("Keys", "X"),
-     .what = LUMIKADO_TEXT("Keys", "カーソルのます目に「誰もいない」の印をつける，もう一度で消す（Ctrl+クリックでも）"),
+     .what = LUMIKADO_TEXT("Keys", "カーソルのます目に「誰もいない」の印をつける。もう一度押すと消す（Ctrl+クリックでも同じ）"),
      .help = LUMIKADO_TEXT("Keys", "Xで印")},
     {.inputs = {asked(Reading::lineOfSight)}, .where = KeysAct::onBoard, .qtKeys = "L", .group = KeyGroup::hearing,
      .named = "L", .shownKeys = LUMIKADO_TEXT("Keys", "L"), .what = LUMIKADO_TEXT("Keys", "のぞき窓で：視線がどこへ行くかを聞く"),
@@ -134,7 +134,7 @@ const std::vector<CommandRow> commands = {
      .place = 1,
      //: The Help menu's window of the rules in short and the keys.
      .menuText = LUMIKADO_TEXT("Menus", "遊び方"), .group = KeyGroup::commands, .named = "Ctrl+?",
-     .shownKeys = LUMIKADO_TEXT("Keys", "Ctrl+?"), .what = LUMIKADO_TEXT("Keys", "ヘルプ → 遊び方（このウィンドウ）"),
+     .shownKeys = LUMIKADO_TEXT("Keys", "Ctrl+?"), .what = LUMIKADO_TEXT("Keys", "ヘルプ → 遊び方（この画面）"),
      .help = LUMIKADO_TEXT("Keys", "Ctrl+?で遊び方とキーの表")},
     // The whole window grows and shrinks, as a browser's page does; "Ctrl+="
     // is the plus key without the Shift that typing + takes.
@@ -170,7 +170,7 @@ const std::vector<CommandRow> commands = {
     // The draw of the next computer puzzles, kept for the run.
     {.inputs = {LevelChosen{Level::classic}}, .menu = Menu::game, .place = 3,
      //: The puzzles the computer has always made: any number of answers.
-     .menuText = LUMIKADO_TEXT("Menus", "いつもの"),
+     .menuText = LUMIKADO_TEXT("Menus", "クラシック"),
      //: The Game menu's choice of how hard the computer's puzzles are.
      .submenu = LUMIKADO_TEXT("Menus", "難易度")},
     {.inputs = {LevelChosen{Level::easy}}, .menu = Menu::game, .place = 4,
@@ -289,7 +289,7 @@ std::vector<KeyTableGroup> keyTable()
         //: The How to Play window's key table: the keys on the board's cursor.
         {translate("Keys", "盤の上で"), {}},
         //: The keys that read the board aloud.
-        {translate("Keys", "読み上げ"), {}},
+        {translate("Keys", "読み上げ（声だけで，画面には出ません）"), {}},
         //: The menu commands' keys.
         {translate("Keys", "メニュー"), {}},
     };

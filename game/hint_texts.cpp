@@ -5,6 +5,7 @@
 
 #include "engine/trace.h"
 #include "game/accessible_texts.h"
+#include "game/commands.h"
 #include "game/number_text.h"
 #include "game/symbol_texts.h"
 #include "game/translation.h"
@@ -12,6 +13,15 @@
 namespace lumikado {
 
 namespace {
+
+// A sentence that a phrase may begin ("the left lookout …"), its first
+// letter a capital; Japanese has none.
+std::string sentence(std::string text)
+{
+    if (!text.empty() && text.front() >= 'a' && text.front() <= 'z')
+        text.front() = static_cast<char>(text.front() - 'a' + 'A');
+    return text;
+}
 
 // "左ののぞき窓（縦3）", "the left lookout of row 3": inside a sentence.
 std::string lookoutPhrase(int number)
@@ -38,9 +48,9 @@ std::string ruleSentence(const Deduction::Step &step)
     const std::string person = step.person ? spokenSymbol(*step.person) : std::string();
     const std::string lookout = step.lookouts.empty() ? std::string() : lookoutPhrase(step.lookouts.front());
     switch (step.rule) {
-    case Rule::nobodySeen: return fill(translate("Hints", "%1からは誰も見えません。"), {lookout});
+    case Rule::nobodySeen: return sentence(fill(translate("Hints", "%1からは誰も見えません。"), {lookout}));
     case Rule::crossing:
-        return fill(translate("Hints", "%1は，%1が見えるのぞき窓すべての視線の上にいます。"), {person});
+        return fill(translate("Hints", "%1が見えるのぞき窓の視線は，どれも%1を通ります。"), {person});
     case Rule::firstOnLine: return fill(translate("Hints", "%1から最初に見えるのは%2です。"), {lookout, person});
     case Rule::unseenPerson:
         return fill(translate("Hints", "%1はどののぞき窓からも見えないので，どの視線でも誰かの後ろにいます。"),
@@ -62,13 +72,15 @@ std::string conclusion(const Deduction::Step &step)
     if (step.rule == Rule::freeChoice && step.placed)
         return fill(translate("Hints", "%1を%2に置いてみましょう。"), {placed, squarePhrase(*step.placed)});
     if (step.placed)
-        return fill(translate("Hints", "だから，%1は%2にいます。"), {placed, squarePhrase(*step.placed)});
-    if (const int n = std::popcount(step.nobody); n > 0)
-        return fill(translate("Hints", "だから，この%1つのます目には誰もいません。", nullptr, n), {plainText(n)});
+        return fill(translate("Hints", "つまり，%1は%2にいます。"), {placed, squarePhrase(*step.placed)});
+    if (const int n = std::popcount(step.nobody); n == 1)
+        return translate("Hints", "つまり，このます目には誰もいません。");
+    else if (n > 1)
+        return fill(translate("Hints", "つまり，この%1つのます目には誰もいません。", nullptr, n), {plainText(n)});
     if (step.rule == Rule::ifThen)
-        return fill(translate("Hints", "だから，%1は%2にはいません。"),
+        return fill(translate("Hints", "つまり，%1は%2にはいません。"),
                     {person, squarePhrase(step.supposed.value_or(Cell{1, 1}))});
-    return fill(translate("Hints", "だから，%1は枠のます目のどれかにいます。"), {person});
+    return fill(translate("Hints", "つまり，%1は枠のます目のどれかにいます。"), {person});
 }
 
 }  // namespace
@@ -78,10 +90,13 @@ std::string hintSentence(const HintTold &hint)
     switch (hint.kind) {
     case HintTold::Kind::wrongPlacement:
         if (hint.lookout)
-            return fill(translate("Hints", "置いた人が%1と合いません。"), {lookoutPhrase(*hint.lookout)});
-        return translate("Hints", "置いた人が，のぞき窓と合いません。");
+            return fill(translate("Hints", "置いた人の位置が，%1と合いません。"), {lookoutPhrase(*hint.lookout)});
+        return translate("Hints", "置いた人の位置が，のぞき窓と合いません。");
     case HintTold::Kind::wrongMark: return translate("Hints", "印をつけたます目のどこかに，人がいるはずです。");
-    case HintTold::Kind::everybodyPlaced: return translate("Hints", "全員置きました。答え合わせをしてみましょう。");
+    case HintTold::Kind::everybodyPlaced:
+        //: Everyone stands; %1 is the key of Check Answer.
+        return fill(translate("Hints", "全員置きました。答え合わせ（%1）をしてみましょう。"),
+                    {translate("Keys", rowOf(Command::check).shownKeys)});
     case HintTold::Kind::placeKnown:
         //: A person whose square the hints have shown, not yet placed.
         return fill(translate("Hints", "%1は%2にいます。置いてみましょう。"),
@@ -92,7 +107,7 @@ std::string hintSentence(const HintTold &hint)
     if (!hint.step)
         return {};
     switch (hint.rung) {
-    case 1: return translate("Hints", "ヒント：枠のところを見てください。");
+    case 1: return translate("Hints", "ヒント：枠で囲んだところを見てください。");
     case 2: return ruleSentence(*hint.step);
     default: return conclusion(*hint.step);
     }
@@ -111,14 +126,14 @@ std::string levelShown(const std::optional<Level> &level)
 {
     if (!level)
         //: Beside the status line: the puzzle has several answers, or the hints cannot reach its answer.
-        return translate("Hints", "難易度：なし");
+        return translate("Hints", "難易度：判定なし");
     return fill(translate("Hints", "難易度：%1"), {levelItem(*level)});
 }
 
 std::string levelItem(Level level)
 {
     switch (level) {
-    case Level::classic: return translate("Hints", "いつもの");
+    case Level::classic: return translate("Hints", "クラシック");
     case Level::easy: return translate("Hints", "やさしい");
     case Level::medium: return translate("Hints", "ふつう");
     case Level::hard: return translate("Hints", "むずかしい");

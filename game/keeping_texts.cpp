@@ -15,14 +15,14 @@ std::string resumedSentence(const State &s)
     for (int p = 0; p < personCount; ++p)
         placed += s.placed[static_cast<std::size_t>(p)].has_value();
     if (s.making)
-        return fill(translate("Keeping", "続きから：問題を作っています。5人のうち%1人を置いています。"),
+        return fill(translate("Keeping", "前回の続きから：問題を作っています。5人のうち%1人を置いてあります。"),
                     {plainText(placed)});
     if (s.solved)
-        return fill(translate("Keeping", "続きから：%1問目，正解しています。"), {plainText(s.puzzles)});
+        return fill(translate("Keeping", "前回の続きから：%1問目，正解しています。"), {plainText(s.puzzles)});
     if (s.solutionShown)
-        return fill(translate("Keeping", "続きから：%1問目，答えを見ました。"), {plainText(s.puzzles)});
+        return fill(translate("Keeping", "前回の続きから：%1問目，答えを見ました。"), {plainText(s.puzzles)});
     //: The kept run is back: the puzzle's number, the try, and how many of the five people stand.
-    return fill(translate("Keeping", "続きから：%1問目の%2回目，5人のうち%3人を置いています。"),
+    return fill(translate("Keeping", "前回の続きから：%1問目の%2回目，5人のうち%3人を置いてあります。"),
                 {plainText(s.puzzles), plainText(s.attemptNumber), plainText(placed)});
 }
 
@@ -62,7 +62,7 @@ std::string startSentence(const StartNews &news, const State &state)
 {
     std::string said;
     if (news.anotherRunning)
-        add(said, translate("Keeping", "ほかのルミカドが動いているので，こちらでは保存しません。"));
+        add(said, translate("Keeping", "別のルミカドが起動中なので，こちらでは続きを保存しません。"));
     if (news.run) {
         //: The kept run could not be read (why), so the run starts afresh.
         add(said, fill(translate("Keeping", "保存していた続きは%1ので，最初から始めます。"), {why(news.run->trouble)}));

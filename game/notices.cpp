@@ -21,8 +21,8 @@ std::string noticeAnnouncement(Notice notice, const Screen &screen, std::string_
     }
     case Notice::stillMaking:
         return translate("Readings", "問題を作っている途中です。できたら「終」を押してください。");
-    case Notice::atEdge: return translate("Readings", "端です。");
-    case Notice::atCorner: return translate("Readings", "角です。");
+    case Notice::atEdge: return translate("Readings", "盤の端です。");
+    case Notice::atCorner: return translate("Readings", "盤の角です。");
     case Notice::columnTyped:
         return fill(translate("Readings", "横%1。次に縦の数字を押してください。"),
                     {plainText(screen.cursor.typedColumn.value_or(0))});
@@ -40,11 +40,11 @@ std::string noticeAnnouncement(Notice notice, const Screen &screen, std::string_
         const Symbol held = screen.cells[static_cast<std::size_t>(screen.cursor.cell)].held;
         // Told apart so that a language can say "A is already there" of a
         // person and "There is already a slash mirror there" of a mirror.
-        return fill(isPerson(held) ? translate("Readings", "そこには%1がいます。", "person")
-                                   : translate("Readings", "そこには%1があります。", "mirror"),
+        return fill(isPerson(held) ? translate("Readings", "そこにはもう%1がいます。", "person")
+                                   : translate("Readings", "そこにはもう%1があります。", "mirror"),
                     {spokenSymbol(held)});
     }
-    case Notice::nothingToTakeAway: return translate("Readings", "取り除ける鏡はありません。");
+    case Notice::nothingToTakeAway: return translate("Readings", "そこには取り除ける鏡がありません。");
     //: Why a symbol's key did nothing: that symbol is selected already.
     case Notice::alreadySelected:
         return fill(translate("Readings", "もう%1を選んでいます。"), {spokenSymbol(screen.selected)});
@@ -58,8 +58,8 @@ std::string noticeAnnouncement(Notice notice, const Screen &screen, std::string_
     case Notice::solutionShown:
         //: The solution on the board: where each person stands.
         return fill(translate("Readings", "答え：%1。"), {personsStanding(screen)});
-    case Notice::puzzleOver: return translate("Readings", "答えを表示したので，この問題は終了です。");
-    case Notice::marksWhenSolving: return translate("Readings", "印は問題を解くときにつけられます。");
+    case Notice::puzzleOver: return translate("Readings", "答えを表示したので，この問題は終了です。次の問題は「ゲーム → 問題を解く」で始められます。");
+    case Notice::marksWhenSolving: return translate("Readings", "印は問題を解くときだけつけられます。");
     case Notice::markOnMirror: return translate("Readings", "鏡のます目には印はつけられません。");
     case Notice::hintWhileMaking: return translate("Readings", "作っている問題にはヒントはありません。");
     //: Making a puzzle was given up; the puzzle on the board before is back as it was.

@@ -21,14 +21,21 @@ std::string twoDigits(int n)
 std::string shownTime(std::int64_t ms)
 {
     const std::int64_t seconds = ms / 1000;
-    const std::string secondsText = twoDigits(static_cast<int>(seconds % 60));
-    if (seconds >= 3600)
-        //: Hours, minutes and seconds (two digits each after the hours).
-        return fill(translate("Statistics", "%1時間%2分%3秒"),
-                    {plainText(static_cast<int>(seconds / 3600)), twoDigits(static_cast<int>(seconds / 60 % 60)),
-                     secondsText});
-    //: Minutes and seconds (two digits).
-    return fill(translate("Statistics", "%1分%2秒"), {plainText(static_cast<int>(seconds / 60)), secondsText});
+    const int minutesPart = static_cast<int>(seconds / 60 % 60), secondsPart = static_cast<int>(seconds % 60);
+    // A clock's form ("1:05") writes what follows the first figure in two
+    // digits; a form with units ("1分5秒") does not.
+    const auto shown = [](const std::string &pattern, int n) {
+        return pattern.find(':') != std::string::npos ? twoDigits(n) : plainText(n);
+    };
+    if (seconds >= 3600) {
+        //: Hours, minutes and seconds; written with ":" the minutes and seconds get two digits.
+        const std::string pattern = translate("Statistics", "%1時間%2分%3秒");
+        return fill(pattern, {plainText(static_cast<int>(seconds / 3600)), shown(pattern, minutesPart),
+                              shown(pattern, secondsPart)});
+    }
+    //: Minutes and seconds; written with ":" the seconds get two digits.
+    const std::string pattern = translate("Statistics", "%1分%2秒");
+    return fill(pattern, {plainText(static_cast<int>(seconds / 60)), shown(pattern, secondsPart)});
 }
 
 namespace {
@@ -37,7 +44,7 @@ namespace {
 std::string levelHeading(Level level)
 {
     switch (level) {
-    case Level::classic: return translate("Statistics", "いつもの");
+    case Level::classic: return translate("Statistics", "クラシック");
     case Level::easy: return translate("Statistics", "やさしい");
     case Level::medium: return translate("Statistics", "ふつう");
     case Level::hard: return translate("Statistics", "むずかしい");
@@ -72,11 +79,11 @@ StatisticsTexts statisticsTexts(const Statistics &st)
     t.lines.push_back(fill(translate("Statistics", "答えを見た問題：%1問。", nullptr, st.solutionsShown),
                            {plainText(st.solutionsShown)}));
     //: Puzzles solved in a row: the run going on now and the longest.
-    t.lines.push_back(fill(translate("Statistics", "続けて解いた問題：いま%1問，最高%2問。"),
+    t.lines.push_back(fill(translate("Statistics", "連続で解いた問題：現在%1問（最高%2問）。"),
                            {plainText(st.streak), plainText(st.longestStreak)}));
     t.reset = translate("Statistics", "記録を消す…");
     t.close = translate("Statistics", "閉じる");
-    t.resetQuestion = translate("Statistics", "これまでの記録をすべて消しますか？");
+    t.resetQuestion = translate("Statistics", "これまでの記録をすべて消しますか？　元には戻せません。");
     t.resetYes = translate("Statistics", "消す");
     t.resetNo = translate("Statistics", "消さない");
     return t;

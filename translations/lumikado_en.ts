@@ -136,7 +136,7 @@
     </message>
     <message>
         <source>  水色の８×８ますの鏡の国です。その中にＡさんからＥさんの５人と両面鏡が８枚置いてあります。紫色のところには，そこからのぞくと見える人が書いてあります。これをヒントに，どこにその人がいるか当てるパズルです。</source>
-        <translation>These 8 × 8 light-blue squares hold eight two-sided mirrors and five people, A to E. Each magenta lookout shows who can be seen from it. Find where each person stands.</translation>
+        <translation>These 8 × 8 cyan squares hold eight two-sided mirrors and five people, A to E. Each magenta lookout shows who can be seen from it. Find where each person stands.</translation>
     </message>
     <message>
         <source>&#x3000;メニューのゲームをクリックすると，「問題を解く」「作って解かせる」「終わり」が出ます。コンピュータの作った問題を解く場合は「問題を解く」を，自分で作って誰かに解かせる場合は「作って解かせる」を，終了する場合は「終わり」をクリックします。「作って解かせる」場合は，鏡の枚数の制限はありません。画面上部には，何問め（この問題を解いた回数）正答の回数，誤答の回数が表示されます。</source>
@@ -144,7 +144,7 @@
     </message>
     <message>
         <source>&#x3000;人の位置を決めるのは，横のアルファベットのボタンをクリックし，その横を緑にして，水色のます目をクリックします。間違えた場合は，正しいところをクリックすればいいです。５人とも位置を決めたら，メニューの「評価」をクリックし，出た「答え合わせ」をまたクリックします。周りの紫色から見える人が，問題と同じ場合は「正解」で，違う場合は「何ヶ所違うか」が表示されます。直してもう１度「答え合わせ」をしましょう。</source>
-        <translation>To place a person, click their button on the right (the X and Y boxes beside it turn green), then a light-blue square; to move that person, click another square. With all five placed, choose Check Answer in the Check menu: it says you are right, or how many lookouts do not match. Move people and check again.</translation>
+        <translation>To place a person, click their button on the right (the X and Y boxes beside it turn green), then a cyan square; to move that person, click another square. With all five placed, choose Check Answer in the Check menu: it says you are right, or how many lookouts do not match. Move people and check again.</translation>
     </message>
     <message>
         <source>&#x3000;作成の仕方は，５人の居場所を，上記の人の位置の決め方でセットします。鏡はクリックするとその場所に次々セットされます。鏡の取り消しは，その場所で右クリックです。人と鏡のセットが終わったら「終」をクリックしてください。紫色のところはコンピュータが調べて表示します。さあ誰かに解かせましょう。</source>
@@ -180,11 +180,7 @@
     </message>
     <message>
         <source>%1からは誰も見えません。</source>
-        <translation>Nobody is seen from %1.</translation>
-    </message>
-    <message>
-        <source>%1は，%1が見えるのぞき窓すべての視線の上にいます。</source>
-        <translation>%1 stands on the line of sight of every lookout that sees %1.</translation>
+        <translation>%1 sees nobody.</translation>
     </message>
     <message>
         <source>%1から最初に見えるのは%2です。</source>
@@ -192,11 +188,11 @@
     </message>
     <message>
         <source>%1はどののぞき窓からも見えないので，どの視線でも誰かの後ろにいます。</source>
-        <translation>No lookout sees %1, so every line through %1 meets somebody else first.</translation>
+        <translation>No lookout sees %1, so every line of sight through %1 meets somebody else first.</translation>
     </message>
     <message>
         <source>もし%1が%2にいたら，のぞき窓と合わなくなります。</source>
-        <translation>If %1 stood at %2, the lookouts could not all be right.</translation>
+        <translation>If %1 were at %2, some lookout would not match.</translation>
     </message>
     <message>
         <source>%1は枠のます目のどれにいても正解になります。</source>
@@ -208,68 +204,24 @@
         <translation>Try %1 at %2.</translation>
     </message>
     <message>
-        <source>だから，%1は%2にいます。</source>
-        <translation>So %1 stands at %2.</translation>
-    </message>
-    <message numerus="yes">
-        <source>だから，この%1つのます目には誰もいません。</source>
-        <translation>
-            <numerusform>So nobody stands on this square.</numerusform>
-            <numerusform>So nobody stands on these %n squares.</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>だから，%1は%2にはいません。</source>
-        <translation>So %1 does not stand at %2.</translation>
-    </message>
-    <message>
-        <source>だから，%1は枠のます目のどれかにいます。</source>
-        <translation>So %1 stands on one of the framed squares.</translation>
-    </message>
-    <message>
-        <source>置いた人が%1と合いません。</source>
-        <translation>What you placed does not fit %1.</translation>
-    </message>
-    <message>
-        <source>置いた人が，のぞき窓と合いません。</source>
-        <translation>What you placed does not fit the lookouts.</translation>
-    </message>
-    <message>
         <source>印をつけたます目のどこかに，人がいるはずです。</source>
         <translation>Somebody must stand on one of your marked squares.</translation>
     </message>
     <message>
-        <source>全員置きました。答え合わせをしてみましょう。</source>
-        <translation>Everybody is placed. Try Check Answer.</translation>
-    </message>
-    <message>
-        <source>ヒント：枠のところを見てください。</source>
-        <translation>Hint: look at the framed cells.</translation>
-    </message>
-    <message>
         <source>%1に印をつけました。</source>
-        <translation>Marked %1: nobody here.</translation>
+        <translation>Marked %1 as empty.</translation>
     </message>
     <message>
         <source>%1の印を消しました。</source>
-        <translation>Mark taken off %1.</translation>
+        <translation>Removed the mark from %1.</translation>
     </message>
     <message>
         <source>誰もいない</source>
         <translation>nobody here</translation>
     </message>
     <message>
-        <source>難易度：なし</source>
-        <extracomment>Beside the status line: the puzzle has several answers, or the hints cannot reach its answer.</extracomment>
-        <translation>Level: none</translation>
-    </message>
-    <message>
         <source>難易度：%1</source>
         <translation>Level: %1</translation>
-    </message>
-    <message>
-        <source>いつもの</source>
-        <translation>classic</translation>
     </message>
     <message>
         <source>やさしい</source>
@@ -286,7 +238,60 @@
     <message>
         <source>%1は%2にいます。置いてみましょう。</source>
         <extracomment>A person whose square the hints have shown, not yet placed.</extracomment>
-        <translation>%1 stands at %2; place them there.</translation>
+        <translation>%1 belongs at %2. Place %1 there.</translation>
+    </message>
+    <message>
+        <source>%1が見えるのぞき窓の視線は，どれも%1を通ります。</source>
+        <translation>Every lookout that shows %1 has %1 on its line of sight.</translation>
+    </message>
+    <message>
+        <source>つまり，%1は%2にいます。</source>
+        <translation>So %1 must be at %2.</translation>
+    </message>
+    <message>
+        <source>つまり，このます目には誰もいません。</source>
+        <translation>So nobody can be on this square.</translation>
+    </message>
+    <message numerus="yes">
+        <source>つまり，この%1つのます目には誰もいません。</source>
+        <translation>
+            <numerusform>So nobody can be on this square.</numerusform>
+            <numerusform>So nobody can be on these %n squares.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>つまり，%1は%2にはいません。</source>
+        <translation>So %1 cannot be at %2.</translation>
+    </message>
+    <message>
+        <source>つまり，%1は枠のます目のどれかにいます。</source>
+        <translation>So %1 must be on one of the framed squares.</translation>
+    </message>
+    <message>
+        <source>置いた人の位置が，%1と合いません。</source>
+        <translation>Your people do not match %1.</translation>
+    </message>
+    <message>
+        <source>置いた人の位置が，のぞき窓と合いません。</source>
+        <translation>Your people do not match the lookouts.</translation>
+    </message>
+    <message>
+        <source>全員置きました。答え合わせ（%1）をしてみましょう。</source>
+        <extracomment>Everyone stands; %1 is the key of Check Answer.</extracomment>
+        <translation>Everyone is placed. Now choose Check Answer (%1).</translation>
+    </message>
+    <message>
+        <source>ヒント：枠で囲んだところを見てください。</source>
+        <translation>Hint: look at the framed lookouts and squares.</translation>
+    </message>
+    <message>
+        <source>難易度：判定なし</source>
+        <extracomment>Beside the status line: the puzzle has several answers, or the hints cannot reach its answer.</extracomment>
+        <translation>Level: unrated</translation>
+    </message>
+    <message>
+        <source>クラシック</source>
+        <translation>classic</translation>
     </message>
 </context>
 <context>
@@ -303,7 +308,7 @@
     <message>
         <source>水色の８×８ますは鏡の国です。そのうち５ますにＡさんからＥさんの５人が隠れています。周りの紫色ののぞき窓からは視線がまっすぐ伸び，鏡（／か＼，両面とも反射します）に当たるたびに直角に曲がって，最初に出会った人で止まります。のぞき窓にはその人が書かれ，誰にも出会わずに外へ出たときは何も書かれません。５人の居場所を当ててください。３２か所ののぞき窓がすべて問題と同じになる置き方なら，どれでも正解です。</source>
         <extracomment>The one rule of the game, in a few sentences; the help window&apos;s paragraphs tell how to work the menus and buttons.</extracomment>
-        <translation>The light-blue 8 × 8 squares are a land of mirrors. Five people, A to E, hide on five of them. From each magenta lookout round the edge, a line of sight runs straight in; at every mirror (slash or backslash; both sides reflect) it turns through a right angle, and it stops at the first person it meets. The lookout shows that person, or nothing if the line leaves the land without meeting anybody. Find where the five stand: any placement that makes all 32 lookouts match the puzzle is correct.</translation>
+        <translation>The cyan 8 × 8 squares are a land of mirrors. Five people, A to E, hide on five of them. From each magenta lookout round the edge, a line of sight runs straight in; at every mirror (slash or backslash; both sides reflect) it turns through a right angle, and it stops at the first person it meets. The lookout shows that person, or nothing if the line leaves the land without meeting anybody. Find where the five stand: any placement that makes all 32 lookouts match the puzzle is correct.</translation>
     </message>
     <message>
         <source>閉じる</source>
@@ -312,23 +317,6 @@
 </context>
 <context>
     <name>Keeping</name>
-    <message>
-        <source>続きから：問題を作っています。5人のうち%1人を置いています。</source>
-        <translation>Resumed: making a puzzle; %1 of 5 placed.</translation>
-    </message>
-    <message>
-        <source>続きから：%1問目，正解しています。</source>
-        <translation>Resumed: No. %1, solved.</translation>
-    </message>
-    <message>
-        <source>続きから：%1問目，答えを見ました。</source>
-        <translation>Resumed: No. %1, solution shown.</translation>
-    </message>
-    <message>
-        <source>続きから：%1問目の%2回目，5人のうち%3人を置いています。</source>
-        <extracomment>The kept run is back: the puzzle&apos;s number, the try, and how many of the five people stand.</extracomment>
-        <translation>Resumed: No. %1, try %2; %3 of 5 placed.</translation>
-    </message>
     <message>
         <source>壊れていた</source>
         <extracomment>Why a kept file was not read: it was cut short or corrupted.</extracomment>
@@ -362,10 +350,6 @@
         <translation>%1 %2</translation>
     </message>
     <message>
-        <source>ほかのルミカドが動いているので，こちらでは保存しません。</source>
-        <translation>Another Lumikado is running, so this one saves nothing.</translation>
-    </message>
-    <message>
         <source>保存していた続きは%1ので，最初から始めます。</source>
         <extracomment>The kept run could not be read (why), so the run starts afresh.</extracomment>
         <translation>The saved game %1, so this is a fresh start.</translation>
@@ -382,6 +366,27 @@
         <source>「%1」（%2）で始めてください。問題の種類は「ゲーム → 難易度」で選べます。</source>
         <extracomment>Said at start while there is no puzzle: the menu item (%1) and key (%2) that draw one.</extracomment>
         <translation>To begin, choose %1 (%2). Game → Difficulty chooses the kind of puzzle.</translation>
+    </message>
+    <message>
+        <source>前回の続きから：問題を作っています。5人のうち%1人を置いてあります。</source>
+        <translation>Welcome back: making a puzzle, %1 of 5 people placed.</translation>
+    </message>
+    <message>
+        <source>前回の続きから：%1問目，正解しています。</source>
+        <translation>Welcome back: puzzle %1 (solved).</translation>
+    </message>
+    <message>
+        <source>前回の続きから：%1問目，答えを見ました。</source>
+        <translation>Welcome back: puzzle %1 (solution shown).</translation>
+    </message>
+    <message>
+        <source>前回の続きから：%1問目の%2回目，5人のうち%3人を置いてあります。</source>
+        <extracomment>The kept run is back: the puzzle&apos;s number, the try, and how many of the five people stand.</extracomment>
+        <translation>Welcome back: puzzle %1, try %2, %3 of 5 people placed.</translation>
+    </message>
+    <message>
+        <source>別のルミカドが起動中なので，こちらでは続きを保存しません。</source>
+        <translation>Lumikado is already open in another window, so this window will not save your game.</translation>
     </message>
 </context>
 <context>
@@ -504,7 +509,7 @@
     </message>
     <message>
         <source>カーソルの行の最初か最後へ</source>
-        <translation>go to the first or last cell of the cursor&apos;s row</translation>
+        <translation>go to the start or end of the cursor&apos;s row</translation>
     </message>
     <message>
         <source>PageUp，PageDown</source>
@@ -512,7 +517,7 @@
     </message>
     <message>
         <source>カーソルの列の一番上か一番下へ</source>
-        <translation>go to the top or bottom cell of the cursor&apos;s column</translation>
+        <translation>go to the top or bottom of the cursor&apos;s column</translation>
     </message>
     <message>
         <source>数字を2つ</source>
@@ -520,7 +525,7 @@
     </message>
     <message>
         <source>その場所へ：先に横，次に縦の数字（0と9はのぞき窓）</source>
-        <translation>go to that cell: the column first, then the row (0 and 9 are the lookouts)</translation>
+        <translation>go there: the column first, then the row (0 and 9 are the lookouts)</translation>
     </message>
     <message>
         <source>A～E</source>
@@ -545,10 +550,6 @@
     <message>
         <source>SpaceかEnter</source>
         <translation>Space or Enter</translation>
-    </message>
-    <message>
-        <source>カーソルの場所を左クリックする</source>
-        <translation>same as left-clicking the cell under the cursor</translation>
     </message>
     <message>
         <source>DeleteかBackspace</source>
@@ -651,10 +652,6 @@
         <translation>Ctrl+?</translation>
     </message>
     <message>
-        <source>ヘルプ → 遊び方（このウィンドウ）</source>
-        <translation>Help → Rules and Keys (this window)</translation>
-    </message>
-    <message>
         <source>Ctrl+?で遊び方とキーの表</source>
         <translation>Ctrl+? shows the rules and keys</translation>
     </message>
@@ -680,18 +677,9 @@
         <translation>On the board</translation>
     </message>
     <message>
-        <source>読み上げ</source>
-        <extracomment>The keys that read the board aloud.</extracomment>
-        <translation>Reading the board aloud</translation>
-    </message>
-    <message>
         <source>メニュー</source>
         <extracomment>The menu commands&apos; keys.</extracomment>
         <translation>Menu commands</translation>
-    </message>
-    <message>
-        <source>／，＼（￥）</source>
-        <translation>/ or \ (¥ on Japanese keyboards)</translation>
     </message>
     <message>
         <source>。</source>
@@ -733,10 +721,6 @@
         <translation>X</translation>
     </message>
     <message>
-        <source>カーソルのます目に「誰もいない」の印をつける，もう一度で消す（Ctrl+クリックでも）</source>
-        <translation>mark the cursor&apos;s square &quot;nobody here&quot;; again to take the mark off (Ctrl+click too)</translation>
-    </message>
-    <message>
         <source>Xで印</source>
         <translation>X marks a square nobody here</translation>
     </message>
@@ -770,7 +754,7 @@
     </message>
     <message>
         <source>表示 → 拡大（200%まで）</source>
-        <translation>View → Zoom In (up to 200 %)</translation>
+        <translation>View → Zoom In (up to 200%)</translation>
     </message>
     <message>
         <source>Ctrlとプラスで拡大</source>
@@ -794,11 +778,32 @@
     </message>
     <message>
         <source>表示 → 元の大きさ（100%）</source>
-        <translation>View → Normal Size (100 %)</translation>
+        <translation>View → Normal Size (100%)</translation>
     </message>
     <message>
         <source>Ctrlとゼロで元の大きさ</source>
         <translation>Ctrl+0 returns to normal size</translation>
+    </message>
+    <message>
+        <source>/ か \（¥キー）</source>
+        <translation>/ or \ (or ¥)</translation>
+    </message>
+    <message>
+        <source>カーソルの場所を左クリックするのと同じ</source>
+        <translation>same as left-clicking the square under the cursor</translation>
+    </message>
+    <message>
+        <source>カーソルのます目に「誰もいない」の印をつける。もう一度押すと消す（Ctrl+クリックでも同じ）</source>
+        <translation>mark the square under the cursor “nobody here”; press again to remove it (Ctrl+click too)</translation>
+    </message>
+    <message>
+        <source>ヘルプ → 遊び方（この画面）</source>
+        <translation>Help → Rules and Keys (this window)</translation>
+    </message>
+    <message>
+        <source>読み上げ（声だけで，画面には出ません）</source>
+        <extracomment>The keys that read the board aloud.</extracomment>
+        <translation>Reading aloud (heard, not shown)</translation>
     </message>
 </context>
 <context>
@@ -865,11 +870,6 @@
         <translation>&amp;Hint</translation>
     </message>
     <message>
-        <source>いつもの</source>
-        <extracomment>The puzzles the computer has always made: any number of answers.</extracomment>
-        <translation>&amp;Classic</translation>
-    </message>
-    <message>
         <source>やさしい</source>
         <translation>&amp;Easy</translation>
     </message>
@@ -911,6 +911,11 @@
         <extracomment>The Game menu&apos;s choice of how hard the computer&apos;s puzzles are.</extracomment>
         <translation>&amp;Difficulty</translation>
     </message>
+    <message>
+        <source>クラシック</source>
+        <extracomment>The puzzles the computer has always made: any number of answers.</extracomment>
+        <translation>&amp;Classic</translation>
+    </message>
 </context>
 <context>
     <name>Messages</name>
@@ -938,7 +943,7 @@ then click ✓ (Done).</translation>
     </message>
     <message>
         <source>いい</source>
-        <translation>Right</translation>
+        <translation>Solved</translation>
     </message>
     <message numerus="yes">
         <source>残念です！%1ヵ所間違っています。</source>
@@ -949,7 +954,7 @@ then click ✓ (Done).</translation>
     </message>
     <message>
         <source>わるい</source>
-        <translation>Wrong</translation>
+        <translation>Not Yet</translation>
     </message>
     <message>
         <source>ルミカドについて</source>
@@ -1101,14 +1106,6 @@ Languages: Japanese (the original), English (translated by Lumikado Workshop)</t
         <translation>You are making a puzzle. When it is finished, click ✓ (Done).</translation>
     </message>
     <message>
-        <source>端です。</source>
-        <translation>Edge of the board.</translation>
-    </message>
-    <message>
-        <source>角です。</source>
-        <translation>Corner of the board.</translation>
-    </message>
-    <message>
         <source>横%1。次に縦の数字を押してください。</source>
         <translation>Column %1; now type the row.</translation>
     </message>
@@ -1125,10 +1122,6 @@ Languages: Japanese (the original), English (translated by Lumikado Workshop)</t
         <translation>Nothing can be placed on a lookout.</translation>
     </message>
     <message>
-        <source>取り除ける鏡はありません。</source>
-        <translation>There is no mirror here to remove.</translation>
-    </message>
-    <message>
         <source>鏡は問題を作るときだけ選べます。</source>
         <translation>Mirrors can only be selected while making a puzzle.</translation>
     </message>
@@ -1142,11 +1135,6 @@ Languages: Japanese (the original), English (translated by Lumikado Workshop)</t
         <translation>The lookouts are filled in once the puzzle is finished.</translation>
     </message>
     <message>
-        <source>そこには%1があります。</source>
-        <comment>mirror</comment>
-        <translation>There is already a %1 mirror there.</translation>
-    </message>
-    <message>
         <source>作成中の問題は，完成するとコードをコピーできます。</source>
         <translation>You can copy the code once the puzzle is finished.</translation>
     </message>
@@ -1154,10 +1142,6 @@ Languages: Japanese (the original), English (translated by Lumikado Workshop)</t
         <source>答え：%1。</source>
         <extracomment>The solution on the board: where each person stands.</extracomment>
         <translation>The solution: %1.</translation>
-    </message>
-    <message>
-        <source>答えを表示したので，この問題は終了です。</source>
-        <translation>You have seen the solution, so this puzzle is over. Choose Game → New Puzzle for another.</translation>
     </message>
     <message numerus="yes">
         <source>答えは%1通りです。</source>
@@ -1218,12 +1202,8 @@ Languages: Japanese (the original), English (translated by Lumikado Workshop)</t
         <translation>Copied puzzle code %1 to the clipboard. %2</translation>
     </message>
     <message>
-        <source>印は問題を解くときにつけられます。</source>
-        <translation>Marks are for solving a puzzle.</translation>
-    </message>
-    <message>
         <source>鏡のます目には印はつけられません。</source>
-        <translation>A square with a mirror takes no mark.</translation>
+        <translation>Squares with mirrors cannot be marked.</translation>
     </message>
     <message>
         <source>作っている問題にはヒントはありません。</source>
@@ -1258,16 +1238,11 @@ Languages: Japanese (the original), English (translated by Lumikado Workshop)</t
     <message>
         <source>作るのをやめて，前の問題に戻りました。</source>
         <extracomment>Making a puzzle was given up; the puzzle on the board before is back as it was.</extracomment>
-        <translation>Stopped making; the previous puzzle returns as it was.</translation>
+        <translation>Stopped making. Your previous puzzle is back as you left it.</translation>
     </message>
     <message>
         <source>コードを入力してください。</source>
         <translation>Type or paste a puzzle code.</translation>
-    </message>
-    <message>
-        <source>そこには%1がいます。</source>
-        <comment>person</comment>
-        <translation>%1 is already there.</translation>
     </message>
     <message>
         <source>答えは%1通りを超えます。</source>
@@ -1280,7 +1255,7 @@ Languages: Japanese (the original), English (translated by Lumikado Workshop)</t
     <message>
         <source>拡大率 %1%</source>
         <extracomment>The whole window is now drawn at this size, in per cent of its own.</extracomment>
-        <translation>Zoom %1 %</translation>
+        <translation>Zoom: %1%</translation>
     </message>
     <message>
         <source>これ以上は拡大できません。</source>
@@ -1304,17 +1279,47 @@ Languages: Japanese (the original), English (translated by Lumikado Workshop)</t
         <source>いまは問題を作っていません。</source>
         <translation>You are not making a puzzle.</translation>
     </message>
+    <message>
+        <source>盤の端です。</source>
+        <translation>The cursor is at the edge of the board.</translation>
+    </message>
+    <message>
+        <source>盤の角です。</source>
+        <translation>Corner of the board.</translation>
+    </message>
+    <message>
+        <source>そこにはもう%1がいます。</source>
+        <comment>person</comment>
+        <translation>%1 is already there.</translation>
+    </message>
+    <message>
+        <source>そこにはもう%1があります。</source>
+        <comment>mirror</comment>
+        <translation>There is already a %1 mirror there.</translation>
+    </message>
+    <message>
+        <source>そこには取り除ける鏡がありません。</source>
+        <translation>There is no mirror here to remove.</translation>
+    </message>
+    <message>
+        <source>答えを表示したので，この問題は終了です。次の問題は「ゲーム → 問題を解く」で始められます。</source>
+        <translation>You have seen the solution, so this puzzle is over. Choose Game → New Puzzle for another.</translation>
+    </message>
+    <message>
+        <source>印は問題を解くときだけつけられます。</source>
+        <translation>Marks can only be used while solving.</translation>
+    </message>
 </context>
 <context>
     <name>Statistics</name>
     <message>
         <source>%1時間%2分%3秒</source>
-        <extracomment>Hours, minutes and seconds (two digits each after the hours).</extracomment>
+        <extracomment>Hours, minutes and seconds; written with &quot;:&quot; the minutes and seconds get two digits.</extracomment>
         <translation>%1:%2:%3</translation>
     </message>
     <message>
         <source>%1分%2秒</source>
-        <extracomment>Minutes and seconds (two digits).</extracomment>
+        <extracomment>Minutes and seconds; written with &quot;:&quot; the seconds get two digits.</extracomment>
         <translation>%1:%2</translation>
     </message>
     <message>
@@ -1334,13 +1339,13 @@ Languages: Japanese (the original), English (translated by Lumikado Workshop)</t
         <source>%1：%2問解きました。最速%3，中央値%4。</source>
         <extracomment>A level: puzzles solved, the fastest time and the median time.</extracomment>
         <translation>
-            <numerusform>%1: %n solved. Best %3, median %4.</numerusform>
-            <numerusform>%1: %n solved. Best %3, median %4.</numerusform>
+            <numerusform>%1: %n solved; best time %3, median %4.</numerusform>
+            <numerusform>%1: %n solved; best time %3, median %4.</numerusform>
         </translation>
     </message>
     <message>
         <source>答え合わせ：正解%1回，不正解%2回。</source>
-        <translation>Checks: %1 right, %2 wrong.</translation>
+        <translation>Answers checked: %1 right, %2 wrong.</translation>
     </message>
     <message numerus="yes">
         <source>ヒントなしで解いた問題：%1問。</source>
@@ -1357,11 +1362,6 @@ Languages: Japanese (the original), English (translated by Lumikado Workshop)</t
         </translation>
     </message>
     <message>
-        <source>続けて解いた問題：いま%1問，最高%2問。</source>
-        <extracomment>Puzzles solved in a row: the run going on now and the longest.</extracomment>
-        <translation>Solved in a row: %1 now, %2 at most.</translation>
-    </message>
-    <message>
         <source>記録を消す…</source>
         <translation>&amp;Reset…</translation>
     </message>
@@ -1370,20 +1370,12 @@ Languages: Japanese (the original), English (translated by Lumikado Workshop)</t
         <translation>Close</translation>
     </message>
     <message>
-        <source>これまでの記録をすべて消しますか？</source>
-        <translation>Reset all statistics?</translation>
-    </message>
-    <message>
         <source>消す</source>
         <translation>&amp;Reset</translation>
     </message>
     <message>
         <source>消さない</source>
         <translation>&amp;Keep</translation>
-    </message>
-    <message>
-        <source>いつもの</source>
-        <translation>Classic</translation>
     </message>
     <message>
         <source>やさしい</source>
@@ -1396,6 +1388,19 @@ Languages: Japanese (the original), English (translated by Lumikado Workshop)</t
     <message>
         <source>むずかしい</source>
         <translation>Hard</translation>
+    </message>
+    <message>
+        <source>クラシック</source>
+        <translation>Classic</translation>
+    </message>
+    <message>
+        <source>連続で解いた問題：現在%1問（最高%2問）。</source>
+        <extracomment>Puzzles solved in a row: the run going on now and the longest.</extracomment>
+        <translation>Winning streak: %1 (best %2).</translation>
+    </message>
+    <message>
+        <source>これまでの記録をすべて消しますか？&#x3000;元には戻せません。</source>
+        <translation>Reset all statistics? This cannot be undone.</translation>
     </message>
 </context>
 <context>

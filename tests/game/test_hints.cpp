@@ -49,7 +49,7 @@ private slots:
         Sample s;
         // The cursor starts on (1, 8), a free square of the sample puzzle.
         Presentation p = s.play.handle(key(BoardKey::mark), true);
-        QCOMPARE(q(p.sentence), inLanguage("（横1，縦8）に印をつけました。", "Marked column 1, row 8: nobody here."));
+        QCOMPARE(q(p.sentence), inLanguage("（横1，縦8）に印をつけました。", "Marked column 1, row 8 as empty."));
         s.look();
         QVERIFY(s.cell(1, 8).marked);
         QCOMPARE(q(s.cell(1, 8).name), inLanguage("横1，縦8：誰もいない", "Column 1, row 8: nobody here"));
@@ -60,7 +60,7 @@ private slots:
                     .endsWith(inLanguage("この行と列の印は1か所です。", "1 mark on this row and column.")));
         // Ctrl+click takes it off again; a person may still be placed there.
         p = s.play.handle(press({1, 8}, Press::mark), false);
-        QCOMPARE(q(p.sentence), inLanguage("（横1，縦8）の印を消しました。", "Mark taken off column 1, row 8."));
+        QCOMPARE(q(p.sentence), inLanguage("（横1，縦8）の印を消しました。", "Removed the mark from column 1, row 8."));
         s.look();
         QVERIFY(!s.cell(1, 8).marked);
         s.play.handle(press({2, 3}, Press::mark), false);
@@ -70,12 +70,12 @@ private slots:
         QCOMPARE(s.cell(2, 3).held, symbol::personA);
         // A mirror's square takes none.
         p = s.play.handle(press({1, 1}, Press::mark), false);
-        QCOMPARE(q(p.note), inLanguage("鏡のます目には印はつけられません。", "A square with a mirror takes no mark."));
+        QCOMPARE(q(p.note), inLanguage("鏡のます目には印はつけられません。", "Squares with mirrors cannot be marked."));
         // A new puzzle starts clean.
         s.play.handle(chosen(Command::startMaking), false);
         QCOMPARE(s.play.state().marks, SquareSet{0});
         p = s.play.handle(press({4, 4}, Press::mark), false);
-        QCOMPARE(q(p.note), inLanguage("印は問題を解くときにつけられます。", "Marks are for solving a puzzle."));
+        QCOMPARE(q(p.note), inLanguage("印は問題を解くときだけつけられます。", "Marks can only be used while solving."));
     }
 
     void theCheckIgnoresMarks()
@@ -95,7 +95,7 @@ private slots:
     {
         Sample s;
         const Presentation look = s.hint();
-        QCOMPARE(q(look.sentence), inLanguage("ヒント：枠のところを見てください。", "Hint: look at the framed cells."));
+        QCOMPARE(q(look.sentence), inLanguage("ヒント：枠で囲んだところを見てください。", "Hint: look at the framed lookouts and squares."));
         QCOMPARE(look.note, look.sentence);
         const std::optional<Deduction::Step> step = s.play.state().hintStep;
         QVERIFY(step);
@@ -104,14 +104,14 @@ private slots:
         QVERIFY(look.screen.cells[std::size_t(cellIndex(lookout))].framed);
         const Presentation rule = s.hint();
         QCOMPARE(s.play.state().hintStep, step);
-        QVERIFY(q(rule.sentence).startsWith(inLanguage("", "Nobody is seen from the ")));
+        QVERIFY(q(rule.sentence).startsWith(inLanguage("", "The ")));
         QVERIFY(q(rule.sentence).endsWith(inLanguage("からは誰も見えません。", ".")));
         QCOMPARE(s.play.state().marks, SquareSet{0});
         const Presentation follows = s.hint();
         const int n = std::popcount(step->nobody);
-        QCOMPARE(q(follows.sentence), inLanguage("だから，この%1つのます目には誰もいません。",
-                                                 n == 1 ? "So nobody stands on this square."
-                                                        : "So nobody stands on these %1 squares.")
+        QCOMPARE(q(follows.sentence), inLanguage("つまり，この%1つのます目には誰もいません。",
+                                                 n == 1 ? "So nobody can be on this square."
+                                                        : "So nobody can be on these %1 squares.")
                                           .arg(n));
         QCOMPARE(s.play.state().marks, step->nobody);
         // The next press starts the next step, and the frames go with the next event.
@@ -132,7 +132,7 @@ private slots:
         const Cell wrong = squaresOf(first->nobody).front();
         s.play.handle(press(wrong), false);
         const Presentation p = s.hint();
-        QVERIFY2(q(p.sentence).startsWith(inLanguage("置いた人が", "What you placed does not fit ")), qPrintable(q(p.sentence)));
+        QVERIFY2(q(p.sentence).startsWith(inLanguage("置いた人の位置が，", "Your people do not match ")), qPrintable(q(p.sentence)));
         QVERIFY(!s.play.state().hintStep);
     }
 
@@ -226,8 +226,8 @@ private slots:
         }
         const Presentation done = s.play.handle(finishButton(), false);
         QVERIFY(done.box);
-        QCOMPARE(q(done.sentence), inLanguage("答えは2通りです。難易度：なし。枠のます目で答えが分かれます。",
-                                              "This puzzle has 2 solutions. Level: none. The solutions differ on the framed squares."));
+        QCOMPARE(q(done.sentence), inLanguage("答えは2通りです。難易度：判定なし。枠のます目で答えが分かれます。",
+                                              "This puzzle has 2 solutions. Level: unrated. The solutions differ on the framed squares."));
         QCOMPARE(done.note, done.sentence);
         // The framed squares are those where somebody stands in one of its
         // two answers and not in the other.

@@ -210,7 +210,7 @@ private slots:
         QVERIFY(s.play.state() == expected);
         QVERIFY(p.keyboardOnBoard);
         QVERIFY(q(p.note).contains(inLanguage("作るのをやめて，前の問題に戻りました。",
-                                                  "Stopped making; the previous puzzle returns as it was.")));
+                                                  "Stopped making. Your previous puzzle is back as you left it.")));
         // Not making: nothing to stop, and the menu offers none.
         const State now = s.play.state();
         QVERIFY(s.play.handle(chosen(Command::stopMaking), false).sentence.empty());
@@ -324,7 +324,7 @@ private slots:
         s.play.handle(chosen(Command::check), false);
         State st = s.play.state();
         QCOMPARE(q(startSentence({.resumed = true}, st)),
-                 inLanguage("続きから：1問目の2回目，5人のうち2人を置いています。", "Resumed: No. 1, try 2; 2 of 5 placed."));
+                 inLanguage("前回の続きから：1問目の2回目，5人のうち2人を置いてあります。", "Welcome back: puzzle 1, try 2, 2 of 5 people placed."));
         QCOMPARE(q(startSentence({}, st)), QString());
         // An empty board says how to begin, where nothing else fills the note;
         // not where a code comes to the board next, nor while making.
@@ -341,15 +341,15 @@ private slots:
                             "The saved game was damaged, so this is a fresh start. The file is kept as "
                             "state.bad-2026-12-21-101500."));
         QCOMPARE(q(startSentence({.anotherRunning = true}, st)),
-                 inLanguage("ほかのルミカドが動いているので，こちらでは保存しません。",
-                            "Another Lumikado is running, so this one saves nothing."));
+                 inLanguage("別のルミカドが起動中なので，こちらでは続きを保存しません。",
+                            "Lumikado is already open in another window, so this window will not save your game."));
         QCOMPARE(q(startSentence({.cannotSave = true}, st)),
                  inLanguage("保存できません。このまま遊べますが，続きは残りません。",
                             "Cannot save: play on, but this game will not be kept."));
         s.play.handle(chosen(Command::startMaking), false);
         QCOMPARE(q(startSentence({.resumed = true}, s.play.state())),
-                 inLanguage("続きから：問題を作っています。5人のうち0人を置いています。",
-                            "Resumed: making a puzzle; 0 of 5 placed."));
+                 inLanguage("前回の続きから：問題を作っています。5人のうち0人を置いてあります。",
+                            "Welcome back: making a puzzle, 0 of 5 people placed."));
         State makingFirst;
         makingFirst.making = true;
         QCOMPARE(q(startSentence({}, makingFirst)), QString());
@@ -367,12 +367,12 @@ private slots:
         QCOMPARE(q(t.windowTitle), inLanguage("ルミカドの記録", "Lumikado Statistics"));
         QCOMPARE(q(t.heading), inLanguage("記録", "Statistics"));
         QCOMPARE(int(t.lines.size()), levelCount + 4);
-        QCOMPARE(q(t.lines[0]), inLanguage("いつもの：まだ解いていません。", "Classic: none solved yet."));
-        QCOMPARE(q(t.lines[1]), inLanguage("やさしい：2問解きました。最速1分01秒，中央値1分33秒。",
-                                           "Easy: 2 solved. Best 1:01, median 1:33."));
-        QCOMPARE(q(t.lines[4]), inLanguage("答え合わせ：正解2回，不正解1回。", "Checks: 2 right, 1 wrong."));
-        QCOMPARE(q(t.lines[7]), inLanguage("続けて解いた問題：いま2問，最高2問。", "Solved in a row: 2 now, 2 at most."));
-        QCOMPARE(q(shownTime(3723000)), inLanguage("1時間02分03秒", "1:02:03"));
+        QCOMPARE(q(t.lines[0]), inLanguage("クラシック：まだ解いていません。", "Classic: none solved yet."));
+        QCOMPARE(q(t.lines[1]), inLanguage("やさしい：2問解きました。最速1分1秒，中央値1分33秒。",
+                                           "Easy: 2 solved; best time 1:01, median 1:33."));
+        QCOMPARE(q(t.lines[4]), inLanguage("答え合わせ：正解2回，不正解1回。", "Answers checked: 2 right, 1 wrong."));
+        QCOMPARE(q(t.lines[7]), inLanguage("連続で解いた問題：現在2問（最高2問）。", "Winning streak: 2 (best 2)."));
+        QCOMPARE(q(shownTime(3723000)), inLanguage("1時間2分3秒", "1:02:03"));
     }
 };
 

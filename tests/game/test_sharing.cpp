@@ -256,7 +256,7 @@ private slots:
         QCOMPARE(q(run.play.readCode(testing::manyAnswers).sentence), moreThan100);
         run.play.handle(codeTyped(testing::manyAnswers), true);
         QVERIFY(q(run.play.handle(reading(Reading::status), true).sentence)
-                    .endsWith(moreThan100 + inLanguage("難易度：なし。", " Level: none.")));
+                    .endsWith(moreThan100 + inLanguage("難易度：判定なし。", " Level: unrated.")));
     }
 
     void theSolutionEndsThePuzzleUncounted()
@@ -276,7 +276,7 @@ private slots:
         // Neither right nor wrong, and nothing more to do on it.
         QCOMPARE(game.correctAnswers, 0);
         QCOMPARE(game.wrongAnswers, 0);
-        const QString over = inLanguage("答えを表示したので，この問題は終了です。",
+        const QString over = inLanguage("答えを表示したので，この問題は終了です。次の問題は「ゲーム → 問題を解く」で始められます。",
                                         "You have seen the solution, so this puzzle is over. Choose Game → New Puzzle for another.");
         QCOMPARE(q(run.play.handle(chosen(Command::check), true).sentence), over);
         QCOMPARE(q(run.play.handle(pressCell(cellIndex(3, 3), Press::primary), true).sentence), over);

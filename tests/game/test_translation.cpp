@@ -31,7 +31,7 @@ private slots:
 
     void withoutATranslatorTheJapaneseStand()
     {
-        QCOMPARE(translate("Readings", "端です。"), std::string("端です。"));
+        QCOMPARE(translate("Readings", "盤の端です。"), std::string("盤の端です。"));
     }
 
     void theTranslatorIsAskedWithAllItNeeds()

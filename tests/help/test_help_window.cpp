@@ -21,9 +21,9 @@ const QStringList japaneseParagraphs = {
 };
 
 const QStringList englishParagraphs = {
-    "These 8 × 8 light-blue squares hold eight two-sided mirrors and five people, A to E. Each magenta lookout shows who can be seen from it. Find where each person stands.",
+    "These 8 × 8 cyan squares hold eight two-sided mirrors and five people, A to E. Each magenta lookout shows who can be seen from it. Find where each person stands.",
     "The Game menu holds New Puzzle, Make a Puzzle and Quit, among others: solve a puzzle the computer makes, make one for somebody else, or quit. A puzzle you make may have any number of mirrors. The top line shows the puzzle number, your tries at it, and your right and wrong answers.",
-    "To place a person, click their button on the right (the X and Y boxes beside it turn green), then a light-blue square; to move that person, click another square. With all five placed, choose Check Answer in the Check menu: it says you are right, or how many lookouts do not match. Move people and check again.",
+    "To place a person, click their button on the right (the X and Y boxes beside it turn green), then a cyan square; to move that person, click another square. With all five placed, choose Check Answer in the Check menu: it says you are right, or how many lookouts do not match. Move people and check again.",
     "To make a puzzle, place the five people as above. Choose a mirror button (/ or \\) and click squares to place mirrors; right-click one to remove it. When everything is in place, click ✓ (Done): the computer fills in the lookouts. Now let somebody solve it.",
 };
 

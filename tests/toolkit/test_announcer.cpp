@@ -44,13 +44,13 @@ private slots:
             }
         } counter(shown);
         announcer->installEventFilter(&counter);
-        announcer->announce(QStringLiteral("端です。"));
+        announcer->announce(QStringLiteral("盤の端です。"));
         QCOMPARE(shown, 1);
-        QCOMPARE(said->text(QAccessible::Name), QStringLiteral("端です。"));
+        QCOMPARE(said->text(QAccessible::Name), QStringLiteral("盤の端です。"));
         // Nothing to say, nothing shown.
         announcer->announce(QString());
         QCOMPARE(shown, 1);
-        QCOMPARE(said->text(QAccessible::Name), QStringLiteral("端です。"));
+        QCOMPARE(said->text(QAccessible::Name), QStringLiteral("盤の端です。"));
         // It stays out of sight and out of the way.
         QVERIFY(announcer->width() <= 1 && announcer->height() <= 1);
         QCOMPARE(announcer->focusPolicy(), Qt::NoFocus);

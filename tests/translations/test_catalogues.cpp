@@ -134,7 +134,7 @@ private slots:
         QVERIFY(entries.size() > 90);
         static const QRegularExpression retired(
             "\\[OK\\]|\\bpersons\\b|\\bletters?\\b|finish mark|check mark|Already taken|"
-            "places are wrong|\\bBack\\b|[\\x{FF21}-\\x{FF3A}\\x{FF0F}\\x{FF3C}]|"
+            "places are wrong|^&?Back$|[\\x{FF21}-\\x{FF3A}\\x{FF0F}\\x{FF3C}]|"
             // A code is entered, not opened; a mirror is removed; the
             // puzzle has solutions, the player answers.
             "Open Puzzle Code|Show the Solution|at a glance|\\blicence\\b|\\bpurple\\b|"

@@ -247,7 +247,7 @@ private slots:
                                 "From the left lookout, row 1: turns at the slash at column 1, row 1, ")),
                  qPrintable(name(announcer)));
         QTest::keyClick(window.cell(cellIndex(0, 1)), Qt::Key_Left);
-        QCOMPARE(name(announcer), inLanguage("端です。", "Edge of the board."));
+        QCOMPARE(name(announcer), inLanguage("盤の端です。", "The cursor is at the edge of the board."));
     }
 
     // Nothing the main window shows is silent to a reader.

@@ -83,15 +83,15 @@ private slots:
         QCOMPARE(rows, std::size_t(std::count_if(commands.begin(), commands.end(),
                                                   [](const CommandRow &row) { return row.group.has_value(); })));
         QVERIFY(q(table[1].spoken).startsWith(inLanguage(
-            "読み上げ。L：のぞき窓で：視線がどこへ行くかを聞く。Hか?：盤のキーの一覧を聞く。",
-            "Reading the board aloud. L: on a lookout: hear where its line of sight goes. H or ?: hear the list "
+            "読み上げ（声だけで，画面には出ません）。L：のぞき窓で：視線がどこへ行くかを聞く。Hか?：盤のキーの一覧を聞く。",
+            "Reading aloud (heard, not shown). L: on a lookout: hear where its line of sight goes. H or ?: hear the list "
             "of the board's keys. F2: ")));
         QVERIFY(q(table[1].spoken).endsWith(inLanguage("カーソルの行と列を聞く。", "hear the cursor's row and column.")));
         // A few rows word for word, so that a wrong catalogue entry shows.
         QCOMPARE(q(table[0].rows[0].keys), inLanguage("矢印キー", "Arrow keys"));
         QCOMPARE(q(table[1].rows[1].what), inLanguage("盤のキーの一覧を聞く", "hear the list of the board's keys"));
         QCOMPARE(q(table[2].rows[8].keys + " " + table[2].rows[8].what),
-                 inLanguage("Ctrl+? ヘルプ → 遊び方（このウィンドウ）", "Ctrl+? Help → Rules and Keys (this window)"));
+                 inLanguage("Ctrl+? ヘルプ → 遊び方（この画面）", "Ctrl+? Help → Rules and Keys (this window)"));
     }
 
     void fixedWholeAndSmall()

@@ -104,10 +104,10 @@ private slots:
         QTest::addColumn<int>("stage");
         QTest::addColumn<QString>("japanese");
         QTest::addColumn<QString>("english");
-        QTest::newRow("solving") << 0 << "続きから：1問目の1回目，5人のうち1人を置いています。" << "Resumed: No. 1, try 1; 1 of 5 placed.";
-        QTest::newRow("after a check") << 1 << "続きから：1問目の2回目，5人のうち1人を置いています。" << "Resumed: No. 1, try 2; 1 of 5 placed.";
-        QTest::newRow("solution shown") << 2 << "続きから：1問目，答えを見ました。" << "Resumed: No. 1, solution shown.";
-        QTest::newRow("making") << 3 << "続きから：問題を作っています。5人のうち1人を置いています。" << "Resumed: making a puzzle; 1 of 5 placed.";
+        QTest::newRow("solving") << 0 << "前回の続きから：1問目の1回目，5人のうち1人を置いてあります。" << "Welcome back: puzzle 1, try 1, 1 of 5 people placed.";
+        QTest::newRow("after a check") << 1 << "前回の続きから：1問目の2回目，5人のうち1人を置いてあります。" << "Welcome back: puzzle 1, try 2, 1 of 5 people placed.";
+        QTest::newRow("solution shown") << 2 << "前回の続きから：1問目，答えを見ました。" << "Welcome back: puzzle 1 (solution shown).";
+        QTest::newRow("making") << 3 << "前回の続きから：問題を作っています。5人のうち1人を置いてあります。" << "Welcome back: making a puzzle, 1 of 5 people placed.";
     }
     void theRunComesBackAsItWasLeft()
     {
@@ -296,8 +296,8 @@ private slots:
         {
             Kept second(dir);
             QVERIFY(second.window.state() == State{});
-            QCOMPARE(second.note(), inLanguage("ほかのルミカドが動いているので，こちらでは保存しません。",
-                                               "Another Lumikado is running, so this one saves nothing."));
+            QCOMPARE(second.note(), inLanguage("別のルミカドが起動中なので，こちらでは続きを保存しません。",
+                                               "Lumikado is already open in another window, so this window will not save your game."));
             second.window.newPuzzleAction()->trigger();
             second.click({4, 5});
             second.window.close();
@@ -362,7 +362,7 @@ private slots:
         QCOMPARE(QApplication::focusWidget(), w->lines().front());
         const Level level = countedLevel(k.window.state());
         const QString solvedLine = w->lines()[std::size_t(level)]->accessibleName();
-        QVERIFY2(solvedLine.contains(inLanguage("1問解きました。最速1分23秒", "1 solved. Best 1:23")),
+        QVERIFY2(solvedLine.contains(inLanguage("1問解きました。最速1分23秒", "1 solved; best time 1:23")),
                  qPrintable(solvedLine));
         for (std::size_t i = 1; i < w->lines().size(); ++i) {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
@@ -376,7 +376,7 @@ private slots:
             QTimer::singleShot(50, [button] {
                 auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
                 QVERIFY(box);
-                QVERIFY(box->text() == inLanguage("これまでの記録をすべて消しますか？", "Reset all statistics?"));
+                QVERIFY(box->text() == inLanguage("これまでの記録をすべて消しますか？　元には戻せません。", "Reset all statistics? This cannot be undone."));
                 for (QAbstractButton *b : box->buttons())
                     if (b->text() == button)
                         b->click();

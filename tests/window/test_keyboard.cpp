@@ -560,16 +560,16 @@ private slots:
         QVERIFY(!s.cell(1, 8)->marked());
 
         s.type({"Ctrl+H"});
-        QCOMPARE(s.window.note()->text(), inLanguage("ヒント：枠のところを見てください。", "Hint: look at the framed cells."));
+        QCOMPARE(s.window.note()->text(), inLanguage("ヒント：枠で囲んだところを見てください。", "Hint: look at the framed lookouts and squares."));
         QCOMPARE(s.window.announcer()->accessibleName(), s.window.note()->text());
         int framed = 0;
         for (int i = 0; i < cellCount; ++i)
             framed += s.window.cell(i) && s.window.cell(i)->framed();
         QVERIFY(framed > 1);
         s.type({"Ctrl+H"});
-        QVERIFY(s.window.note()->text().startsWith(inLanguage("", "Nobody is seen from ")));
+        QVERIFY(s.window.note()->text().startsWith(inLanguage("", "The ")));
         s.type({"Ctrl+H"});
-        QVERIFY(s.window.note()->text().startsWith(inLanguage("だから，この", "So nobody stands on ")));
+        QVERIFY(s.window.note()->text().startsWith(inLanguage("つまり，この", "So nobody can be on ")));
         int marked = 0;
         for (int i = 0; i < cellCount; ++i)
             marked += s.window.cell(i) && s.window.cell(i)->marked();

@@ -90,7 +90,7 @@ private slots:
         QStringList levels;
         for (QAction *a : s.window.menuBar()->actions()[0]->menu()->actions()[3]->menu()->actions())
             levels << a->text() + (a->isChecked() ? "*" : "");
-        QCOMPARE(levels, inLanguage("いつもの*|やさしい|ふつう|むずかしい", "&Classic*|&Easy|&Medium|Ha&rd").split('|'));
+        QCOMPARE(levels, inLanguage("クラシック*|やさしい|ふつう|むずかしい", "&Classic*|&Easy|&Medium|Ha&rd").split('|'));
         QStringList check;
         for (QAction *a : s.window.menuBar()->actions()[1]->menu()->actions())
             check << a->text();
@@ -450,7 +450,7 @@ private slots:
                               Qt::LeftButton);
         }
         s.window.checkAction()->trigger();
-        QCOMPARE(boxes.last().title, inLanguage("わるい", "Wrong"));
+        QCOMPARE(boxes.last().title, inLanguage("わるい", "Not Yet"));
         // Ａ on (1, 1) instead of (2, 2): both ends of row 2 and column 2 see
         // nobody, both ends of column 1 and the left of row 1 see Ａ.
         QCOMPARE(boxes.last().text,
@@ -462,7 +462,7 @@ private slots:
         s.window.checkAction()->trigger();
         QCOMPARE(boxes.last().text,
                  inLanguage("おめでとう！　正解です。", "Congratulations! That's right."));
-        QCOMPARE(boxes.last().title, inLanguage("いい", "Right"));
+        QCOMPARE(boxes.last().title, inLanguage("いい", "Solved"));
         QCOMPARE(statusWhileOpen,
                  inLanguage(" 1問目(2) 1回正答 1回誤答", "No. 1, try 2: 1 right, 1 wrong"));
 

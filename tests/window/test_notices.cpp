@@ -171,11 +171,11 @@ private slots:
         row("a new puzzle while making", Start::making, {}, "Ctrl+N",
             "問題を作っている途中です。できたら「終」を押してください。",
             "You are making a puzzle. When it is finished, click ✓ (Done).");
-        row("an arrow off the board", Start::solving, {"Left"}, "Left", "端です。", "Edge of the board.");
-        row("an arrow off the board at its foot", Start::solving, {"1", "0"}, "Down", "端です。", "Edge of the board.");
-        row("an arrow off the board at its right", Start::solving, {"9", "1"}, "Right", "端です。", "Edge of the board.");
-        row("an arrow onto a corner", Start::solving, {"Up"}, "Left", "角です。", "Corner of the board.");
-        row("two digits onto a corner", Start::solving, {"9"}, "0", "角です。", "Corner of the board.");
+        row("an arrow off the board", Start::solving, {"Left"}, "Left", "盤の端です。", "The cursor is at the edge of the board.");
+        row("an arrow off the board at its foot", Start::solving, {"1", "0"}, "Down", "盤の端です。", "The cursor is at the edge of the board.");
+        row("an arrow off the board at its right", Start::solving, {"9", "1"}, "Right", "盤の端です。", "The cursor is at the edge of the board.");
+        row("an arrow onto a corner", Start::solving, {"Up"}, "Left", "盤の角です。", "Corner of the board.");
+        row("two digits onto a corner", Start::solving, {"9"}, "0", "盤の角です。", "Corner of the board.");
         row("the first digit", Start::solving, {}, "3", "横3。次に縦の数字を押してください。", "Column 3; now type the row.");
         row("two digits to where the cursor is", Start::solving, {"1"}, "8", "横1，縦8：空き",
             "Column 1, row 8: empty");
@@ -199,19 +199,19 @@ private slots:
             "Nothing can be placed on a lookout.");
         row("a click on a lookout", Start::solving, {}, "click 0,5", "のぞき窓には置けません。",
             "Nothing can be placed on a lookout.");
-        row("a press on a mirror", Start::solving, {"Right"}, "Return", "そこには＼があります。",
+        row("a press on a mirror", Start::solving, {"Right"}, "Return", "そこにはもう＼があります。",
             "There is already a backslash mirror there.");
-        row("a click on a mirror", Start::solving, {}, "click 7,7", "そこには／があります。",
+        row("a click on a mirror", Start::solving, {}, "click 7,7", "そこにはもう／があります。",
             "There is already a slash mirror there.");
         row("a person's letter and Shift on a taken square", Start::solving, {"Right"}, "Shift+B",
-            "Ｂを選びました，そこには＼があります。", "B selected. There is already a backslash mirror there.",
-            "そこには＼があります。", "There is already a backslash mirror there.");
+            "Ｂを選びました，そこにはもう＼があります。", "B selected. There is already a backslash mirror there.",
+            "そこにはもう＼があります。", "There is already a backslash mirror there.");
         row("a press on a placed person", Start::solving, {"Down", "Right", "Shift+A", "B"}, "Space",
-            "そこにはＡがいます。", "A is already there.");
+            "そこにはもうＡがいます。", "A is already there.");
         row("Delete on an empty square while making", Start::making, {"/"}, "Delete",
-            "取り除ける鏡はありません。", "There is no mirror here to remove.");
+            "そこには取り除ける鏡がありません。", "There is no mirror here to remove.");
         row("a right-click with a person selected", Start::making, {"/", "Return", "A"}, "right 1,8",
-            "取り除ける鏡はありません。", "There is no mirror here to remove.");
+            "そこには取り除ける鏡がありません。", "There is no mirror here to remove.");
         row("the key of the selected person", Start::solving, {}, "A", "もうＡを選んでいます。", "A is already selected.");
         row("a mirror's key while solving", Start::solving, {}, "/", "鏡は問題を作るときだけ選べます。",
             "Mirrors can only be selected while making a puzzle.");
@@ -278,11 +278,11 @@ private slots:
                                   << QStringList{"Your puzzle is ready. Click OK, then let somebody solve it.", "Make a Puzzle"};
         QTest::newRow("right") << int(Start::solving) << samplePersons + QStringList{"Ctrl+K"}
                                << QStringList{"おめでとう！　正解です。", "いい"}
-                               << QStringList{"Congratulations! That's right.", "Right"};
+                               << QStringList{"Congratulations! That's right.", "Solved"};
         // Ｅ unplaced: three lookouts saw Ｅ.
         QTest::newRow("wrong") << int(Start::solving) << samplePersons.first(12) + QStringList{"Ctrl+K"}
                                << QStringList{"残念です！ 3ヵ所間違っています。", "わるい"}
-                               << QStringList{"Sorry! 3 lookouts do not match.", "Wrong"};
+                               << QStringList{"Sorry! 3 lookouts do not match.", "Not Yet"};
         // The sample puzzle made again with one mirror more, checked while
         // making against the computer's: one lookout differs.
         QTest::newRow("one wrong")
@@ -292,7 +292,7 @@ private slots:
                                "7",  "7", "Return", "2", "4", "Return", "\\", "2", "8", "Return",
                                "4",  "6", "Return", "6", "4", "Return", "8", "2", "Return", "Ctrl+K"}
             << QStringList{"残念です！ 1ヵ所間違っています。", "わるい"}
-            << QStringList{"Sorry! 1 lookout does not match.", "Wrong"};
+            << QStringList{"Sorry! 1 lookout does not match.", "Not Yet"};
     }
     void everyBoxSaysItsText()
     {

@@ -82,8 +82,8 @@ const Speech speeches[] = {
      "%1を選びました", "%1を選んでいます。", "＼", "終",
      "アルファベットや鏡をセットしましょう。", "[OK]をクリックして，誰かに解かせましょう。",
      "おめでとう！　正解です。", "残念です！ 4ヵ所間違っています。",
-     "成績， 2問目(2) 2回正答 1回誤答。Ｃを選んでいます。答えは2通りです。難易度：なし。",
-     "戻る", "  水色の８×８ますの鏡の国です。", "　作成の仕方は", "ヒント：枠のところを見てください。"},
+     "成績， 2問目(2) 2回正答 1回誤答。Ｃを選んでいます。答えは2通りです。難易度：判定なし。",
+     "戻る", "  水色の８×８ますの鏡の国です。", "　作成の仕方は", "ヒント：枠で囲んだところを見てください。"},
     {"en", "Lumikado", {"A", "B", "C", "D", "E"}, "Person A", "Column %1, row %2: ", "empty", "square", "lookout",
      "top lookout, column 1: nobody", "square. New puzzle. 8 mirrors.",
      "Top: ", {"Left", "Right", "Bottom", "Top"}, ". ", ": ", "; ", "nobody",
@@ -93,8 +93,8 @@ const Speech speeches[] = {
      "%1 selected", "%1 is selected.", "backslash", "Done",
      "Place the five people and any number of mirrors,", "Your puzzle is ready. Click OK, then let somebody solve it.",
      "Congratulations! That's right.", "Sorry! 4 lookouts do not match.",
-     "score: No. 2, try 2: 2 right, 1 wrong. C is selected. This puzzle has 2 solutions. Level: none.",
-     "Close", "These 8 × 8 light-blue squares", "To make a puzzle", "Hint: look at the framed cells."},
+     "score: No. 2, try 2: 2 right, 1 wrong. C is selected. This puzzle has 2 solutions. Level: unrated.",
+     "Close", "These 8 × 8 cyan squares", "To make a puzzle", "Hint: look at the framed lookouts and squares."},
 };
 
 const Speech &speech()

@@ -90,7 +90,7 @@ QString onScreenFault(const MainWindow &window)
 
 QString zoomSaid(int percent)
 {
-    return testing::inLanguage("拡大率 %1%", "Zoom %1 %").arg(percent);
+    return testing::inLanguage("拡大率 %1%", "Zoom: %1%").arg(percent);
 }
 
 }  // namespace
