@@ -122,6 +122,93 @@ private slots:
             QVERIFY(!c.framed);
     }
 
+    // The sample's first step, worked out by hand: from the left lookout of
+    // row 3 the line runs to the ／ on (3, 3), turns up column 3 and leaves
+    // at its top without meeting anybody; its seven free squares are empty.
+    void theFirstStepNamesItsLookoutAndSquares()
+    {
+        Sample s;
+        s.hint();
+        const Presentation rule = s.hint();
+        QCOMPARE(q(rule.sentence), inLanguage("左ののぞき窓（縦3）からは誰も見えません。", "The left lookout of row 3 sees nobody."));
+        QVERIFY(rule.screen.cells[std::size_t(cellIndex(0, 3))].framed);
+        const Presentation follows = s.hint();
+        QCOMPARE(q(follows.sentence), inLanguage("つまり，この7つのます目には誰もいません。", "So nobody can be on these 7 squares."));
+        SquareSet line = 0;
+        for (const Cell at : {Cell{1, 3}, Cell{2, 3}, Cell{3, 4}, Cell{3, 5}, Cell{3, 6}, Cell{3, 7}, Cell{3, 8}})
+            line |= squareBit(at);
+        QCOMPARE(s.play.state().marks, line);
+    }
+
+    // Ｃ on (2, 4): the left lookout of row 4 would see Ｃ first, where it
+    // shows Ｂ; no lookout before it in the order has (2, 4) on its line.
+    void aLookoutSeeingTheWrongPersonFirstDoesNotFit()
+    {
+        Sample s;
+        s.play.handle(selectButton(symbol::personC), false);
+        s.play.handle(press({2, 4}), false);
+        const Presentation p = s.hint();
+        QCOMPARE(q(p.sentence), inLanguage("置いた人の位置が，左ののぞき窓（縦4）と合いません。",
+                                           "Your people do not match the left lookout of row 4."));
+        QVERIFY(p.screen.cells[std::size_t(cellIndex(0, 4))].framed);
+        QVERIFY(!s.play.state().hintStep);
+    }
+
+    // A lookout that shows Ａ has Ａ on its line: marks on every square of
+    // that line leave Ａ nowhere to stand.
+    void aMarkWhereSomebodyMustStandIsTold()
+    {
+        Sample s;
+        // The left lookout of row 2: along row 2, down at the ＼ on (8, 2).
+        for (const Cell at : {Cell{1, 2}, Cell{2, 2}, Cell{3, 2}, Cell{4, 2}, Cell{5, 2}, Cell{6, 2}, Cell{7, 2}, Cell{8, 1}})
+            s.play.handle(press(at, Press::mark), false);
+        QCOMPARE(q(s.hint().sentence), inLanguage("印をつけたます目のどこかに，人がいるはずです。",
+                                                  "Somebody must stand on one of your marked squares."));
+        QVERIFY(!s.play.state().hintStep);
+    }
+
+    // However often it is asked, a hint only tells and marks: nobody is placed.
+    void aHintNeverPlacesAnybody()
+    {
+        Sample s;
+        for (int i = 0; i < 60; ++i)
+            s.hint();
+        for (const std::optional<Cell> &at : s.play.state().placed)
+            QVERIFY(!at);
+        for (int x = 1; x <= squaresPerSide; ++x)
+            for (int y = 1; y <= squaresPerSide; ++y)
+                QVERIFY(!isPerson(s.play.state().board(x, y)));
+        QVERIFY(s.play.state().marks != 0);
+    }
+
+    // Marks and what the hints told belong to one puzzle: a shown
+    // solution, a new puzzle and an opened code clear them.
+    void marksAndHintsGoWithThePuzzle_data()
+    {
+        QTest::addColumn<Input>("input");
+        QTest::newRow("show solution") << chosen(Command::showSolution);
+        QTest::newRow("new puzzle") << chosen(Command::newPuzzle);
+        QTest::newRow("a code") << codeTyped("LK1-22G15-SA06M-H87H0-KGCH3-4545S-TGW");
+    }
+    void marksAndHintsGoWithThePuzzle()
+    {
+        QFETCH(Input, input);
+        ScriptedRandom random{samplePuzzleDraws(2)};
+        Play play{random.source()};
+        play.handle(chosen(Command::newPuzzle), true);
+        play.handle(press({4, 5}, Press::mark), false);
+        for (int i = 0; i < 3; ++i)
+            play.handle(chosen(Command::hint), true);
+        QVERIFY(play.state().hintStep && play.state().told != State::everywhere());
+        play.handle(input, true);
+        QCOMPARE(play.state().marks, SquareSet{0});
+        QVERIFY(!play.state().hintStep);
+        QCOMPARE(play.state().hintRung, 0);
+        QVERIFY(play.state().told == State::everywhere());
+        for (const ShownCell &c : play.now().screen.cells)
+            QVERIFY(!c.marked && !c.framed);
+    }
+
     void whatDoesNotFitComesFirst()
     {
         Sample s;
