@@ -10,6 +10,8 @@
 #include "engine/deduction.h"
 #include "engine/generator.h"
 #include "engine/solver.h"
+#include "support/board_fixture.h"
+#include "support/reference_tracer.h"
 #include "support/scripted_random.h"
 
 using namespace lumikado;
@@ -169,6 +171,29 @@ private slots:
                                                              static_cast<Symbol>(symbol::personA + p);
                                                      return g;
                                                  }()) != puzzle.seen);
+    }
+
+    // With everybody placed, every one of the 32 lookouts is held to what
+    // it shows: the same placement contradicts once any one of them,
+    // the last included, is made to show somebody else.
+    void everyLookoutIsChecked()
+    {
+        const Grid squares = testing::squares({"........", "..／.....", "........", ".....＼..",
+                                           "........", "........", ".＼......", "........"});
+        const std::vector<Cell> people = {{1, 1}, {3, 5}, {6, 8}, {8, 3}, {5, 2}};
+        Grid placed = squares;
+        Candidates known{};
+        for (int p = 0; p < personCount; ++p) {
+            placed[people[std::size_t(p)]] = static_cast<Symbol>(symbol::personA + p);
+            known[std::size_t(p)] = squareBit(people[std::size_t(p)]);
+        }
+        const LookoutsSeen seen = testing::referenceLookouts(placed);
+        QVERIFY(!Deduction(squares, seen).contradicts(known));
+        for (int e = 0; e < lookoutCount; ++e) {
+            LookoutsSeen other = seen;
+            other[std::size_t(e)] = seen[std::size_t(e)] == symbol::personE ? symbol::personA : symbol::personE;
+            QVERIFY2(Deduction(squares, other).contradicts(known), qPrintable(QString("lookout %1").arg(e)));
+        }
     }
 };
 
