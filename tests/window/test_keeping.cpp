@@ -156,6 +156,36 @@ private slots:
         }
     }
 
+    // A run killed while it wrote leaves a half "state.new": the next run
+    // neither reads it nor leaves it, and its own file is whole.
+    void aHalfWrittenFileIsNotLeft()
+    {
+        QTemporaryDir home;
+        const QString dir = home.path() + "/lumikado";
+        QVERIFY(QDir().mkpath(dir));
+        writeIn(dir, QString(Keeper::runFile) + ".new", "lumikado state 1\nboard ....");
+        {
+            Kept k(dir);
+            QVERIFY(k.ok);
+            QVERIFY(k.window.state() == State{});
+            MessageBoxWatcher boxes;
+            k.window.newPuzzleAction()->trigger();
+        }
+        QVERIFY(!QFileInfo::exists(dir + "/" + Keeper::runFile + ".new"));
+        QVERIFY(fileIn(dir, Keeper::runFile).contains("\npuzzles 1\n"));
+        QVERIFY(fileIn(dir, Keeper::runFile).endsWith("end\n"));
+
+        // A write whose rename fails (a folder has taken the file's name)
+        // takes its half file away too.
+        Kept k(dir);
+        QVERIFY(QFile::remove(dir + "/" + Keeper::runFile));
+        QVERIFY(QDir().mkpath(dir + "/" + Keeper::runFile + "/inside"));
+        MessageBoxWatcher boxes;
+        k.window.newPuzzleAction()->trigger();
+        QVERIFY(k.note().contains(inLanguage("保存できません", "Cannot save")));
+        QVERIFY(!QFileInfo::exists(dir + "/" + Keeper::runFile + ".new"));
+    }
+
     // A code given on the command line replaces the kept run as a new
     // puzzle would, and the counts go on.
     void aCodeReplacesTheKeptRun()

@@ -8,7 +8,9 @@
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QMap>
 #include <QRegularExpression>
+#include <QSet>
 #include <QTemporaryDir>
 
 #include <csignal>
@@ -52,7 +54,7 @@ private slots:
             traced.start("strace", QStringList{"-f", "-qq", "-o", log, "-e",
                                                "trace=open,openat,openat2,creat,mkdir,mkdirat,rename,renameat,"
                                                "renameat2,unlink,unlinkat,rmdir,link,linkat,symlink,symlinkat,"
-                                               "truncate,chmod,fchmodat,socket,connect,bind,sendto",
+                                               "truncate,chmod,fchmodat,socket,connect,bind,sendto,fsync,fdatasync",
                                                "--", LUMIKADO_BINARY}
                                        << arguments);
             QVERIFY(traced.waitForStarted());
@@ -109,6 +111,31 @@ private slots:
         }
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join('\n')));
         QVERIFY(stateWrites > 0);
+
+        // Each kept file is written beside itself as "<name>.new", synced to
+        // the disk, then renamed over the old one; never written in place.
+        static const QRegularExpression opened("^(\\d+)\\s+open\\w*\\(.*\"([^\"]*)\".*(O_WRONLY|O_RDWR).*\\)\\s+=\\s+(\\d+)");
+        static const QRegularExpression synced("^(\\d+)\\s+f(data)?sync\\((\\d+)\\)\\s+=\\s+0");
+        static const QRegularExpression renamed("^(\\d+)\\s+rename\\w*\\(.*\"([^\"]*)\".*\"([^\"]*)\".*\\)\\s+=\\s+0");
+        QMap<QString, QString> writing;  // "pid fd" → the file open for writing there
+        QSet<QString> syncedFiles;
+        int renames = 0;
+        for (const QString &line : calls) {
+            if (const QRegularExpressionMatch m = opened.match(line); m.hasMatch() && m.captured(2).startsWith(state)) {
+                const QString file = m.captured(2);
+                QVERIFY2(file.endsWith(".new"), qPrintable("written in place: " + line));
+                writing[m.captured(1) + " " + m.captured(4)] = file;
+                syncedFiles.remove(file);
+            } else if (const QRegularExpressionMatch m = synced.match(line); m.hasMatch()) {
+                if (const QString key = m.captured(1) + " " + m.captured(3); writing.contains(key))
+                    syncedFiles << writing.take(key);
+            } else if (const QRegularExpressionMatch m = renamed.match(line); m.hasMatch() && m.captured(2).startsWith(state)) {
+                QVERIFY2(syncedFiles.contains(m.captured(2)), qPrintable("renamed before it was synced: " + line));
+                QCOMPARE(m.captured(2), m.captured(3) + ".new");
+                ++renames;
+            }
+        }
+        QVERIFY(renames >= 2);
         QCOMPARE(QDir(state + "/lumikado").entryList(QDir::Files | QDir::NoDotAndDotDot),
                  (QStringList{"state", "statistics"}));
     }
