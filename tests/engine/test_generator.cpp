@@ -29,19 +29,6 @@ PuzzleFace faceOf(const char *code) { return *readPuzzleCode(code).face; }
 
 std::string codeOf(const Puzzle &puzzle) { return puzzleCode({withoutPersons(puzzle.squares), puzzle.seen}); }
 
-// The draws that make the puzzle of `code`, its people where the solver first puts them.
-std::vector<double> drawsOf(const char *code)
-{
-    const PuzzleFace face = faceOf(code);
-    std::vector<testing::Mirror> mirrors;
-    for (int x = 1; x <= squaresPerSide; ++x)
-        for (int y = 1; y <= squaresPerSide; ++y)
-            if (isMirror(face.squares(x, y)))
-                mirrors.push_back({{x, y}, face.squares(x, y)});
-    const PersonSquares people = *solve(face.squares, face.seen, 1).first;
-    return testing::puzzleDraws(mirrors, {people.begin(), people.end()});
-}
-
 // Draws that go round `draws` for ever, counted.
 RandomSource cycling(std::vector<double> draws, std::size_t &asked)
 {
@@ -217,7 +204,7 @@ private slots:
         QFETCH(QString, given);
         std::vector<double> draws;
         for (const QString &code : codes)
-            for (const double d : drawsOf(code.toLatin1().constData()))
+            for (const double d : testing::drawsOfCode(code.toStdString()))
                 draws.push_back(d);
         std::size_t used = 0;
         RandomSource random = cycling(draws, used);

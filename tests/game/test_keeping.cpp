@@ -54,6 +54,7 @@ std::string withLine(std::string text, const std::string &key, const char *value
 }  // namespace
 
 Q_DECLARE_METATYPE(SavedProblem)
+Q_DECLARE_METATYPE(Level)
 
 class TestKeeping : public QObject {
     Q_OBJECT
@@ -139,6 +140,8 @@ private slots:
                                                                     "........ ........ ........ ........"),
             SavedProblem::damaged);
         row("the cursor on a corner", withLine(good, "cursor", "0,0 shown -"), SavedProblem::damaged);
+        row("a typed column past 9", withLine(good, "cursor", "1,8 shown 10"), SavedProblem::damaged);
+        row("a typed column below 0", withLine(good, "cursor", "1,8 shown -1"), SavedProblem::damaged);
         row("a hint rung of 4", withLine(good, "hint-rung", "4"), SavedProblem::damaged);
         row("a run before making while solving",
             withLine(good, "making-before", "yes"), SavedProblem::damaged);
@@ -243,7 +246,7 @@ private slots:
         QCOMPARE(st.wrongChecks, 1);
         QCOMPARE(st.withoutHint, 1);
         QCOMPARE(st.streak, 1);
-        const Level level = countedLevel(s.play.state());
+        const Level level = Level::classic;  // the sample comes from the classic draw
         QCOMPARE(st.solved[std::size_t(level)].count, 1);
         QCOMPARE(st.solved[std::size_t(level)].times, std::vector<std::int64_t>{65000});
 
@@ -271,6 +274,63 @@ private slots:
         s.play.handle(chosen(Command::newPuzzle), false);
         s.play.handle(chosen(Command::newPuzzle), false);
         QCOMPARE(s.play.statistics().streak, 0);
+    }
+
+    // Each solve counts under its level, written out: a computer puzzle
+    // under the draw it came from, whatever its grade; one from a code
+    // under its own grade, or classic where it has none.
+    void eachSolveCountsUnderItsLevel_data()
+    {
+        QTest::addColumn<QString>("code");  // "" for the sample's classic draw
+        QTest::addColumn<Level>("level");
+        QTest::newRow("a classic draw") << "" << Level::classic;
+        QTest::newRow("a classic draw that grades easy") << "draw LK1-226G6-VW47H-B62V7-XE5PD-PF5B2-0GD" << Level::classic;
+        QTest::newRow("a code that grades easy") << "LK1-226G6-VW47H-B62V7-XE5PD-PF5B2-0GD" << Level::easy;
+        QTest::newRow("a code that grades medium") << "LK1-23EWP-Q4FC5-APWCQ-V760Q-4H006-KG1" << Level::medium;
+        QTest::newRow("a code that grades hard") << "LK1-23YQ7-FSDFF-62TT0-FMM28-D0804-7C5" << Level::hard;
+        QTest::newRow("a code of several answers") << "LK1-22G15-SA06M-H87H0-KGCH3-4545S-TGW" << Level::classic;
+    }
+    void eachSolveCountsUnderItsLevel()
+    {
+        QFETCH(QString, code);
+        QFETCH(Level, level);
+        const bool drawn = code.isEmpty() || code.startsWith("draw ");
+        const std::string written = code.section(' ', -1).toStdString();
+        ScriptedRandom random{code.isEmpty() ? samplePuzzleDraws() : drawn ? drawsOfCode(written) : std::vector<double>{}};
+        Play play{random.source()};
+        play.handle(drawn ? chosen(Command::newPuzzle) : codeTyped(written), true);
+        QVERIFY(play.state().puzzles == 1);
+        const PersonSquares answer = *play.state().answers.first;
+        for (int p = 0; p < personCount; ++p) {
+            play.handle(sideButton(p), false);
+            play.handle(press(answer[std::size_t(p)]), false);
+        }
+        play.handle(chosen(Command::check), false);
+        QVERIFY(play.state().solved);
+        for (int l = 0; l < levelCount; ++l)
+            QCOMPARE(play.statistics().solved[std::size_t(l)].count, l == int(level) ? 1 : 0);
+    }
+
+    // At most `keptTimes` times are kept a level: a new one pushes out the oldest.
+    void theNewestTimesAreKept()
+    {
+        Statistics st;
+        std::vector<std::int64_t> full;
+        for (std::size_t i = 1; i <= Statistics::keptTimes; ++i)
+            full.push_back(std::int64_t(i) * 1000);
+        st.solved[std::size_t(Level::classic)] = {int(full.size()), full};
+        State before;
+        before.puzzles = 1;
+        State after = before;
+        after.solved = true;
+        after.correctAnswers = 1;
+        after.msSpent = 5;
+        record(st, before, after);
+        const std::vector<std::int64_t> &kept = st.solved[std::size_t(Level::classic)].times;
+        QCOMPARE(kept.size(), Statistics::keptTimes);
+        QCOMPARE(kept.front(), std::int64_t(2000));
+        QCOMPARE(kept.back(), std::int64_t(5));
+        QCOMPARE(st.solved[std::size_t(Level::classic)].count, int(Statistics::keptTimes) + 1);
     }
 
     void bestAndMedian_data()

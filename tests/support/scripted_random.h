@@ -5,9 +5,12 @@
 
 #include <memory>
 #include <stdexcept>
+#include <string>
 #include <vector>
 
 #include "engine/board.h"
+#include "engine/puzzle_code.h"
+#include "engine/solver.h"
 #include "engine/random_source.h"
 
 namespace lumikado::testing {
@@ -80,6 +83,20 @@ inline const std::vector<Mirror> sampleMirrors = {
     {{6, 4}, symbol::backslash}, {{8, 2}, symbol::backslash}};
 inline const std::vector<Cell> samplePersons = {{2, 2}, {4, 4}, {6, 6}, {8, 8}, {1, 8}};
 inline std::vector<double> samplePuzzleDraws() { return puzzleDraws(sampleMirrors, samplePersons); }
+// The draws that make the puzzle of a code, its people where the solver
+// first puts them (where a code opened puts them too).
+inline std::vector<double> drawsOfCode(const std::string &code)
+{
+    const PuzzleFace face = *readPuzzleCode(code).face;
+    std::vector<Mirror> mirrors;
+    for (int x = 1; x <= squaresPerSide; ++x)
+        for (int y = 1; y <= squaresPerSide; ++y)
+            if (isMirror(face.squares(x, y)))
+                mirrors.push_back({{x, y}, face.squares(x, y)});
+    const PersonSquares people = *solve(face.squares, face.seen, 1).first;
+    return puzzleDraws(mirrors, {people.begin(), people.end()});
+}
+
 // The draws of the sample puzzle, `times` over: a new puzzle after it is the same again.
 inline std::vector<double> samplePuzzleDraws(int times)
 {

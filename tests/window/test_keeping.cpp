@@ -390,7 +390,7 @@ private slots:
         StatisticsWindow *w = k.window.statisticsWindow();
         QVERIFY(w && w->isVisible());
         QCOMPARE(QApplication::focusWidget(), w->lines().front());
-        const Level level = countedLevel(k.window.state());
+        const Level level = Level::classic;  // the sample comes from the classic draw
         const QString solvedLine = w->lines()[std::size_t(level)]->accessibleName();
         QVERIFY2(solvedLine.contains(inLanguage("1問解きました。最速1分23秒", "1 solved; best time 1:23")),
                  qPrintable(solvedLine));
@@ -415,6 +415,16 @@ private slots:
         answer(inLanguage("消さない", "&Keep"));
         w->resetButton()->click();
         QCOMPARE(k.window.play().statistics().solved[std::size_t(level)].count, 1);
+        // Enter and Esc, the keys a hurried player presses, keep them too.
+        for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Escape}) {
+            QTimer::singleShot(50, [key] {
+                QWidget *box = QApplication::activeModalWidget();
+                QVERIFY(qobject_cast<QMessageBox *>(box));
+                QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : box, key);
+            });
+            w->resetButton()->click();
+            QCOMPARE(k.window.play().statistics().solved[std::size_t(level)].count, 1);
+        }
         answer(inLanguage("消す", "&Reset"));
         w->resetButton()->click();
         QVERIFY(k.window.play().statistics() == Statistics{});
