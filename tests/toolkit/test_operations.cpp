@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "toolkit/control_array.h"
+#include "toolkit/display_guard.h"
 #include "toolkit/fonts.h"
 #include "toolkit/look.h"
 #include "toolkit/on_screen.h"
@@ -135,6 +136,42 @@ private slots:
         // English is left to the label, which wraps at its spaces.
         const QString english = QStringLiteral("The solution: A at column 8, row 2; B at column 4, row 2.");
         QCOMPARE(toolkit::wrappedByPhrase(english, metrics, 40), english);
+    }
+
+    // English texts take the desktop's face, as Qt has it from the
+    // desktop; the gothic only where the texts are Japanese.
+    void textsTakeTheDesktopsFace()
+    {
+        const QFont before = QGuiApplication::font();
+        QFont desktop(QStringLiteral("Droid Sans Fallback"));
+        desktop.setPointSizeF(11);
+        QGuiApplication::setFont(desktop);
+        toolkit::setTextsInDesktopFace(true);
+        const QFont text = toolkit::textFont(9);
+        toolkit::setTextsInDesktopFace(false);
+        const QFont japanese = toolkit::textFont(9);
+        QGuiApplication::setFont(before);
+        QCOMPARE(text.families().value(0), QStringLiteral("Droid Sans Fallback"));
+        QCOMPARE(text.pointSizeF(), 9.0);
+        QCOMPARE(japanese.families(), toolkit::gothicFaces());
+    }
+
+    // What Qt says while the display guard holds its messages is said once
+    // the guard goes, unless it is the refusal of a display.
+    void theDisplayGuardPassesMessagesOn()
+    {
+        static QStringList heard;
+        heard.clear();
+        const QtMessageHandler before = qInstallMessageHandler([](QtMsgType, const QMessageLogContext &, const QString &m) {
+            heard << m;
+        });
+        {
+            DisplayGuard guard("lumikado: no display");
+            qWarning("a font could not be loaded");
+            QVERIFY(heard.isEmpty());
+        }
+        qInstallMessageHandler(before);
+        QCOMPARE(heard, QStringList{"a font could not be loaded"});
     }
 
     void longTextsWidenTheirLabel()
