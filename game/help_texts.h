@@ -13,6 +13,8 @@ struct HelpTexts {
     std::string title;        // "ルミカド"
     std::string heading;      // "ゲームの説明"
     std::array<std::string, 4> paragraphs;
+    // Our one line under them: where the rest of the game is told.
+    std::string moreHelp;
     std::string credit;
     std::string back;         // "戻る"
 };

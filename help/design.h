@@ -22,8 +22,13 @@ inline constexpr std::array<Box, 4> paragraphBoxes = {
     fromTwips(360, 3480, 5292, 1332),
     fromTwips(360, 4920, 5412, 972),
 };
-inline constexpr Box creditBox = fromTwips(360, 6000, 3492, 372);
-inline constexpr Box backButtonBox = fromTwips(4200, 6000, 1332, 372);
+// Our line pointing to the rest of the help, under the four paragraphs: the
+// credit and the button move down by its room.
+inline constexpr Box moreHelpBox = fromTwips(360, 6000, 5412, 492);
+inline constexpr double moreHelpRoom = 540 / toolkit::twipsPerPixel;
+inline constexpr Box creditBox = fromTwips(360, 6000 + 540, 3492, 372);
+inline constexpr Box backButtonBox = fromTwips(4200, 6000 + 540, 1332, 372);
+inline constexpr Box windowBox = fromTwips(6024, 2100, 5808, 6612 + 540);
 
 // Yellow on blue, from the text-mode palette the main window uses too.
 inline constexpr Colour background = Colour::blue;

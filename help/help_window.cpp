@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include <algorithm>
 #include <cmath>
 
 #include "help/design.h"
@@ -11,6 +12,8 @@
 #include "toolkit/look.h"
 #include "toolkit/on_screen.h"
 #include "toolkit/palette.h"
+#include "toolkit/phrases.h"
+#include "toolkit/zoom.h"
 
 namespace lumikado {
 
@@ -31,16 +34,15 @@ HelpWindow::HelpWindow(const HelpTexts &texts, QWidget *parent) : CompanionWindo
     setWindowTitle(q(texts.windowTitle));
     setTextFont(*this, windowFontSize);
     setBackground(*this, qColour(background));
-    setFixedSize(static_cast<int>(std::ceil(startPosition.width)),
-                 static_cast<int>(std::ceil(startPosition.height)));
-    move(static_cast<int>(std::lround(startPosition.left)),
-         static_cast<int>(std::lround(startPosition.top)));
+    setFixedSize(static_cast<int>(std::ceil(windowBox.width)), static_cast<int>(std::ceil(windowBox.height)));
+    move(static_cast<int>(std::lround(windowBox.left)), static_cast<int>(std::lround(windowBox.top)));
     keepOnScreen(*this);
 
     m_title = addLabel(titleBox);
     m_heading = addLabel(headingBox);
     for (int i = 0; i < paragraphCount; ++i)
         m_paragraphs[i] = addLabel(paragraphBoxes[i]);
+    m_moreHelp = addLabel(moreHelpBox);
     m_credit = addLabel(creditBox);
 
     setTextFont(*m_title, titleFontSize);
@@ -51,14 +53,20 @@ HelpWindow::HelpWindow(const HelpTexts &texts, QWidget *parent) : CompanionWindo
         QLabel *paragraph = m_paragraphs[i];
         paragraph->setWordWrap(true);
         paragraph->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-        paragraph->setText(q(texts.paragraphs[i]));
+        m_texts[std::size_t(i)] = q(texts.paragraphs[i]);
+        // Read as it is written, whatever lines it is shown on.
+        paragraph->setAccessibleName(m_texts[std::size_t(i)]);
     }
+    m_moreHelp->setWordWrap(true);
+    m_moreHelp->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    m_texts.back() = q(texts.moreHelp);
+    m_moreHelp->setAccessibleName(m_texts.back());
     fitParagraphs();
     setTextFont(*m_credit, creditFontSize);
     m_credit->setText(q(texts.credit));
 
     m_backButton = new QPushButton(this);
-    m_backButton->setGeometry(snapEdges(backButtonBox));
+    place(*m_backButton, backButtonBox);
     setTextFace(*m_backButton);
     m_backButton->setText(q(texts.back));
     connect(m_backButton, &QPushButton::clicked, this, &QWidget::hide);
@@ -71,6 +79,8 @@ HelpWindow::HelpWindow(const HelpTexts &texts, QWidget *parent) : CompanionWindo
         if (i > 0)
             setTabOrder(m_paragraphs[i - 1], m_paragraphs[i]);
     }
+    m_moreHelp->setFocusPolicy(Qt::TabFocus);
+    setTabOrder(m_paragraphs.back(), m_moreHelp);
     m_backButton->setFocus();
 }
 
@@ -79,7 +89,7 @@ QLabel *HelpWindow::addLabel(const toolkit::Box &box)
     using namespace toolkit;
     auto *label = new QLabel(this);
     makePlain(*label);
-    label->setGeometry(snapEdges(box));
+    place(*label, box);
     setBackground(*label, qColour(background));
     setForeground(*label, qColour(textColour));
     setTextFace(*label);
@@ -88,25 +98,45 @@ QLabel *HelpWindow::addLabel(const toolkit::Box &box)
 
 void HelpWindow::showEvent(QShowEvent *event)
 {
-    // A face's measures can change once the window is on a screen.
-    fitParagraphs();
+    // A face's measures can change once the window is first on a screen;
+    // later it shows again as it was.
+    if (!m_shownOnce)
+        fitParagraphs();
+    m_shownOnce = true;
     QWidget::showEvent(event);
+}
+
+void HelpWindow::setZoom(double factor)
+{
+    toolkit::zoomWindow(*this, factor);
+    setFixedSize(static_cast<int>(std::ceil(windowBox.width * factor)),
+                 static_cast<int>(std::ceil(windowBox.height * factor)));
+    fitParagraphs();
 }
 
 void HelpWindow::fitParagraphs()
 {
-    for (QLabel *paragraph : m_paragraphs)
-        toolkit::setTextFont(*paragraph, windowFontSize);
-    const auto fits = [this] {
-        for (const QLabel *paragraph : m_paragraphs)
-            if (paragraph->heightForWidth(paragraph->width()) > paragraph->height())
+    const double zoom = toolkit::zoomOf(*this);
+    std::array<QLabel *, paragraphCount + 1> labels{};
+    std::copy(m_paragraphs.begin(), m_paragraphs.end(), labels.begin());
+    labels.back() = m_moreHelp;
+    // Each at one size, its Japanese lines ending where a phrase ends.
+    const auto setSize = [&](double size) {
+        for (std::size_t i = 0; i < labels.size(); ++i) {
+            toolkit::setTextFont(*labels[i], size * zoom);
+            labels[i]->setText(toolkit::wrappedByPhrase(m_texts[i], labels[i]->fontMetrics(), labels[i]->width()));
+        }
+    };
+    const auto fits = [&] {
+        for (const QLabel *label : labels)
+            if (label->heightForWidth(label->width()) > label->height())
                 return false;
         return true;
     };
+    setSize(windowFontSize);
     for (double size = windowFontSize; !fits() && size > smallestParagraphSize;) {
         size -= 0.5;
-        for (QLabel *paragraph : m_paragraphs)
-            toolkit::setTextFont(*paragraph, size);
+        setSize(size);
     }
 }
 

@@ -20,4 +20,14 @@ QPoint keptOnScreen(const QRect &frame, const QRect &available);
 // compositor places the windows (Wayland), it does nothing.
 void keepOnScreen(QWidget &window);
 
+// Where a window of frame size `size` goes beside the window whose frame is
+// `beside`, `gap` pixels away, on the free area `available`: to its right,
+// else its left, below, above, level with its top (or its left); where it
+// fits beside on no side, on the side with the most room, kept on the screen.
+QPoint besidePosition(const QRect &beside, const QSize &size, const QRect &available, int gap);
+
+// Moves the top-level `window`, not yet shown or shown, beside `main`, on
+// the screen `main` is on; on Wayland the compositor does it.
+void placeBeside(QWidget &window, const QWidget &main);
+
 }  // namespace lumikado::toolkit

@@ -18,12 +18,12 @@ namespace lumikado {
 
 using toolkit::qText;
 
-CodeDialog::CodeDialog(const CodeDialogTexts &texts, Reader reader, const QString &typed, QWidget *parent)
+CodeDialog::CodeDialog(const CodeDialogTexts &texts, Reader reader, const QString &typed, QWidget *parent, double zoom)
     : QDialog(parent), m_reader(std::move(reader))
 {
     setObjectName(QStringLiteral("CodeDialog"));
     setWindowTitle(qText(texts.title));
-    toolkit::setTextFace(*this);
+    toolkit::setTextFont(*this, font().pointSizeF() * zoom);
     auto *prompt = new QLabel(qText(texts.prompt), this);
     m_line = new QLineEdit(this);
     // Room for the longest code typed with a space between every two

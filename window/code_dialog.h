@@ -25,7 +25,8 @@ class CodeDialog final : public QDialog {
 
 public:
     using Reader = std::function<CodeVerdict(std::string_view typed)>;
-    CodeDialog(const CodeDialogTexts &texts, Reader reader, const QString &typed, QWidget *parent);
+    // At `zoom`, as the window it is asked from is drawn.
+    CodeDialog(const CodeDialogTexts &texts, Reader reader, const QString &typed, QWidget *parent, double zoom = 1);
 
     QLineEdit *line() const { return m_line; }
     QLabel *verdict() const { return m_verdict; }

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "window/how_to_play_window.h"
 
+#include <cmath>
+
 #include <QGridLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -31,20 +33,21 @@ constexpr int keyGap = 12;  // between a key and its use
 // The group as the eye reads it: its heading over a table of two columns.
 // A use in Japanese ends its lines where a phrase ends, at the width its
 // column leaves it.
-QString groupHtml(const KeyTableGroup &group)
+QString groupHtml(const KeyTableGroup &group, double zoom)
 {
-    const QFontMetrics metrics(toolkit::textFont(fontSize));
+    const QFontMetrics metrics(toolkit::textFont(fontSize * zoom));
     int keysWidth = 0;
     for (const KeyTableRow &row : group.rows)
         keysWidth = std::max(keysWidth, metrics.horizontalAdvance(qText(row.keys)));
-    const int whatWidth = columnWidth - keysWidth - keyGap - 2;
+    const int gap = static_cast<int>(std::lround(keyGap * zoom));
+    const int whatWidth = static_cast<int>(std::lround(columnWidth * zoom)) - keysWidth - gap - 2;
     QString html = QStringLiteral("<p style='margin-bottom:4px'><b>%1</b></p><table cellspacing='0'>")
                        .arg(qText(group.heading).toHtmlEscaped());
     for (const KeyTableRow &row : group.rows) {
         const QString what = toolkit::wrappedByPhrase(qText(row.what), metrics, whatWidth).toHtmlEscaped();
         html += QStringLiteral("<tr><td style='white-space:pre; padding:0 %1px 0 0'>%2</td>"
                                "<td style='padding:0'>%3</td></tr>")
-                    .arg(keyGap)
+                    .arg(gap)
                     .arg(qText(row.keys).toHtmlEscaped(), QString(what).replace('\n', QStringLiteral("<br>")));
     }
     return html + QStringLiteral("</table>");
@@ -52,31 +55,32 @@ QString groupHtml(const KeyTableGroup &group)
 
 }  // namespace
 
-HowToPlayWindow::HowToPlayWindow(const HowToPlay &content, QWidget *parent)
+HowToPlayWindow::HowToPlayWindow(const HowToPlay &content, double zoom, QWidget *parent)
     : CompanionWindow(parent)
 {
     using namespace toolkit;
+    const auto at = [zoom](int pixels) { return static_cast<int>(std::lround(pixels * zoom)); };
     setObjectName(QStringLiteral("HowToPlayWindow"));
     setWindowTitle(qText(content.windowTitle));
-    setTextFont(*this, fontSize);
+    setTextFont(*this, fontSize * zoom);
     setBackground(*this, qColour(help_design::background));
     setForeground(*this, qColour(help_design::textColour));
 
-    const auto addLabel = [this](const QString &text) {
+    const auto addLabel = [this, &at](const QString &text) {
         auto *label = new QLabel(text, this);
         label->setWordWrap(true);
         label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-        label->setFixedWidth(columnWidth);
+        label->setFixedWidth(at(columnWidth));
         setForeground(*label, qColour(help_design::textColour));
         setTextFace(*label);
         return label;
     };
 
     QLabel *heading = addLabel(qText(content.heading));
-    setTextFont(*heading, headingSize);
+    setTextFont(*heading, headingSize * zoom);
     m_rules = addLabel(QString());
     for (const KeyTableGroup &group : content.keys) {
-        QLabel *label = addLabel(groupHtml(group));
+        QLabel *label = addLabel(groupHtml(group, zoom));
         label->setTextFormat(Qt::RichText);
         label->setAccessibleName(qText(group.spoken));
         m_keyGroups.push_back(label);
@@ -87,7 +91,7 @@ HowToPlayWindow::HowToPlayWindow(const HowToPlay &content, QWidget *parent)
 
     // The rules across the top; under them the board's keys on the left,
     // the others on the right, the button under them.
-    m_rules->setFixedWidth(2 * columnWidth + columnSpacing);
+    m_rules->setFixedWidth(at(2 * columnWidth + columnSpacing));
     m_rules->setText(wrappedByPhrase(qText(content.rules), m_rules->fontMetrics(), m_rules->width()));
     auto *left = new QVBoxLayout;
     if (!m_keyGroups.empty())
@@ -96,15 +100,15 @@ HowToPlayWindow::HowToPlayWindow(const HowToPlay &content, QWidget *parent)
     auto *right = new QVBoxLayout;
     for (std::size_t i = 1; i < m_keyGroups.size(); ++i) {
         if (i > 1)
-            right->addSpacing(8);
+            right->addSpacing(at(8));
         right->addWidget(m_keyGroups[i]);
     }
     right->addStretch();
     right->addWidget(m_close, 0, Qt::AlignRight);
     auto *grid = new QGridLayout(this);
-    grid->setContentsMargins(16, 10, 16, 10);
-    grid->setHorizontalSpacing(columnSpacing);
-    grid->setVerticalSpacing(6);
+    grid->setContentsMargins(at(16), at(10), at(16), at(10));
+    grid->setHorizontalSpacing(at(columnSpacing));
+    grid->setVerticalSpacing(at(6));
     grid->addWidget(heading, 0, 0, 1, 2);
     grid->addWidget(m_rules, 1, 0, 1, 2);
     grid->addLayout(left, 2, 0);

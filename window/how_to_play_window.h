@@ -17,7 +17,8 @@ class HowToPlayWindow final : public toolkit::CompanionWindow {
     Q_OBJECT
 
 public:
-    explicit HowToPlayWindow(const HowToPlay &content, QWidget *parent = nullptr);
+    // At `zoom`, as the main window is drawn.
+    explicit HowToPlayWindow(const HowToPlay &content, double zoom = 1, QWidget *parent = nullptr);
 
     // Where the keyboard goes each time the window is shown, so that a
     // screen reader reads the rules first.

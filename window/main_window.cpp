@@ -439,6 +439,7 @@ void MainWindow::applyZoom(int percent)
     fitClient();
     adjustSize();
     toolkit::keepOnScreen(*this);
+    companionsFollowTheZoom();
 }
 
 void MainWindow::showEvent(QShowEvent *event)
@@ -542,6 +543,7 @@ void MainWindow::showHelp()
 {
     if (!m_helpWindow) {
         m_helpWindow = std::make_unique<HelpWindow>(helpTexts());
+        m_helpWindow->setZoom(toolkit::zoomOf(*this));
         closesLikeTheTableSays(*m_helpWindow);
         // The keyboard comes back to where it was.
         m_helpWindow->onHidden([this] { activateWindow(); });
@@ -550,31 +552,71 @@ void MainWindow::showHelp()
     showBeside(*m_helpWindow, *m_helpWindow->backButton());
 }
 
+void MainWindow::makeHowToPlay()
+{
+    m_howToPlayWindow = std::make_unique<HowToPlayWindow>(howToPlay(), toolkit::zoomOf(*this));
+    closesLikeTheTableSays(*m_howToPlayWindow);
+    m_howToPlayWindow->onHidden([this] { activateWindow(); });
+}
+
 void MainWindow::showHowToPlay()
 {
-    if (!m_howToPlayWindow) {
-        m_howToPlayWindow = std::make_unique<HowToPlayWindow>(howToPlay());
-        closesLikeTheTableSays(*m_howToPlayWindow);
-        m_howToPlayWindow->onHidden([this] { activateWindow(); });
-    }
+    if (!m_howToPlayWindow)
+        makeHowToPlay();
     showBeside(*m_howToPlayWindow, *m_howToPlayWindow->rules());
+}
+
+void MainWindow::makeStatistics()
+{
+    m_statisticsWindow = std::make_unique<StatisticsWindow>(
+        [this] { return statisticsTexts(m_play.statistics()); },
+        [this] {
+            m_play.setStatistics({});
+            Presentation p = m_play.now();
+            keep(p);
+        },
+        toolkit::zoomOf(*this));
+    closesLikeTheTableSays(*m_statisticsWindow);
+    m_statisticsWindow->onHidden([this] { activateWindow(); });
 }
 
 void MainWindow::showStatistics()
 {
-    if (!m_statisticsWindow) {
-        m_statisticsWindow = std::make_unique<StatisticsWindow>(
-            [this] { return statisticsTexts(m_play.statistics()); },
-            [this] {
-                m_play.setStatistics({});
-                Presentation p = m_play.now();
-                keep(p);
-            });
-        closesLikeTheTableSays(*m_statisticsWindow);
-        m_statisticsWindow->onHidden([this] { activateWindow(); });
-    }
+    if (!m_statisticsWindow)
+        makeStatistics();
     m_statisticsWindow->refresh();
     showBeside(*m_statisticsWindow, *m_statisticsWindow->lines().front());
+}
+
+void MainWindow::companionsFollowTheZoom()
+{
+    // The help window zooms as the main one does; the others are laid out
+    // for one size and are made again at the new one. Those open stay open
+    // beside the main window, and the keyboard stays where it is.
+    if (m_helpWindow) {
+        m_helpWindow->setZoom(toolkit::zoomOf(*this));
+        if (m_helpWindow->isVisible())
+            toolkit::placeBeside(*m_helpWindow, *this);
+    }
+    const auto again = [this](auto &window, auto make) {
+        if (!window)
+            return;
+        const bool shown = window->isVisible();
+        window->onHidden({});
+        window.reset();
+        if (!shown)
+            return;
+        (this->*make)();
+        toolkit::placeBeside(*window, *this);
+        window->show();
+    };
+    again(m_howToPlayWindow, &MainWindow::makeHowToPlay);
+    if (m_statisticsWindow && m_statisticsWindow->isVisible()) {
+        again(m_statisticsWindow, &MainWindow::makeStatistics);
+        m_statisticsWindow->refresh();
+    } else {
+        again(m_statisticsWindow, &MainWindow::makeStatistics);
+    }
 }
 
 void MainWindow::closesLikeTheTableSays(toolkit::CompanionWindow &window)
@@ -591,7 +633,9 @@ void MainWindow::askForCode()
     const CodeVerdict held = m_play.readCode(QGuiApplication::clipboard()->text().toStdString());
     const QString typed = held.face ? toolkit::qText(held.written) : QString();
     CodeDialog dialog(codeDialogTexts(), [this](std::string_view text) { return m_play.readCode(text); },
-                      typed, this);
+                      typed, this, toolkit::zoomOf(*this));
+    dialog.adjustSize();
+    toolkit::placeBeside(dialog, *this);
     toolkit::NameChanges::instance().holdUntilActive(dialog);
     if (dialog.exec() == QDialog::Accepted)
         openCode(dialog.typed());
@@ -607,6 +651,8 @@ void MainWindow::openCode(const QString &typed)
 
 void MainWindow::showBeside(QWidget &window, QWidget &keyboard)
 {
+    // Beside the main window, not over it, where no window manager places it.
+    toolkit::placeBeside(window, *this);
     window.show();
     // It belongs to the game: a compositor places it beside the main window,
     // and a desktop keeps the two together.

@@ -124,6 +124,10 @@ private:
     void askForCode();     // "問題コードを入力…"
     void showAbout();  // "ルミカドについて"
     void showStatistics();  // "記録"
+    void makeHowToPlay();
+    void makeStatistics();
+    // The windows beside the main one, at its zoom.
+    void companionsFollowTheZoom();
     // Writes what the event changed; the first failure is told with its news.
     void keep(Presentation &presentation);
     // Shows a window of the game's own beside the main window, with the keyboard.

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "window/statistics_window.h"
 
+#include <cmath>
+
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMessageBox>
@@ -26,17 +28,18 @@ constexpr double headingSize = 14;
 }  // namespace
 
 StatisticsWindow::StatisticsWindow(std::function<StatisticsTexts()> texts, std::function<void()> reset,
-                                   QWidget *parent)
-    : CompanionWindow(parent), m_texts(std::move(texts)), m_resetStatistics(std::move(reset))
+                                   double zoom, QWidget *parent)
+    : CompanionWindow(parent), m_texts(std::move(texts)), m_resetStatistics(std::move(reset)), m_zoom(zoom)
 {
     using namespace toolkit;
+    const auto at = [zoom](int pixels) { return static_cast<int>(std::lround(pixels * zoom)); };
     setObjectName(QStringLiteral("StatisticsWindow"));
-    setTextFont(*this, fontSize);
+    setTextFont(*this, fontSize * zoom);
     setBackground(*this, qColour(help_design::background));
     setForeground(*this, qColour(help_design::textColour));
 
     m_heading = new QLabel(this);
-    setTextFont(*m_heading, headingSize);
+    setTextFont(*m_heading, headingSize * zoom);
     setForeground(*m_heading, qColour(help_design::textColour));
     m_reset = new QPushButton(this);
     m_close = new QPushButton(this);
@@ -46,13 +49,13 @@ StatisticsWindow::StatisticsWindow(std::function<StatisticsTexts()> texts, std::
     connect(m_close, &QPushButton::clicked, this, &QWidget::hide);
 
     auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(16, 12, 16, 12);
-    layout->setSpacing(6);
+    layout->setContentsMargins(at(16), at(12), at(16), at(12));
+    layout->setSpacing(at(6));
     layout->addWidget(m_heading);
     m_linesLayout = new QVBoxLayout;
-    m_linesLayout->setSpacing(4);
+    m_linesLayout->setSpacing(at(4));
     layout->addLayout(m_linesLayout);
-    layout->addSpacing(8);
+    layout->addSpacing(at(8));
     auto *buttons = new QHBoxLayout;
     buttons->addWidget(m_reset);
     buttons->addStretch();
@@ -74,7 +77,7 @@ void StatisticsWindow::refresh()
     while (m_lines.size() < texts.lines.size()) {
         auto *label = new QLabel(this);
         label->setWordWrap(true);
-        label->setFixedWidth(lineWidth);
+        label->setFixedWidth(static_cast<int>(std::lround(lineWidth * m_zoom)));
         toolkit::setForeground(*label, qColour(help_design::textColour));
         toolkit::setTextFace(*label);
         // Tab reads each line, then reaches the buttons.

@@ -21,7 +21,8 @@ class StatisticsWindow final : public toolkit::CompanionWindow {
 public:
     // `texts` words the statistics as they stand; `reset` resets them once
     // the player has said yes.
-    StatisticsWindow(std::function<StatisticsTexts()> texts, std::function<void()> reset,
+    // At `zoom`, as the main window is drawn.
+    StatisticsWindow(std::function<StatisticsTexts()> texts, std::function<void()> reset, double zoom = 1,
                      QWidget *parent = nullptr);
 
     // Words the statistics again, as they stand now.
@@ -36,6 +37,7 @@ private:
 
     std::function<StatisticsTexts()> m_texts;
     std::function<void()> m_resetStatistics;
+    double m_zoom;
     QLabel *m_heading;
     QVBoxLayout *m_linesLayout;
     std::vector<QLabel *> m_lines;

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include <QtTest>
 
+#include "support/phrase_layout.h"
+
 #include <QPushButton>
 #include <QRawFont>
 
@@ -45,7 +47,7 @@ QList<QLabel *> allLabels(const HelpWindow &help)
     QList<QLabel *> labels = {help.title(), help.heading()};
     for (int n = 0; n < HelpWindow::paragraphCount; ++n)
         labels << help.paragraph(n);
-    return labels << help.credit();
+    return labels << help.moreHelp() << help.credit();
 }
 
 class TestHelpWindow : public QObject {
@@ -61,7 +63,8 @@ private slots:
         help.show();
         QVERIFY(QTest::qWaitForWindowExposed(&help));
         QCOMPARE(help.windowTitle(), inLanguage("ルミカド", "How to Play — Lumikado"));
-        QCOMPARE(help.size(), QSize(388, 441));
+        // The design's 388 × 441, and a row for the line that points onwards.
+        QCOMPARE(help.size(), QSize(388, 477));
         QCOMPARE(help.palette().color(QPalette::Window), QColor(0, 0, 128));
         QCOMPARE(help.title()->text(), inLanguage("ルミカド", "Lumikado"));
         QCOMPARE(help.title()->font().pointSizeF(), 20.0);
@@ -72,11 +75,20 @@ private slots:
         QCOMPARE(help.backButton()->text(), inLanguage("戻る", "Close"));
         const QList<int> lengths = {104, 187, 200, 144};
         for (int p = 0; p < 4; ++p) {
-            QCOMPARE(help.paragraph(p)->text(),
+            // As written, whatever lines it is shown on; read so too.
+            QCOMPARE(help.paragraph(p)->text().remove('\n'),
                      testing::englishSpoken() ? englishParagraphs[p] : japaneseParagraphs[p]);
+            QCOMPARE(help.paragraph(p)->accessibleName(), help.text(p));
             if (!testing::englishSpoken())
-                QCOMPARE(help.paragraph(p)->text().size(), lengths[p]);
+                QCOMPARE(help.paragraph(p)->text().remove('\n').size(), lengths[p]);
+            if (!testing::englishSpoken())
+                QVERIFY2(testing::linesEndingInsidePhrases(*help.paragraph(p)).isEmpty(),
+                         qPrintable(testing::linesEndingInsidePhrases(*help.paragraph(p)).join(" | ")));
         }
+        QCOMPARE(help.moreHelp()->text().remove('\n'),
+                 inLanguage("ヒント，印，難易度，問題コード，拡大については「ヘルプ → 遊び方」（Ctrl+?）を見てください。",
+                            "Hints, marks, difficulty, puzzle codes and zoom are in Help → Rules and Keys (Ctrl+?)."));
+        QVERIFY(help.moreHelp()->heightForWidth(help.moreHelp()->width()) <= help.moreHelp()->height());
 
         const QImage image = help.grab().toImage();
         for (QLabel *label : allLabels(help)) {
@@ -86,7 +98,7 @@ private slots:
             // Every character has a glyph in the face used.
             const QRawFont raw = QRawFont::fromFont(label->font());
             for (char32_t ch : label->text().toUcs4())
-                QVERIFY2(ch == ' ' || raw.supportsCharacter(ch),
+                QVERIFY2(ch == ' ' || ch == '\n' || raw.supportsCharacter(ch),
                          qPrintable(QString::number(ch, 16)));
             QVERIFY(help.rect().contains(label->geometry()));
             QCOMPARE(image.pixelColor(label->geometry().topLeft() * image.devicePixelRatio()),

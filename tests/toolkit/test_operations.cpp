@@ -44,6 +44,33 @@ private slots:
     }
 
     // At the board's fractional pitch every cell keeps a one-pixel gap.
+    // A window beside another: on the first side with room for it, level
+    // with the other's top; where none has room, on the roomiest, on the screen.
+    void windowsGoBesideTheMainWindow_data()
+    {
+        QTest::addColumn<QRect>("main");
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<QPoint>("to");
+        const QSize help(400, 450);
+        QTest::newRow("room on the right") << QRect(100, 100, 500, 500) << help << QPoint(608, 100);
+        QTest::newRow("the right too narrow: the left") << QRect(600, 100, 500, 500) << help << QPoint(192, 100);
+        QTest::newRow("level with its top, kept on the screen")
+            << QRect(100, 500, 500, 500) << help << QPoint(608, 350);
+        QTest::newRow("neither side: below") << QRect(300, 0, 700, 400) << QSize(600, 300) << QPoint(300, 408);
+        QTest::newRow("nowhere: the roomiest side, on the screen")
+            << QRect(200, 100, 900, 700) << help << QPoint(0, 100);
+    }
+    void windowsGoBesideTheMainWindow()
+    {
+        QFETCH(QRect, main);
+        QFETCH(QSize, size);
+        QFETCH(QPoint, to);
+        const QRect available(0, 0, 1280, 800);
+        const QPoint at = besidePosition(main, size, available, 8);
+        QCOMPARE(at, to);
+        QVERIFY(available.contains(QRect(at, size)));
+    }
+
     void snappedEdgesKeepTheGap_data()
     {
         QTest::addColumn<double>("pixelsPerTwip");

@@ -190,11 +190,12 @@ private slots:
         HelpWindow *help = window.helpWindow();
         QVERIFY(help);
         const QStringList read = textsUnder(help);
+        // Each label whole, not as the lines it is shown on.
         for (const QLabel *label : help->findChildren<QLabel *>()) {
             QVERIFY(!label->text().isEmpty());
-            QVERIFY2(read.contains(label->text()), qPrintable(label->text()));
+            QVERIFY2(read.contains(QString(label->text()).remove('\n')), qPrintable(label->text()));
         }
-        QCOMPARE(help->findChildren<QLabel *>().size(), 4 + HelpWindow::paragraphCount - 1);
+        QCOMPARE(help->findChildren<QLabel *>().size(), 4 + HelpWindow::paragraphCount);
         QVERIFY(read.contains(inLanguage("戻る", "Close")));
         QVERIFY(read.contains(inLanguage("ルミカド", "Lumikado")));
     }

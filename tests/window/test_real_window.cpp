@@ -311,6 +311,18 @@ private slots:
             if (area.width() >= 1920)
                 QVERIFY(fits);
         }
+        // Where the screen has room beside the main window, the others open
+        // there, never over it, though no window manager places them.
+        QRect mainFrame;
+        for (const auto &w : all)
+            if (w.id == main[0].id)
+                mainFrame = w.geometry;
+        for (const auto &w : all)
+            if (w.id != main[0].id && area.width() >= 1920 && scale <= 1.25)
+                QVERIFY2(!w.geometry.intersects(mainFrame),
+                         qPrintable(QString("%1,%2 %3x%4 over the main window")
+                                        .arg(w.geometry.x()).arg(w.geometry.y())
+                                        .arg(w.geometry.width()).arg(w.geometry.height())));
         const QString ended = display.endThroughWindow(app, "ルミカド");
         QVERIFY2(ended.isEmpty(), qPrintable(ended));
     }

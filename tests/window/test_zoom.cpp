@@ -17,7 +17,10 @@
 #include "support/message_box_watcher.h"
 #include "toolkit/announcer.h"
 #include "toolkit/note.h"
+#include "help/help_window.h"
+#include "window/how_to_play_window.h"
 #include "window/main_window.h"
+#include "window/statistics_window.h"
 
 using namespace lumikado;
 
@@ -116,6 +119,50 @@ private slots:
         qInfo("screen %d x %d, scale %s: zooms up to %d %%", QGuiApplication::primaryScreen()->size().width(),
               QGuiApplication::primaryScreen()->size().height(),
               qPrintable(qEnvironmentVariable("QT_SCALE_FACTOR", "1")), largest);
+    }
+
+    // The windows beside the main one follow its zoom: opened after it, and
+    // open while it changes; each stays whole and on the screen.
+    void theWindowsBesideFollowTheZoom()
+    {
+        if (largest < 125)
+            QSKIP("the screen holds no larger window");
+        testing::MessageBoxWatcher boxes;
+        MainWindow window;
+        window.show();
+        window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        window.helpAction()->trigger();
+        window.howToPlayAction()->trigger();
+        window.action(Command::statistics)->trigger();
+        const QList<QWidget *> beside = {window.helpWindow(), window.howToPlayWindow(), window.statisticsWindow()};
+        QList<double> fonts;
+        QList<int> widths;
+        for (QWidget *w : beside) {
+            QVERIFY(w && w->isVisible());
+            fonts << w->findChild<QLabel *>()->font().pointSizeF();
+            widths << w->width();
+        }
+        window.activateWindow();
+        QApplication::setActiveWindow(&window);
+        for (int percent = 125; percent <= largest; percent += 25)
+            window.action(Command::zoomIn)->trigger();
+        const double factor = largest / 100.0;
+        const QList<QWidget *> now = {window.helpWindow(), window.howToPlayWindow(), window.statisticsWindow()};
+        for (int i = 0; i < now.size(); ++i) {
+            QWidget *w = now[i];
+            QVERIFY2(w && w->isVisible(), qPrintable(QString::number(i)));
+            QCOMPARE(w->findChild<QLabel *>()->font().pointSizeF(), fonts[i] * factor);
+            QVERIFY2(std::abs(w->width() - widths[i] * factor) <= 2 + widths[i] * factor * 0.02,
+                     qPrintable(QString("window %1: %2 wide, from %3").arg(i).arg(w->width()).arg(widths[i])));
+            const QRect available = w->screen()->availableGeometry();
+            if (w->width() <= available.width() && w->height() <= available.height())
+                QVERIFY(available.contains(w->frameGeometry()));
+        }
+        // Closed and opened again at this zoom: the same size.
+        window.howToPlayWindow()->hide();
+        window.howToPlayAction()->trigger();
+        QCOMPARE(window.howToPlayWindow()->findChild<QLabel *>()->font().pointSizeF(), fonts[1] * factor);
     }
 
     // Up by Ctrl++ step by step as far as the screen holds, then down by
