@@ -465,6 +465,8 @@ private slots:
         QFile::setPermissions(root.path() + "/runtime", QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
         env.insert("XDG_RUNTIME_DIR", root.path() + "/runtime");
         env.insert("XDG_STATE_HOME", root.path() + "/state");
+        // LeakSanitizer cannot work under ptrace: in the sanitizer build it is off here.
+        env.insert("ASAN_OPTIONS", env.value("ASAN_OPTIONS") + (env.contains("ASAN_OPTIONS") ? ":" : "") + "detect_leaks=0");
         const QString log = root.path() + "/exec.log";
         QProcess traced;
         traced.setProcessEnvironment(env);
