@@ -60,11 +60,11 @@ SPEECH = {
                mirror=r"(backslash|slash) at column (\d), row (\d)", slash="slash", right="Congratulations",
                make="Place the five people and any number of mirrors", later="lookouts are filled in once",
                finished="let somebody solve it", person_a="Person A", slash_button="Slash mirror",
-               done="Done", how_to_play="Rules and Keys", rules_start="The light-blue 8 × 8 squares",
+               done="Done", how_to_play="Rules and Keys", rules_start="The cyan 8 × 8 squares",
                menus="Menu commands", about="A logic puzzle", open_code="Puzzle code",
                zoomed="Zoom: 125%", normal="Zoom: 100%",
                not_a_code="This is not a Lumikado puzzle code",
-               placed_at=r"([A-E]) stands at column (\d), row (\d)", all_placed="Everybody is placed"),
+               placed_at=r"([A-E]) (?:must be|belongs) at column (\d), row (\d)", all_placed="Everyone is placed"),
 }
 SAY = SPEECH[os.environ.get("LUMIKADO_LANGUAGE", "ja")]
 

@@ -33,7 +33,7 @@ enum class Level { classic, easy, medium, hard };
 std::optional<Level> levelOf(const Grid &squares, const LookoutsSeen &seen);
 
 // Far more draws than a graded level has ever needed (a medium puzzle, the
-// rarest, comes about once in 200), and a few seconds at most.
+// rarest, comes about once in a few hundred draws), and a few seconds at most.
 inline constexpr int gradedDrawLimit = 20000;
 
 // The classic draw is makePuzzle(random); a graded level draws until a
