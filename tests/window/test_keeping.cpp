@@ -122,9 +122,11 @@ private slots:
         {
             Kept k(dir);
             QVERIFY(k.ok);
-            // A fresh start says how to begin.
-            QCOMPARE(k.note(), inLanguage("「ゲーム → 問題を解く」（Ctrl+N）で始めてください。問題の種類は「ゲーム → 難易度」で選べます。",
-                                          "To begin, choose Game → New Puzzle (Ctrl+N). Game → Difficulty chooses the kind of puzzle."));
+            // A fresh start says how to begin, to the eye and to a screen reader.
+            const QString wayIn = inLanguage("「ゲーム → 問題を解く」（Ctrl+N）で始めてください。問題の種類は「ゲーム → 難易度」で選べます。",
+                                             "To begin, choose Game → New Puzzle (Ctrl+N). Game → Difficulty chooses the kind of puzzle.");
+            QCOMPARE(k.note(), wayIn);
+            QCOMPARE(k.heard(), wayIn);
             MessageBoxWatcher boxes;
             k.window.newPuzzleAction()->trigger();
             k.click({3, 4});
