@@ -611,12 +611,7 @@ void MainWindow::companionsFollowTheZoom()
         window->show();
     };
     again(m_howToPlayWindow, &MainWindow::makeHowToPlay);
-    if (m_statisticsWindow && m_statisticsWindow->isVisible()) {
-        again(m_statisticsWindow, &MainWindow::makeStatistics);
-        m_statisticsWindow->refresh();
-    } else {
-        again(m_statisticsWindow, &MainWindow::makeStatistics);
-    }
+    again(m_statisticsWindow, &MainWindow::makeStatistics);
 }
 
 void MainWindow::closesLikeTheTableSays(toolkit::CompanionWindow &window)
