@@ -12,12 +12,14 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QTemporaryDir>
+#include <QTimer>
 
 #include "support/language.h"
 #include "support/message_box_watcher.h"
 #include "toolkit/announcer.h"
 #include "toolkit/note.h"
 #include "help/help_window.h"
+#include "window/code_dialog.h"
 #include "window/how_to_play_window.h"
 #include "window/main_window.h"
 #include "window/statistics_window.h"
@@ -163,6 +165,24 @@ private slots:
         window.howToPlayWindow()->hide();
         window.howToPlayAction()->trigger();
         QCOMPARE(window.howToPlayWindow()->findChild<QLabel *>()->font().pointSizeF(), fonts[1] * factor);
+
+        // The code dialog too: at the zoom, and beside the main window where the screen has room.
+        for (QWidget *w : now)
+            w->hide();
+        QFont dialogFont;
+        QRect dialogFrame;
+        QTimer::singleShot(0, [&] {
+            QTRY_VERIFY(qobject_cast<CodeDialog *>(QApplication::activeModalWidget()));
+            auto *dialog = qobject_cast<CodeDialog *>(QApplication::activeModalWidget());
+            dialogFont = dialog->findChild<QLabel *>()->font();
+            dialogFrame = dialog->frameGeometry();
+            dialog->reject();
+        });
+        window.openCodeAction()->trigger();
+        QCOMPARE(dialogFont.pointSizeF(), QApplication::font().pointSizeF() * factor);
+        const QRect available = window.screen()->availableGeometry();
+        if (window.frameGeometry().right() + 8 + dialogFrame.width() < available.right())
+            QVERIFY(!dialogFrame.intersects(window.frameGeometry()));
     }
 
     // Up by Ctrl++ step by step as far as the screen holds, then down by
