@@ -74,16 +74,20 @@ QString wrappedByPhrase(const QString &text, const QFontMetrics &metrics, int wi
     QStringList lines;
     for (const QString &paragraph : text.split(QLatin1Char('\n'))) {
         qsizetype start = 0;
-        qsizetype lastEnd = -1;  // the last phrase's end on the line being filled
+        qsizetype lastEnd = 0;  // the last phrase's end on the line being filled
+        int filled = 0;         // the width of the line up to it
         for (qsizetype at = 1; at <= paragraph.size(); ++at) {
-            const bool end = at == paragraph.size() || phraseEndsBefore(paragraph, at);
-            if (!end)
+            if (at < paragraph.size() && !phraseEndsBefore(paragraph, at))
                 continue;
+            // Each phrase measured once; a line is as wide as its phrases.
+            const int phrase = metrics.horizontalAdvance(paragraph.mid(lastEnd, at - lastEnd));
             // A pixel to spare: a label lays out in fractions of one.
-            if (lastEnd > start && metrics.horizontalAdvance(paragraph.mid(start, at - start)) >= width) {
+            if (lastEnd > start && filled + phrase >= width) {
                 lines << paragraph.mid(start, lastEnd - start);
                 start = lastEnd;
+                filled = 0;
             }
+            filled += phrase;
             lastEnd = at;
         }
         lines << paragraph.mid(start);
