@@ -13,7 +13,6 @@ namespace lumikado::help_design {
 using toolkit::Box;
 using toolkit::fromTwips;
 
-inline constexpr Box startPosition = fromTwips(6024, 2100, 5808, 6612);
 inline constexpr Box titleBox = fromTwips(240, 120, 5412, 492);
 inline constexpr Box headingBox = fromTwips(120, 720, 1932, 492);
 inline constexpr std::array<Box, 4> paragraphBoxes = {
@@ -23,12 +22,12 @@ inline constexpr std::array<Box, 4> paragraphBoxes = {
     fromTwips(360, 4920, 5412, 972),
 };
 // Our line pointing to the rest of the help, under the four paragraphs: the
-// credit and the button move down by its room.
+// credit and the button move down by its room, and the window grows by it.
+inline constexpr int moreHelpRoom = 540;  // twips
 inline constexpr Box moreHelpBox = fromTwips(360, 6000, 5412, 492);
-inline constexpr double moreHelpRoom = 540 / toolkit::twipsPerPixel;
-inline constexpr Box creditBox = fromTwips(360, 6000 + 540, 3492, 372);
-inline constexpr Box backButtonBox = fromTwips(4200, 6000 + 540, 1332, 372);
-inline constexpr Box windowBox = fromTwips(6024, 2100, 5808, 6612 + 540);
+inline constexpr Box creditBox = fromTwips(360, 6000 + moreHelpRoom, 3492, 372);
+inline constexpr Box backButtonBox = fromTwips(4200, 6000 + moreHelpRoom, 1332, 372);
+inline constexpr Box windowBox = fromTwips(6024, 2100, 5808, 6612 + moreHelpRoom);
 
 // Yellow on blue, from the text-mode palette the main window uses too.
 inline constexpr Colour background = Colour::blue;
