@@ -7,7 +7,7 @@
 
 #include <functional>
 
-#include "game/input.h"
+#include "game/rules/input.h"
 
 namespace lumikado {
 

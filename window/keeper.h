@@ -8,8 +8,8 @@
 
 #include <string>
 
-#include "game/keeping_texts.h"
-#include "game/play.h"
+#include "game/words/keeping_texts.h"
+#include "game/presentation/play.h"
 #include "toolkit/state_directory.h"
 
 namespace lumikado {

@@ -4,7 +4,7 @@
 
 #include <optional>
 
-#include "game/commands.h"
+#include "game/rules/commands.h"
 
 class QKeyEvent;
 class QKeySequence;

@@ -6,7 +6,7 @@
 #include <QCoreApplication>
 #include <QLocale>
 
-#include "game/translation.h"
+#include "game/words/translation.h"
 #include "toolkit/translations.h"
 
 namespace lumikado {

@@ -7,9 +7,9 @@
 #include <cstdio>
 #include <optional>
 
-#include "game/code_texts.h"
-#include "game/command_line_texts.h"
-#include "game/translation.h"
+#include "game/words/code_texts.h"
+#include "game/words/command_line_texts.h"
+#include "game/words/translation.h"
 #include "toolkit/display_guard.h"
 #include "toolkit/session_bus.h"
 #include "toolkit/state_directory.h"

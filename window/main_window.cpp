@@ -19,21 +19,21 @@
 #include <algorithm>
 #include <cmath>
 
-#include "game/box_texts.h"
-#include "game/number_text.h"
-#include "game/statistics_texts.h"
-#include "help/help_window.h"
-#include "window/code_dialog.h"
+#include "game/words/box_texts.h"
+#include "game/words/number_text.h"
+#include "game/words/statistics_texts.h"
+#include "companions/help_window.h"
+#include "companions/code_dialog.h"
 #include "window/key_decoder.h"
-#include "window/how_to_play_window.h"
-#include "window/statistics_window.h"
+#include "companions/how_to_play_window.h"
+#include "companions/statistics_window.h"
 #include "toolkit/fonts.h"
 #include "toolkit/look.h"
 #include "toolkit/name_changes.h"
 #include "toolkit/on_screen.h"
 #include "toolkit/zoom.h"
 #include "window/design.h"
-#include "window/message_box.h"
+#include "companions/message_box.h"
 #include "toolkit/palette.h"
 
 namespace lumikado {

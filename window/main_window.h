@@ -8,9 +8,9 @@
 #include <array>
 #include <memory>
 
-#include "game/commands.h"
-#include "game/play.h"
-#include "game/keeping_texts.h"
+#include "game/rules/commands.h"
+#include "game/presentation/play.h"
+#include "game/words/keeping_texts.h"
 #include "toolkit/active_time.h"
 #include "toolkit/announcer.h"
 #include "toolkit/companion_window.h"

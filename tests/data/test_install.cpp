@@ -9,7 +9,7 @@
 #include <QProcess>
 #include <QTemporaryDir>
 
-#include "game/commands.h"
+#include "game/rules/commands.h"
 #include "support/desktop_entry.h"
 
 namespace {

@@ -9,9 +9,9 @@
 #include <cstdlib>
 #include <string_view>
 
-#include "game/play.h"
-#include "game/saved_run.h"
-#include "game/statistics.h"
+#include "game/presentation/play.h"
+#include "game/kept/saved_run.h"
+#include "game/kept/statistics.h"
 
 using namespace lumikado;
 

@@ -2,7 +2,7 @@
 // The keyboard's cursor as a value of its own: steps, jumps, two digits.
 #include <QtTest>
 
-#include "game/cursor.h"
+#include "game/rules/cursor.h"
 
 using namespace lumikado;
 using Step = Cursor::Step;

@@ -7,8 +7,8 @@
 
 #include <bit>
 
-#include "game/play.h"
-#include "game/symbol_texts.h"
+#include "game/presentation/play.h"
+#include "game/words/symbol_texts.h"
 #include "support/board_fixture.h"
 #include "support/inputs.h"
 #include "support/language.h"

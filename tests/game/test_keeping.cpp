@@ -5,11 +5,11 @@
 // making; and what the player is told of it, in each language.
 #include <QtTest>
 
-#include "game/keeping_texts.h"
-#include "game/play.h"
-#include "game/saved_run.h"
-#include "game/statistics.h"
-#include "game/statistics_texts.h"
+#include "game/words/keeping_texts.h"
+#include "game/presentation/play.h"
+#include "game/kept/saved_run.h"
+#include "game/kept/statistics.h"
+#include "game/words/statistics_texts.h"
 #include "support/inputs.h"
 #include "support/language.h"
 #include "support/random_inputs.h"

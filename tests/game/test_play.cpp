@@ -7,10 +7,10 @@
 #include <optional>
 #include <vector>
 
-#include "game/box_texts.h"
-#include "game/commands.h"
-#include "game/rules.h"
-#include "game/screen.h"
+#include "game/words/box_texts.h"
+#include "game/rules/commands.h"
+#include "game/rules/rules.h"
+#include "game/presentation/screen.h"
 #include "support/board_fixture.h"
 #include "support/reference_tracer.h"
 #include "support/scripted_random.h"

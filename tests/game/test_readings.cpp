@@ -3,10 +3,10 @@
 // solved; in each language, through the catalogues the window speaks with.
 #include <QtTest>
 
-#include "game/notices.h"
-#include "game/rules.h"
-#include "game/commands.h"
-#include "game/readings.h"
+#include "game/words/notices.h"
+#include "game/rules/rules.h"
+#include "game/rules/commands.h"
+#include "game/words/readings.h"
 #include "support/language.h"
 #include "support/board_fixture.h"
 #include "support/inputs.h"

@@ -5,9 +5,9 @@
 // ends a puzzle without counting it. In each language.
 #include <QtTest>
 
-#include "game/notices.h"
-#include "game/play.h"
-#include "game/translation.h"
+#include "game/words/notices.h"
+#include "game/presentation/play.h"
+#include "game/words/translation.h"
 #include "support/board_fixture.h"
 #include "support/inputs.h"
 #include "support/language.h"

@@ -3,9 +3,9 @@
 // through the catalogues the window speaks with.
 #include <QtTest>
 
-#include "game/accessible_texts.h"
-#include "game/number_text.h"
-#include "game/status_line.h"
+#include "game/words/accessible_texts.h"
+#include "game/words/number_text.h"
+#include "game/words/status_line.h"
 #include "support/board_fixture.h"
 #include "support/language.h"
 #include "support/read_number.h"

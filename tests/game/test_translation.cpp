@@ -3,7 +3,7 @@
 // given, and the patterns it fills.
 #include <QtTest>
 
-#include "game/translation.h"
+#include "game/words/translation.h"
 
 using namespace lumikado;
 

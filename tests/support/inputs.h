@@ -5,8 +5,8 @@
 
 #include <string>
 
-#include "game/input.h"
-#include "game/state.h"
+#include "game/rules/input.h"
+#include "game/rules/state.h"
 
 namespace lumikado::testing {
 

@@ -7,8 +7,8 @@
 #include <random>
 #include <vector>
 
-#include "game/input.h"
-#include "game/state.h"
+#include "game/rules/input.h"
+#include "game/rules/state.h"
 #include "support/inputs.h"
 
 namespace lumikado::testing {

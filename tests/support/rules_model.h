@@ -7,7 +7,7 @@
 #include <string>
 
 #include "engine/board.h"
-#include "game/screen.h"
+#include "game/presentation/screen.h"
 
 namespace lumikado::testing {
 

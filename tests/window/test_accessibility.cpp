@@ -10,8 +10,8 @@
 #include <set>
 
 #include "engine/board.h"
-#include "game/accessible_texts.h"
-#include "help/help_window.h"
+#include "game/words/accessible_texts.h"
+#include "companions/help_window.h"
 #include "support/language.h"
 #include "support/message_box_watcher.h"
 #include "support/reader_texts.h"

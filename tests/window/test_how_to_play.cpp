@@ -8,10 +8,10 @@
 #include <QPushButton>
 #include <QTextDocument>
 
-#include "game/how_to_play.h"
+#include "game/words/how_to_play.h"
 #include "support/language.h"
 #include "support/phrase_layout.h"
-#include "window/how_to_play_window.h"
+#include "companions/how_to_play_window.h"
 
 using namespace lumikado;
 using testing::inLanguage;

@@ -22,7 +22,7 @@
 #include "toolkit/active_time.h"
 #include "toolkit/note.h"
 #include "window/main_window.h"
-#include "window/statistics_window.h"
+#include "companions/statistics_window.h"
 
 using namespace lumikado;
 using namespace lumikado::testing;

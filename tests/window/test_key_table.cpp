@@ -11,7 +11,7 @@
 #include <set>
 #include <variant>
 
-#include "game/commands.h"
+#include "game/rules/commands.h"
 #include "window/key_decoder.h"
 #include "window/language.h"
 #include "window/main_window.h"

@@ -11,8 +11,8 @@
 #include <QMessageBox>
 #include <QPushButton>
 
-#include "help/help_window.h"
-#include "window/how_to_play_window.h"
+#include "companions/help_window.h"
+#include "companions/how_to_play_window.h"
 #include "support/board_fixture.h"
 #include "support/language.h"
 #include "support/message_box_watcher.h"

@@ -12,7 +12,7 @@
 #include <csignal>
 #include <random>
 
-#include "game/commands.h"
+#include "game/rules/commands.h"
 #include "support/test_seed.h"
 
 using namespace lumikado;

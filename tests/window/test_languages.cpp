@@ -8,11 +8,11 @@
 #include <QMenuBar>
 #include <QPushButton>
 
-#include "game/accessible_texts.h"
-#include "game/commands.h"
-#include "game/notices.h"
-#include "game/readings.h"
-#include "help/help_window.h"
+#include "game/words/accessible_texts.h"
+#include "game/rules/commands.h"
+#include "game/words/notices.h"
+#include "game/words/readings.h"
+#include "companions/help_window.h"
 #include "support/language.h"
 #include "support/message_box_watcher.h"
 #include "support/reader_texts.h"

@@ -9,7 +9,7 @@
 
 #include <cmath>
 
-#include "help/help_window.h"
+#include "companions/help_window.h"
 #include "support/board_fixture.h"
 #include "support/gothic_face.h"
 #include "support/language.h"

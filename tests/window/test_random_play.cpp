@@ -19,7 +19,7 @@
 #include <sstream>
 
 #include "engine/trace.h"
-#include "help/help_window.h"
+#include "companions/help_window.h"
 #include "support/reference_tracer.h"
 #include "support/cursor_model.h"
 #include "support/rules_model.h"

@@ -20,7 +20,7 @@
 #include <QTextLayout>
 
 #include "engine/board.h"
-#include "help/help_window.h"
+#include "companions/help_window.h"
 #include "support/gothic_face.h"
 #include "support/language.h"
 #include "support/message_box_watcher.h"
@@ -29,14 +29,14 @@
 #include "toolkit/look.h"
 #include "toolkit/note.h"
 #include "toolkit/phrases.h"
-#include "game/code_texts.h"
-#include "game/keeping_texts.h"
-#include "game/notices.h"
+#include "game/words/code_texts.h"
+#include "game/words/keeping_texts.h"
+#include "game/words/notices.h"
 #include "window/builds.h"
-#include "window/code_dialog.h"
+#include "companions/code_dialog.h"
 #include "window/design.h"
 #include "window/main_window.h"
-#include "window/statistics_window.h"
+#include "companions/statistics_window.h"
 
 using namespace lumikado;
 

@@ -13,7 +13,7 @@
 
 #include "support/language.h"
 #include "support/scripted_random.h"
-#include "window/code_dialog.h"
+#include "companions/code_dialog.h"
 #include "window/main_window.h"
 
 using namespace lumikado;

@@ -18,11 +18,11 @@
 #include "support/message_box_watcher.h"
 #include "toolkit/announcer.h"
 #include "toolkit/note.h"
-#include "help/help_window.h"
-#include "window/code_dialog.h"
-#include "window/how_to_play_window.h"
+#include "companions/help_window.h"
+#include "companions/code_dialog.h"
+#include "companions/how_to_play_window.h"
 #include "window/main_window.h"
-#include "window/statistics_window.h"
+#include "companions/statistics_window.h"
 
 using namespace lumikado;
 

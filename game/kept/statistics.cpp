@@ -1,0 +1,128 @@
+// SPDX-License-Identifier: MIT
+#include "game/kept/statistics.h"
+
+#include <algorithm>
+#include <limits>
+
+namespace lumikado {
+
+namespace {
+
+void countUp(int &n)
+{
+    if (n < std::numeric_limits<int>::max())
+        ++n;
+}
+
+// Whether `state` holds a puzzle that was open to play and left so.
+bool leftUnsolved(const State &state)
+{
+    const State &puzzle = state.making && !state.beforeMaking.empty() ? state.beforeMaking.front() : state;
+    return puzzle.puzzles > 0 && !puzzle.making && !puzzle.solved && !puzzle.solutionShown;
+}
+
+}  // namespace
+
+Level countedLevel(const State &state) { return state.drawnAt.value_or(state.puzzleLevel.value_or(Level::classic)); }
+
+void record(Statistics &st, const State &before, const State &after)
+{
+    if (after.correctAnswers > before.correctAnswers)
+        countUp(st.rightChecks);
+    if (after.wrongAnswers > before.wrongAnswers)
+        countUp(st.wrongChecks);
+    if (!before.solved && after.solved && !after.making) {
+        Statistics::Solved &solved = st.solved[static_cast<std::size_t>(countedLevel(after))];
+        countUp(solved.count);
+        solved.times.push_back(after.msSpent);
+        if (solved.times.size() > Statistics::keptTimes)
+            solved.times.erase(solved.times.begin());
+        if (!after.hinted)
+            countUp(st.withoutHint);
+        countUp(st.streak);
+        st.longestStreak = std::max(st.longestStreak, st.streak);
+    }
+    if (!before.solutionShown && after.solutionShown) {
+        countUp(st.solutionsShown);
+        st.streak = 0;
+    }
+    // Another puzzle came while this one was open: it was given up.
+    if (after.puzzles != before.puzzles && leftUnsolved(before))
+        st.streak = 0;
+}
+
+std::optional<std::int64_t> bestTime(const Statistics::Solved &solved)
+{
+    if (solved.times.empty())
+        return std::nullopt;
+    return *std::min_element(solved.times.begin(), solved.times.end());
+}
+
+std::optional<std::int64_t> medianTime(const Statistics::Solved &solved)
+{
+    if (solved.times.empty())
+        return std::nullopt;
+    std::vector<std::int64_t> sorted = solved.times;
+    std::sort(sorted.begin(), sorted.end());
+    const std::size_t half = sorted.size() / 2;
+    return sorted.size() % 2 ? sorted[half] : sorted[half - 1] + (sorted[half] - sorted[half - 1]) / 2;
+}
+
+std::string statisticsText(const Statistics &st)
+{
+    std::string out = savedHeading("statistics", statisticsVersion) + "\n";
+    const auto line = [&](const std::string &key, const std::string &value) { out += key + " " + value + "\n"; };
+    for (int l = 0; l < levelCount; ++l) {
+        const Statistics::Solved &solved = st.solved[static_cast<std::size_t>(l)];
+        const std::string level(levelWord(static_cast<Level>(l)));
+        line("solved-" + level, savedNumber(solved.count));
+        std::string times;
+        for (const std::int64_t t : solved.times)
+            addWord(times, savedNumber(t));
+        line("times-" + level, times.empty() ? "-" : times);
+    }
+    line("right-checks", savedNumber(st.rightChecks));
+    line("wrong-checks", savedNumber(st.wrongChecks));
+    line("without-hint", savedNumber(st.withoutHint));
+    line("solutions-shown", savedNumber(st.solutionsShown));
+    line("streak", savedNumber(st.streak));
+    line("longest-streak", savedNumber(st.longestStreak));
+    out += "end\n";
+    return out;
+}
+
+ReadStatistics readStatistics(std::string_view text)
+{
+    SavedFields f = SavedFields::read(text, "statistics", statisticsVersion);
+    if (f.problem())
+        return {std::nullopt, *f.problem()};
+    Statistics st;
+    bool read = true;
+    const auto count = [&](const std::string &key, int &out) {
+        const std::optional<std::int64_t> n = readNumber(f.take(key), 0, std::numeric_limits<int>::max());
+        read = read && n;
+        out = static_cast<int>(n.value_or(0));
+    };
+    for (int l = 0; l < levelCount; ++l) {
+        Statistics::Solved &solved = st.solved[static_cast<std::size_t>(l)];
+        const std::string level(levelWord(static_cast<Level>(l)));
+        count("solved-" + level, solved.count);
+        if (const std::string_view times = f.take("times-" + level); times != "-")
+            for (const std::string_view w : wordsOf(times)) {
+                const std::optional<std::int64_t> t = readNumber(w, 0, std::numeric_limits<std::int64_t>::max());
+                read = read && t && solved.times.size() < Statistics::keptTimes;
+                solved.times.push_back(t.value_or(0));
+            }
+    }
+    count("right-checks", st.rightChecks);
+    count("wrong-checks", st.wrongChecks);
+    count("without-hint", st.withoutHint);
+    count("solutions-shown", st.solutionsShown);
+    count("streak", st.streak);
+    count("longest-streak", st.longestStreak);
+    if (!read || !f.whole())
+        return {};
+    return {st, SavedProblem::damaged};
+}
+
+}  // namespace lumikado

@@ -1,0 +1,63 @@
+// SPDX-License-Identifier: MIT
+// What the player has done over all runs: puzzles solved per level and the
+// times they took, checks, hints, shown solutions and streaks. Each event
+// adds to it from the run before and after; a file keeps it between runs.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/generator.h"
+#include "game/kept/saved_text.h"
+#include "game/rules/state.h"
+
+namespace lumikado {
+
+inline constexpr int levelCount = 4;
+
+struct Statistics {
+    struct Solved {
+        int count = 0;
+        // The times to solve, in milliseconds of the window being active,
+        // the latest last; the oldest go beyond `keptTimes`.
+        std::vector<std::int64_t> times;
+        bool operator==(const Solved &) const = default;
+    };
+    static constexpr std::size_t keptTimes = 1000;
+
+    std::array<Solved, levelCount> solved{};  // by Level
+    int rightChecks = 0;
+    int wrongChecks = 0;
+    int withoutHint = 0;
+    int solutionsShown = 0;
+    int streak = 0;  // puzzles solved in a row, up to now
+    int longestStreak = 0;
+
+    bool operator==(const Statistics &) const = default;
+};
+
+// The level a puzzle counts for: the draw it came from, or else its own
+// (the classic draw's where it has none).
+Level countedLevel(const State &state);
+
+// Adds what one event did, from the run `before` it to the run `after`: a
+// right or wrong check, a puzzle solved, a solution shown, or a puzzle left
+// unsolved for another (which ends the streak).
+void record(Statistics &statistics, const State &before, const State &after);
+
+std::optional<std::int64_t> bestTime(const Statistics::Solved &solved);
+std::optional<std::int64_t> medianTime(const Statistics::Solved &solved);
+
+inline constexpr int statisticsVersion = 1;
+std::string statisticsText(const Statistics &statistics);
+struct ReadStatistics {
+    std::optional<Statistics> statistics;
+    SavedProblem problem = SavedProblem::damaged;
+};
+ReadStatistics readStatistics(std::string_view text);
+
+}  // namespace lumikado

@@ -1,0 +1,106 @@
+// SPDX-License-Identifier: MIT
+// The rules of a run: the handlers of the menu commands, the symbol buttons,
+// the board cells and keys. Each changes the state and the cursor and says
+// in an Outcome what it did; none composes a text.
+#pragma once
+
+#include "engine/puzzle_code.h"
+#include "engine/random_source.h"
+#include "game/rules/cursor.h"
+#include "game/rules/input.h"
+#include "game/rules/outcome.h"
+#include "game/rules/state.h"
+
+namespace lumikado {
+
+class Rules final {
+public:
+    explicit Rules(RandomSource random);
+
+    // The one way in: what `input` does to the state and the cursor. A
+    // reading and the window's own commands change nothing. A puzzle put on
+    // the board, to solve or to make, draws the cursor: the keyboard goes there.
+    Outcome apply(const Input &input);
+
+    // The handlers that apply() calls. Each changes the state and the cursor
+    // only, and says what it changed. What the screen does not offer at the
+    // moment (a hidden button, a cell that is not there) changes nothing.
+    Outcome newPuzzle();     // "問題を解く"
+    Outcome startMaking();   // "作って解かせる"
+    // Leaves making and brings back the run as it was before "作って解かせる".
+    Outcome stopMaking();
+    Outcome check();         // "答え合わせ"
+    // A puzzle from a code, as a computer puzzle would be, its answer the
+    // solver's first; `face` must have one.
+    Outcome openPuzzle(const PuzzleFace &face);
+    // Its code, for the clipboard: the puzzle to solve, not one being made.
+    Outcome copyCode();
+    // "答えを見る": the answer's persons on the board; the puzzle ends,
+    // counted neither right nor wrong.
+    Outcome showSolution();
+    // The side button of row 0 <= index <= 6 selects its symbol; the
+    // finish button (row 7) finishes instead.
+    Outcome selectSymbol(int index);
+    // The finish button "終", shown only while making: it selects the finish
+    // mark, then finishes the made puzzle if all five persons stand.
+    Outcome finishMaking();
+    // A press on cell index = 10 x + y. The cursor moves there and is no longer drawn.
+    Outcome pressCell(int index, Press press);
+    // A key on the board: does what the matching click does, on the cursor's
+    // cell; a symbol whose button is hidden cannot be selected.
+    Outcome pressKey(BoardKey key);
+    // A digit typed on the board, 0 <= digit <= 9: the first gives the
+    // column, the second the row, and the cursor goes to that cell.
+    Outcome typeDigit(int digit);
+    // The keyboard arrived on the board: the cursor is drawn.
+    Outcome showCursor();
+    // "ヒント": the next step of deduction from what the player placed and
+    // marked, a rung further each time it is asked for the same step; its
+    // third rung marks the squares the step shows to hold nobody. It never
+    // places anybody.
+    Outcome hint();
+    // The draw of the next computer puzzles.
+    Outcome chooseLevel(Level level);
+
+    // The window a step larger or smaller, or back to its own size.
+    Outcome zoom(Command command);
+    // The largest zoom, in per cent, whose window the screen holds: the zoom
+    // stays within it, and comes down to it now if it is larger.
+    void setZoomRoom(int room);
+    // Time the window was active, in milliseconds: it counts towards the
+    // puzzle while the puzzle is open to play.
+    void spend(std::int64_t ms);
+    // A run as a save kept it.
+    void restore(State state, Cursor cursor);
+
+    const State &state() const { return m_state; }
+    const Cursor &cursor() const { return m_cursor; }
+    // How many answers a puzzle's count stops at.
+    static constexpr int answerLimit = 100;
+
+private:
+    Outcome command(Command command);
+    Outcome onTheBoard(Outcome outcome);
+    Outcome toggleMark(Cell square);
+    // Why the puzzle on the board is not open to play (`whileMaking` while
+    // one is made), or none.
+    std::optional<Notice> notOpen(Notice whileMaking) const;
+    // Marks and what the hints told belong to one puzzle.
+    void clearNotes();
+    // A lookout that what is placed already breaks, if one does alone.
+    std::optional<int> lookoutAgainst(const Candidates &placed) const;
+    Outcome pressAt(int index, Press press);
+    void clearPlacements();
+    Placement placeSymbol(Cell square);
+    void selectPersonA();
+    // A puzzle to solve is on the board, ready for the first try.
+    void startSolving(Puzzle puzzle);
+
+    RandomSource m_random;
+    State m_state;
+    // Where the keys act, beside the state: no rule records it.
+    Cursor m_cursor;
+    int m_largestZoom = State::largestZoom;
+};
+
+}  // namespace lumikado

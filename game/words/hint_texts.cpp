@@ -1,0 +1,144 @@
+// SPDX-License-Identifier: MIT
+#include "game/words/hint_texts.h"
+
+#include <bit>
+
+#include "engine/trace.h"
+#include "game/words/accessible_texts.h"
+#include "game/rules/commands.h"
+#include "game/words/number_text.h"
+#include "game/words/symbol_texts.h"
+#include "game/words/translation.h"
+
+namespace lumikado {
+
+namespace {
+
+// A sentence that a phrase may begin ("the left lookout …"), its first
+// letter a capital; Japanese has none.
+std::string sentence(std::string text)
+{
+    if (!text.empty() && text.front() >= 'a' && text.front() <= 'z')
+        text.front() = static_cast<char>(text.front() - 'a' + 'A');
+    return text;
+}
+
+// "左ののぞき窓（縦3）", "the left lookout of row 3": inside a sentence.
+std::string lookoutPhrase(int number)
+{
+    const Cell at = lookouts[static_cast<std::size_t>(number)].cell;
+    const std::string row = plainText(at.y), column = plainText(at.x);
+    switch (static_cast<Side>(number / squaresPerSide)) {
+    case Side::left: return fill(translate("Hints", "左ののぞき窓（縦%1）"), {row});
+    case Side::right: return fill(translate("Hints", "右ののぞき窓（縦%1）"), {row});
+    case Side::bottom: return fill(translate("Hints", "下ののぞき窓（横%1）"), {column});
+    case Side::top: return fill(translate("Hints", "上ののぞき窓（横%1）"), {column});
+    }
+    return {};
+}
+
+// "（横3，縦5）", "column 3, row 5": inside a sentence.
+std::string squarePhrase(Cell at)
+{
+    return fill(translate("Hints", "（横%1，縦%2）"), {plainText(at.x), plainText(at.y)});
+}
+
+std::string ruleSentence(const Deduction::Step &step)
+{
+    const std::string person = step.person ? spokenSymbol(*step.person) : std::string();
+    const std::string lookout = step.lookouts.empty() ? std::string() : lookoutPhrase(step.lookouts.front());
+    switch (step.rule) {
+    case Rule::nobodySeen: return sentence(fill(translate("Hints", "%1からは誰も見えません。"), {lookout}));
+    case Rule::crossing:
+        return fill(translate("Hints", "%1が見えるのぞき窓の視線は，どれも%1を通ります。"), {person});
+    case Rule::firstOnLine: return fill(translate("Hints", "%1から最初に見えるのは%2です。"), {lookout, person});
+    case Rule::unseenPerson:
+        return fill(translate("Hints", "%1はどののぞき窓からも見えないので，どの視線でも誰かの後ろにいます。"),
+                    {person});
+    case Rule::ifThen:
+        return fill(translate("Hints", "もし%1が%2にいたら，のぞき窓と合わなくなります。"),
+                    {person, squarePhrase(step.supposed.value_or(Cell{1, 1}))});
+    case Rule::freeChoice:
+        //: Several answers remain; the framed squares are where this person stands in one of them.
+        return fill(translate("Hints", "%1は枠のます目のどれにいても正解になります。"), {person});
+    }
+    return {};
+}
+
+std::string conclusion(const Deduction::Step &step)
+{
+    const std::string person = step.person ? spokenSymbol(*step.person) : std::string();
+    const std::string placed = step.placedPerson ? spokenSymbol(*step.placedPerson) : std::string();
+    if (step.rule == Rule::freeChoice && step.placed)
+        return fill(translate("Hints", "%1を%2に置いてみましょう。"), {placed, squarePhrase(*step.placed)});
+    if (step.placed)
+        return fill(translate("Hints", "つまり，%1は%2にいます。"), {placed, squarePhrase(*step.placed)});
+    if (const int n = std::popcount(step.nobody); n == 1)
+        return translate("Hints", "つまり，このます目には誰もいません。");
+    else if (n > 1)
+        return fill(translate("Hints", "つまり，この%1つのます目には誰もいません。", nullptr, n), {plainText(n)});
+    if (step.rule == Rule::ifThen)
+        return fill(translate("Hints", "つまり，%1は%2にはいません。"),
+                    {person, squarePhrase(step.supposed.value_or(Cell{1, 1}))});
+    return fill(translate("Hints", "つまり，%1は枠のます目のどれかにいます。"), {person});
+}
+
+}  // namespace
+
+std::string hintSentence(const HintTold &hint)
+{
+    switch (hint.kind) {
+    case HintTold::Kind::wrongPlacement:
+        if (hint.lookout)
+            return fill(translate("Hints", "置いた人の位置が，%1と合いません。"), {lookoutPhrase(*hint.lookout)});
+        return translate("Hints", "置いた人の位置が，のぞき窓と合いません。");
+    case HintTold::Kind::wrongMark: return translate("Hints", "印をつけたます目のどこかに，人がいるはずです。");
+    case HintTold::Kind::everybodyPlaced:
+        //: Everyone stands; %1 is the key of Check Answer.
+        return fill(translate("Hints", "全員置きました。答え合わせ（%1）をしてみましょう。"),
+                    {translate("Keys", rowOf(Command::check).shownKeys)});
+    case HintTold::Kind::placeKnown:
+        //: A person whose square the hints have shown, not yet placed.
+        return fill(translate("Hints", "%1は%2にいます。置いてみましょう。"),
+                    {spokenSymbol(hint.person.value_or(symbol::personA)),
+                     squarePhrase(hint.square.value_or(Cell{1, 1}))});
+    case HintTold::Kind::step: break;
+    }
+    if (!hint.step)
+        return {};
+    switch (hint.rung) {
+    case 1: return translate("Hints", "ヒント：枠で囲んだところを見てください。");
+    case 2: return ruleSentence(*hint.step);
+    default: return conclusion(*hint.step);
+    }
+}
+
+std::string markAnnouncement(const MarkChange &change)
+{
+    const std::string place = squarePhrase(change.square);
+    return change.marked ? fill(translate("Hints", "%1に印をつけました。"), {place})
+                         : fill(translate("Hints", "%1の印を消しました。"), {place});
+}
+
+std::string markedSquare() { return translate("Hints", "誰もいない"); }
+
+std::string levelShown(const std::optional<Level> &level)
+{
+    if (!level)
+        //: Beside the status line: the puzzle has several answers, or the hints cannot reach its answer.
+        return translate("Hints", "難易度：判定なし");
+    return fill(translate("Hints", "難易度：%1"), {levelItem(*level)});
+}
+
+std::string levelItem(Level level)
+{
+    switch (level) {
+    case Level::classic: return translate("Hints", "クラシック");
+    case Level::easy: return translate("Hints", "やさしい");
+    case Level::medium: return translate("Hints", "ふつう");
+    case Level::hard: return translate("Hints", "むずかしい");
+    }
+    return {};
+}
+
+}  // namespace lumikado

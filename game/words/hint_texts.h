@@ -1,0 +1,27 @@
+// SPDX-License-Identifier: MIT
+// The words of deduction: the hints' three rungs, marks and levels.
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "engine/generator.h"
+#include "game/rules/outcome.h"
+
+namespace lumikado {
+
+// One short sentence for a rung of a hint, or for what does not fit.
+std::string hintSentence(const HintTold &hint);
+
+// "（横3，縦5）に印をつけました" / "Marked column 3, row 5: nobody here".
+std::string markAnnouncement(const MarkChange &change);
+
+// What a marked empty square says after its place: "誰もいない".
+std::string markedSquare();
+
+// The level of a puzzle, as shown beside the status line: "難易度：ふつう".
+std::string levelShown(const std::optional<Level> &level);
+// A level as the Game menu's choice names it: "いつもの", "やさしい".
+std::string levelItem(Level level);
+
+}  // namespace lumikado

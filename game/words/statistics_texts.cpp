@@ -1,0 +1,92 @@
+// SPDX-License-Identifier: MIT
+#include "game/words/statistics_texts.h"
+
+#include "game/words/number_text.h"
+#include "game/words/translation.h"
+
+namespace lumikado {
+
+namespace {
+
+std::string twoDigits(int n)
+{
+    std::string text = plainText(n);
+    if (n < 10)
+        text.insert(0, 1, '0');
+    return text;
+}
+
+}  // namespace
+
+std::string shownTime(std::int64_t ms)
+{
+    const std::int64_t seconds = ms / 1000;
+    const int minutesPart = static_cast<int>(seconds / 60 % 60), secondsPart = static_cast<int>(seconds % 60);
+    // A clock's form ("1:05") writes what follows the first figure in two
+    // digits; a form with units ("1分5秒") does not.
+    const auto shown = [](const std::string &pattern, int n) {
+        return pattern.find(':') != std::string::npos ? twoDigits(n) : plainText(n);
+    };
+    if (seconds >= 3600) {
+        //: Hours, minutes and seconds; written with ":" the minutes and seconds get two digits.
+        const std::string pattern = translate("Statistics", "%1時間%2分%3秒");
+        return fill(pattern, {plainText(static_cast<int>(seconds / 3600)), shown(pattern, minutesPart),
+                              shown(pattern, secondsPart)});
+    }
+    //: Minutes and seconds; written with ":" the seconds get two digits.
+    const std::string pattern = translate("Statistics", "%1分%2秒");
+    return fill(pattern, {plainText(static_cast<int>(seconds / 60)), shown(pattern, secondsPart)});
+}
+
+namespace {
+
+// A level at the head of its line.
+std::string levelHeading(Level level)
+{
+    switch (level) {
+    case Level::classic: return translate("Statistics", "クラシック");
+    case Level::easy: return translate("Statistics", "やさしい");
+    case Level::medium: return translate("Statistics", "ふつう");
+    case Level::hard: return translate("Statistics", "むずかしい");
+    }
+    return {};
+}
+
+}  // namespace
+
+StatisticsTexts statisticsTexts(const Statistics &st)
+{
+    StatisticsTexts t;
+    //: The statistics window's title.
+    t.windowTitle = translate("Statistics", "ルミカドの記録");
+    t.heading = translate("Statistics", "記録");
+    for (int l = 0; l < levelCount; ++l) {
+        const Statistics::Solved &solved = st.solved[static_cast<std::size_t>(l)];
+        const std::string level = levelHeading(static_cast<Level>(l));
+        const std::optional<std::int64_t> best = bestTime(solved);
+        const std::optional<std::int64_t> median = medianTime(solved);
+        if (solved.count == 0 || !best || !median)
+            t.lines.push_back(fill(translate("Statistics", "%1：まだ解いていません。"), {level}));
+        else
+            //: A level: puzzles solved, the fastest time and the median time.
+            t.lines.push_back(fill(translate("Statistics", "%1：%2問解きました。最速%3，中央値%4。", nullptr, solved.count),
+                                   {level, plainText(solved.count), shownTime(*best), shownTime(*median)}));
+    }
+    t.lines.push_back(fill(translate("Statistics", "答え合わせ：正解%1回，不正解%2回。"),
+                           {plainText(st.rightChecks), plainText(st.wrongChecks)}));
+    t.lines.push_back(fill(translate("Statistics", "ヒントなしで解いた問題：%1問。", nullptr, st.withoutHint),
+                           {plainText(st.withoutHint)}));
+    t.lines.push_back(fill(translate("Statistics", "答えを見た問題：%1問。", nullptr, st.solutionsShown),
+                           {plainText(st.solutionsShown)}));
+    //: Puzzles solved in a row: the run going on now and the longest.
+    t.lines.push_back(fill(translate("Statistics", "連続で解いた問題：現在%1問（最高%2問）。"),
+                           {plainText(st.streak), plainText(st.longestStreak)}));
+    t.reset = translate("Statistics", "記録を消す…");
+    t.close = translate("Statistics", "閉じる");
+    t.resetQuestion = translate("Statistics", "これまでの記録をすべて消しますか？　元には戻せません。");
+    t.resetYes = translate("Statistics", "消す");
+    t.resetNo = translate("Statistics", "消さない");
+    return t;
+}
+
+}  // namespace lumikado

@@ -1,0 +1,31 @@
+// SPDX-License-Identifier: MIT
+// The statistics window's words, in the player's language: a sentence a
+// line, so that a screen reader reads them as they are shown.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "game/kept/statistics.h"
+
+namespace lumikado {
+
+struct StatisticsTexts {
+    std::string windowTitle;
+    std::string heading;
+    std::vector<std::string> lines;
+    std::string reset;
+    std::string close;
+    // Asked before the statistics are reset.
+    std::string resetQuestion;
+    std::string resetYes;
+    std::string resetNo;
+};
+
+StatisticsTexts statisticsTexts(const Statistics &statistics);
+
+// A time to solve, as the window shows it: "1分05秒", "1:05".
+std::string shownTime(std::int64_t ms);
+
+}  // namespace lumikado
