@@ -45,7 +45,7 @@ void placementWithRepaint(benchmark::State &state)
     std::vector<int> free;
     for (int x = 1; x <= 8 && free.size() < 2; ++x)
         for (int y = 1; y <= 8 && free.size() < 2; ++y)
-            if (window.state().board(x, y) == symbol::empty)
+            if (window.state().position.board(x, y) == symbol::empty)
                 free.push_back(cellIndex(x, y));
     QCoreApplication::processEvents();
 
@@ -54,8 +54,8 @@ void placementWithRepaint(benchmark::State &state)
         press(window.cell(free[n++ % 2]));
         window.repaint();
     }
-    if (window.state().board(free[0] / 10, free[0] % 10) != symbol::personA &&
-        window.state().board(free[1] / 10, free[1] % 10) != symbol::personA)
+    if (window.state().position.board(free[0] / 10, free[0] % 10) != symbol::personA &&
+        window.state().position.board(free[1] / 10, free[1] % 10) != symbol::personA)
         state.SkipWithError("the presses did not place Ａ");
 }
 BENCHMARK(placementWithRepaint)->ArgName("english")->Arg(0)->Arg(1);

@@ -2,7 +2,9 @@
 // Random computer puzzles: 8 mirrors and the 5 persons on distinct squares.
 #pragma once
 
+#include <array>
 #include <optional>
+#include <string_view>
 
 #include "engine/puzzle.h"
 #include "engine/random_source.h"
@@ -27,6 +29,14 @@ Puzzle makePuzzle(RandomSource &random);
 // first on the line; medium, a person no lookout sees too; hard, one step
 // of "if … then" too.
 enum class Level { classic, easy, medium, hard };
+inline constexpr int levelCount = 4;
+
+// A level as files and logs write it: "classic", "easy", "medium", "hard".
+constexpr std::string_view levelWord(Level level)
+{
+    constexpr std::array<std::string_view, levelCount> words = {"classic", "easy", "medium", "hard"};
+    return words[static_cast<std::size_t>(level)];
+}
 
 // The level of a puzzle (its squares without people), or none where it has
 // more than one answer or the rules do not reach it.

@@ -229,18 +229,6 @@
         <translation>Level: %1</translation>
     </message>
     <message>
-        <source>やさしい</source>
-        <translation>easy</translation>
-    </message>
-    <message>
-        <source>ふつう</source>
-        <translation>medium</translation>
-    </message>
-    <message>
-        <source>むずかしい</source>
-        <translation>hard</translation>
-    </message>
-    <message>
         <source>%1は%2にいます。置いてみましょう。</source>
         <extracomment>A person whose square the hints have shown, not yet placed.</extracomment>
         <translation>%1 belongs at %2. Place %1 there.</translation>
@@ -292,11 +280,101 @@
     <message>
         <source>難易度：判定なし</source>
         <extracomment>Beside the status line: the puzzle has several answers, or the hints cannot reach its answer.</extracomment>
-        <translation>Level: unrated</translation>
+        <translation>Level: Unrated</translation>
+    </message>
+</context>
+<context>
+    <name>History</name>
+    <message>
+        <source>元に戻しました：ヒントがつけた印を消しました。</source>
+        <translation>Undone: the hint&apos;s marks taken off.</translation>
     </message>
     <message>
-        <source>クラシック</source>
-        <translation>classic</translation>
+        <source>元に戻しました：最初からやり直す前の盤です。</source>
+        <translation>Undone: Restart. The board is as it was before.</translation>
+    </message>
+    <message>
+        <source>元に戻しました：答えを隠しました。答えを見たことは記録に残ります。</source>
+        <extracomment>The statistics keep that the solution was seen.</extracomment>
+        <translation>Undone: Show Solution. The solution still counts as seen.</translation>
+    </message>
+    <message>
+        <source>元に戻しました：作っていた問題に戻りました。</source>
+        <translation>Undone: Stop Making. Back to the puzzle you were making.</translation>
+    </message>
+    <message>
+        <source>やり直しました：ヒントの印をつけました。</source>
+        <translation>Redone: the hint&apos;s marks put back.</translation>
+    </message>
+    <message>
+        <source>やり直しました：最初からにしました。</source>
+        <translation>Redone: Restart.</translation>
+    </message>
+    <message>
+        <source>やり直しました：答えを表示しました。</source>
+        <translation>Redone: Show Solution.</translation>
+    </message>
+    <message>
+        <source>やり直しました：作るのをやめて前の問題に戻りました。</source>
+        <translation>Redone: Stop Making. Back to the puzzle before.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1手戻しました。いまの盤は答えに合っています。</source>
+        <extracomment>&quot;間違いの前まで戻す&quot; took back %1 moves; what stands now fits an answer.</extracomment>
+        <translation>
+            <numerusform>Took back 1 move. The board now fits an answer.</numerusform>
+            <numerusform>Took back %n moves. The board now fits an answer.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>元に戻しました：%1を取り除きました%2。</source>
+        <extracomment>Undo took a person or mirror off the board. %1 the symbol, %2 its square as &quot;（横3，縦5）&quot;, %3 %4 its column and row.</extracomment>
+        <translation>Undone: %1 taken off column %3, row %4.</translation>
+    </message>
+    <message>
+        <source>元に戻しました：%1を前の場所に戻しました%2。</source>
+        <extracomment>Undo put a moved person back where it stood. %1 the symbol, %2 its square as &quot;（横3，縦5）&quot;, %3 %4 its column and row.</extracomment>
+        <translation>Undone: %1 back on column %3, row %4.</translation>
+    </message>
+    <message>
+        <source>元に戻しました：%1を置き直しました%2。</source>
+        <extracomment>Undo put back a mirror taken away. %1 the symbol, %2 its square as &quot;（横3，縦5）&quot;, %3 %4 its column and row.</extracomment>
+        <translation>Undone: %1 put back on column %3, row %4.</translation>
+    </message>
+    <message>
+        <source>元に戻しました：印を消しました%1。</source>
+        <extracomment>Undo took a &quot;nobody here&quot; mark away. %1 the square as &quot;（横3，縦5）&quot;, %2 %3 its column and row.</extracomment>
+        <translation>Undone: mark taken off column %2, row %3.</translation>
+    </message>
+    <message>
+        <source>元に戻しました：印を戻しました%1。</source>
+        <extracomment>Undo put a &quot;nobody here&quot; mark back. %1 the square as &quot;（横3，縦5）&quot;, %2 %3 its column and row.</extracomment>
+        <translation>Undone: mark put back on column %2, row %3.</translation>
+    </message>
+    <message>
+        <source>やり直しました：%1を置きました%2。</source>
+        <extracomment>%1 the symbol, %2 its square as &quot;（横3，縦5）&quot;, %3 %4 its column and row.</extracomment>
+        <translation>Redone: %1 placed at column %3, row %4.</translation>
+    </message>
+    <message>
+        <source>やり直しました：%1を動かしました%2。</source>
+        <extracomment>%1 the symbol, %2 its square as &quot;（横3，縦5）&quot;, %3 %4 its column and row.</extracomment>
+        <translation>Redone: %1 moved to column %3, row %4.</translation>
+    </message>
+    <message>
+        <source>やり直しました：%1を取り除きました%2。</source>
+        <extracomment>%1 the symbol, %2 its square as &quot;（横3，縦5）&quot;, %3 %4 its column and row.</extracomment>
+        <translation>Redone: %1 removed from column %3, row %4.</translation>
+    </message>
+    <message>
+        <source>やり直しました：印をつけました%1。</source>
+        <extracomment>%1 the square as &quot;（横3，縦5）&quot;, %2 %3 its column and row.</extracomment>
+        <translation>Redone: column %2, row %3 marked.</translation>
+    </message>
+    <message>
+        <source>やり直しました：印を消しました%1。</source>
+        <extracomment>%1 the square as &quot;（横3，縦5）&quot;, %2 %3 its column and row.</extracomment>
+        <translation>Redone: mark taken off column %2, row %3.</translation>
     </message>
 </context>
 <context>
@@ -810,6 +888,30 @@
         <extracomment>The keys that read the board aloud.</extracomment>
         <translation>Reading aloud (heard, not shown)</translation>
     </message>
+    <message>
+        <source>Ctrl+Z</source>
+        <translation>Ctrl+Z</translation>
+    </message>
+    <message>
+        <source>編集 → 元に戻す</source>
+        <translation>Edit → Undo</translation>
+    </message>
+    <message>
+        <source>Ctrl+Zで元に戻す</source>
+        <translation>Ctrl+Z undoes the last move</translation>
+    </message>
+    <message>
+        <source>編集 → やり直し</source>
+        <translation>Edit → Redo</translation>
+    </message>
+    <message>
+        <source>Ctrl+Shift+ZかCtrl+Yでやり直し</source>
+        <translation>Ctrl+Shift+Z or Ctrl+Y redoes it</translation>
+    </message>
+    <message>
+        <source>Ctrl+Shift+Z，Ctrl+Y</source>
+        <translation>Ctrl+Shift+Z, Ctrl+Y</translation>
+    </message>
 </context>
 <context>
     <name>Menus</name>
@@ -920,6 +1022,31 @@
         <source>クラシック</source>
         <extracomment>The puzzles the computer has always made: any number of answers.</extracomment>
         <translation>&amp;Classic</translation>
+    </message>
+    <message>
+        <source>元に戻す</source>
+        <extracomment>Takes back the last move.</extracomment>
+        <translation>&amp;Undo</translation>
+    </message>
+    <message>
+        <source>やり直し</source>
+        <extracomment>Makes again the move last taken back.</extracomment>
+        <translation>&amp;Redo</translation>
+    </message>
+    <message>
+        <source>最初から</source>
+        <extracomment>The puzzle&apos;s start again: nobody placed and nothing marked.</extracomment>
+        <translation>&amp;Restart</translation>
+    </message>
+    <message>
+        <source>間違いの前まで戻す</source>
+        <extracomment>Undoes move after move until what is placed and marked fits an answer again.</extracomment>
+        <translation>Undo &amp;Mistakes</translation>
+    </message>
+    <message>
+        <source>編集</source>
+        <extracomment>The menu of Undo and Redo.</extracomment>
+        <translation>&amp;Edit</translation>
     </message>
 </context>
 <context>
@@ -1314,6 +1441,27 @@ Languages: Japanese (the original), English (translated by Lumikado Workshop)</t
         <source>印は問題を解くときだけつけられます。</source>
         <translation>Marks can only be used while solving.</translation>
     </message>
+    <message>
+        <source>元に戻せる手はありません。</source>
+        <translation>Nothing to undo.</translation>
+    </message>
+    <message>
+        <source>やり直せる手はありません。</source>
+        <translation>Nothing to redo.</translation>
+    </message>
+    <message>
+        <source>最初からやり直します。「%1」（%2）で元の盤に戻せます。</source>
+        <extracomment>Restart done; %1 the Undo menu item as the key table names it, %2 its key.</extracomment>
+        <translation>Back to the start. %1 (%2) brings your moves back.</translation>
+    </message>
+    <message>
+        <source>まだ何も置いていません。最初のままです。</source>
+        <translation>Nothing placed or marked yet: this is the start.</translation>
+    </message>
+    <message>
+        <source>間違いはありません。置いた人も印も答えに合っています。</source>
+        <translation>No mistakes: everyone placed and every mark fits an answer.</translation>
+    </message>
 </context>
 <context>
     <name>Statistics</name>
@@ -1381,22 +1529,6 @@ Languages: Japanese (the original), English (translated by Lumikado Workshop)</t
     <message>
         <source>消さない</source>
         <translation>&amp;Keep</translation>
-    </message>
-    <message>
-        <source>やさしい</source>
-        <translation>Easy</translation>
-    </message>
-    <message>
-        <source>ふつう</source>
-        <translation>Medium</translation>
-    </message>
-    <message>
-        <source>むずかしい</source>
-        <translation>Hard</translation>
-    </message>
-    <message>
-        <source>クラシック</source>
-        <translation>Classic</translation>
     </message>
     <message>
         <source>連続で解いた問題：現在%1問（最高%2問）。</source>

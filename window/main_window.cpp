@@ -25,7 +25,7 @@
 #include "companions/help_window.h"
 #include "companions/code_dialog.h"
 #include "window/key_decoder.h"
-#include "companions/how_to_play_window.h"
+#include "companions/rules_and_keys_window.h"
 #include "companions/statistics_window.h"
 #include "toolkit/fonts.h"
 #include "toolkit/look.h"
@@ -268,25 +268,45 @@ bool MainWindow::eventFilter(QObject *watched, QEvent *event)
     return QMainWindow::eventFilter(watched, event);
 }
 
+void MainWindow::doItself(Command command)
+{
+    switch (command) {
+    case Command::openCode: askForCode(); return;
+    case Command::quit: quit(); return;
+    case Command::howToPlay: showHowToPlay(); return;
+    case Command::rulesAndKeys: showRulesAndKeys(); return;
+    case Command::about: showAbout(); return;
+    case Command::statistics: showStatistics(); return;
+    case Command::openMenus: menuBar()->setActiveAction(menuBar()->actions().constFirst()); return;
+    // Closes a companion window; it never reaches this one.
+    case Command::closeWindow: return;
+    // The game's: the table says so, and perform() hands them on.
+    case Command::newPuzzle:
+    case Command::startMaking:
+    case Command::stopMaking:
+    case Command::copyCode:
+    case Command::check:
+    case Command::hint:
+    case Command::showSolution:
+    case Command::restart:
+    case Command::undo:
+    case Command::redo:
+    case Command::undoMistakes:
+    case Command::zoomIn:
+    case Command::zoomOut:
+    case Command::zoomNormal: return;
+    }
+}
+
 void MainWindow::perform(const Input &input, bool toTheBoard)
 {
     if (const auto *chosen = std::get_if<input::CommandChosen>(&input)) {
-        switch (chosen->command) {
-        case Command::openCode: askForCode(); return;
-        case Command::quit: quit(); return;
-        case Command::help: showHelp(); return;
-        case Command::howToPlay: showHowToPlay(); return;
-        case Command::about: showAbout(); return;
-        case Command::statistics: showStatistics(); return;
-        case Command::openMenus:
-            menuBar()->setActiveAction(menuBar()->actions().constFirst());
+        if (doerOf(input) == Doer::window) {
+            doItself(chosen->command);
             return;
-        case Command::closeWindow: return;
-        case Command::zoomIn:
-        case Command::zoomOut:
-        case Command::zoomNormal: m_play.setZoomRoom(zoomRoom()); break;
-        default: break;
         }
+        // The screen may have changed since the last zoom.
+        m_play.setZoomRoom(zoomRoom());
     }
     Presentation p = m_play.handle(input, toTheBoard || keyboardOnBoard());
     // The mouse passing over the board changes only the line drawn: a
@@ -457,19 +477,19 @@ int MainWindow::zoomRoom() const
 {
     const QScreen *on = screen();
     if (!on)
-        return State::largestZoom;
+        return View::largestZoom;
     const QRect available = on->availableGeometry();
     // The frame's border stays as it is; the rest grows with the zoom.
     const QSize border = frameGeometry().size() - geometry().size();
     const QSize inside = sizeHint().expandedTo(size());
     const double now = toolkit::zoomOf(*this);
-    for (int percent = State::largestZoom; percent > State::smallestZoom; percent -= State::zoomStep) {
+    for (int percent = View::largestZoom; percent > View::smallestZoom; percent -= View::zoomStep) {
         const double grown = percent / 100.0 / now;
         if (inside.width() * grown + border.width() <= available.width() &&
             inside.height() * grown + border.height() <= available.height())
             return percent;
     }
-    return State::smallestZoom;
+    return View::smallestZoom;
 }
 
 void MainWindow::render(const Screen &s, bool keyboardOnBoard)
@@ -539,7 +559,7 @@ void MainWindow::render(const Screen &s, bool keyboardOnBoard)
     toolkit::widenToText(*m_statusLine, design::statusLine);
 }
 
-void MainWindow::showHelp()
+void MainWindow::showHowToPlay()
 {
     if (!m_helpWindow) {
         m_helpWindow = std::make_unique<HelpWindow>(helpTexts());
@@ -552,18 +572,18 @@ void MainWindow::showHelp()
     showBeside(*m_helpWindow, *m_helpWindow->backButton());
 }
 
-void MainWindow::makeHowToPlay()
+void MainWindow::makeRulesAndKeys()
 {
-    m_howToPlayWindow = std::make_unique<HowToPlayWindow>(howToPlay(), toolkit::zoomOf(*this));
-    closesLikeTheTableSays(*m_howToPlayWindow);
-    m_howToPlayWindow->onHidden([this] { activateWindow(); });
+    m_rulesAndKeysWindow = std::make_unique<RulesAndKeysWindow>(rulesAndKeys(), toolkit::zoomOf(*this));
+    closesLikeTheTableSays(*m_rulesAndKeysWindow);
+    m_rulesAndKeysWindow->onHidden([this] { activateWindow(); });
 }
 
-void MainWindow::showHowToPlay()
+void MainWindow::showRulesAndKeys()
 {
-    if (!m_howToPlayWindow)
-        makeHowToPlay();
-    showBeside(*m_howToPlayWindow, *m_howToPlayWindow->rules());
+    if (!m_rulesAndKeysWindow)
+        makeRulesAndKeys();
+    showBeside(*m_rulesAndKeysWindow, *m_rulesAndKeysWindow->rules());
 }
 
 void MainWindow::makeStatistics()
@@ -610,7 +630,7 @@ void MainWindow::companionsFollowTheZoom()
         toolkit::placeBeside(*window, *this);
         window->show();
     };
-    again(m_howToPlayWindow, &MainWindow::makeHowToPlay);
+    again(m_rulesAndKeysWindow, &MainWindow::makeRulesAndKeys);
     again(m_statisticsWindow, &MainWindow::makeStatistics);
 }
 
@@ -676,8 +696,8 @@ void MainWindow::closeEvent(QCloseEvent *event)
     // Closing the main window ends the run, whatever else is open.
     if (m_helpWindow)
         m_helpWindow->close();
-    if (m_howToPlayWindow)
-        m_howToPlayWindow->close();
+    if (m_rulesAndKeysWindow)
+        m_rulesAndKeysWindow->close();
     if (m_statisticsWindow)
         m_statisticsWindow->close();
     // The time played since the last event.

@@ -29,7 +29,7 @@ class QPushButton;
 namespace lumikado {
 
 class HelpWindow;
-class HowToPlayWindow;
+class RulesAndKeysWindow;
 class StatisticsWindow;
 
 class MainWindow final : public QMainWindow {
@@ -45,6 +45,7 @@ public:
 
     const Play &play() const { return m_play; }
     const State &state() const { return m_play.state(); }
+    const View &view() const { return m_play.rules().view(); }
 
     // The controls, by the index the game uses; nullptr where none exists.
     QPushButton *symbolButton(int k) const { return m_symbolButtons[k]; }  // 0 <= k <= 7
@@ -80,8 +81,8 @@ public:
     QAction *copyCodeAction() const { return action(Command::copyCode); }
     QAction *openCodeAction() const { return action(Command::openCode); }
     QAction *showSolutionAction() const { return action(Command::showSolution); }
-    QAction *helpAction() const { return action(Command::help); }
-    QAction *howToPlayAction() const { return action(Command::howToPlay); }
+    QAction *helpAction() const { return action(Command::howToPlay); }
+    QAction *howToPlayAction() const { return action(Command::rulesAndKeys); }
     QAction *aboutAction() const { return action(Command::about); }
 
     // Opens the puzzle of a code, as "問題コードを入力…" does once its
@@ -97,7 +98,7 @@ public:
     // nullptr until "説明" is first chosen.
     HelpWindow *helpWindow() const { return m_helpWindow.get(); }
     // nullptr until "遊び方" is first chosen.
-    HowToPlayWindow *howToPlayWindow() const { return m_howToPlayWindow.get(); }
+    RulesAndKeysWindow *rulesAndKeysWindow() const { return m_rulesAndKeysWindow.get(); }
     // nullptr until "記録" is first chosen.
     StatisticsWindow *statisticsWindow() const { return m_statisticsWindow.get(); }
 
@@ -119,12 +120,14 @@ private:
     void applyZoom(int percent);
     // The largest zoom whose window the screen holds.
     int zoomRoom() const;
-    void showHelp();   // "説明"
-    void showHowToPlay();  // "遊び方"
+    // A command of the window's own, as the table of commands says.
+    void doItself(Command command);
+    void showHowToPlay();   // "説明"
+    void showRulesAndKeys();  // "遊び方"
     void askForCode();     // "問題コードを入力…"
     void showAbout();  // "ルミカドについて"
     void showStatistics();  // "記録"
-    void makeHowToPlay();
+    void makeRulesAndKeys();
     void makeStatistics();
     // The windows beside the main one, at its zoom.
     void companionsFollowTheZoom();
@@ -177,7 +180,7 @@ private:
     std::array<QAction *, std::size_t(Command::closeWindow) + 1> m_actions{};  // by command
     std::array<QAction *, 4> m_levelActions{};                                 // by level
     std::unique_ptr<HelpWindow> m_helpWindow;
-    std::unique_ptr<HowToPlayWindow> m_howToPlayWindow;
+    std::unique_ptr<RulesAndKeysWindow> m_rulesAndKeysWindow;
     std::unique_ptr<StatisticsWindow> m_statisticsWindow;
 };
 

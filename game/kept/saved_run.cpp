@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "game/kept/saved_run.h"
 
+#include <algorithm>
 #include <array>
 #include <limits>
 
@@ -114,9 +115,8 @@ std::string savedSquareList(const std::vector<Cell> &cells)
     return text.empty() ? "-" : text;
 }
 
-// Writes the fields of `state` under `prefix`: "" for the run, "before-"
-// for the run before making.
-void writeState(std::string &out, const State &s, const std::string &prefix)
+// Writes the step of a hint under `prefix`.
+void writeStep(std::string &out, const std::optional<Deduction::Step> &hintStep, const std::string &prefix)
 {
     const auto line = [&](std::string_view key, const std::string &value) {
         out += prefix;
@@ -125,53 +125,22 @@ void writeState(std::string &out, const State &s, const std::string &prefix)
         out += value;
         out += '\n';
     };
-    line("board", savedSquares(s.board));
-    line("answer", savedSquares(s.answer.squares));
-    std::string seen;
-    for (const Symbol e : s.answer.seen)
-        seen += symbolLetters[static_cast<std::size_t>(e)];
-    line("seen", seen);
-    std::string answers = savedNumber(s.answers.count) + (s.answers.moreThanLimit ? " more" : " exactly");
-    if (s.answers.first)
-        addWord(answers, savedSquareList({s.answers.first->begin(), s.answers.first->end()}));
-    line("answers", answers);
-    line("making", savedBool(s.making));
-    line("solved", savedBool(s.solved));
-    line("solution-shown", savedBool(s.solutionShown));
-    line("selected", savedSymbol(s.selected));
-    line("selection-shown", savedBool(s.selectionShown));
-    std::string placed;
-    for (const std::optional<Cell> &at : s.placed)
-        addWord(placed, savedCell(at));
-    line("placed", placed);
-    line("puzzles", savedNumber(s.puzzles));
-    line("try", savedNumber(s.attemptNumber));
-    line("right", savedNumber(s.correctAnswers));
-    line("wrong", savedNumber(s.wrongAnswers));
-    line("status-form", std::string(statusForms[static_cast<std::size_t>(s.statusForm)]));
-    line("marks", savedSet(s.marks));
-    line("level", std::string(levelWord(s.level)));
-    line("puzzle-level", savedOptional(s.puzzleLevel, levelWord));
-    line("drawn-at", savedOptional(s.drawnAt, levelWord));
-    line("told", savedCandidates(s.told));
-    line("hint-rung", savedNumber(s.hintRung));
-    line("hinted", savedBool(s.hinted));
-    line("time", savedNumber(s.msSpent));
-    if (const std::optional<Deduction::Step> &step = s.hintStep) {
-        line("hint-rule", std::string(ruleWords[static_cast<std::size_t>(step->rule)]));
-        std::string lookoutsRead;
-        for (const int e : step->lookouts)
-            addWord(lookoutsRead, savedNumber(e));
-        line("hint-lookouts", lookoutsRead.empty() ? "-" : lookoutsRead);
-        line("hint-person", savedOptional(step->person, savedSymbol));
-        line("hint-supposed", savedCell(step->supposed));
-        line("hint-looked", savedSet(step->looked));
-        line("hint-after", savedCandidates(step->after));
-        line("hint-nobody", savedSet(step->nobody));
-        line("hint-placed", savedOptional(step->placedPerson, savedSymbol) + " " + savedCell(step->placed));
-    } else {
+    const Deduction::Step *step = hintStep ? &*hintStep : nullptr;
+    if (!step) {
         line("hint-rule", "none");
+        return;
     }
+    line("hint-rule", std::string(ruleWords[static_cast<std::size_t>(step->rule)]));
+    std::string lookoutsRead;
+    for (const int e : step->lookouts)
+        addWord(lookoutsRead, savedNumber(e));
+    line("hint-lookouts", lookoutsRead.empty() ? "-" : lookoutsRead);
+    line("hint-person", savedOptional(step->person, savedSymbol));
+    line("hint-supposed", savedCell(step->supposed));
+    line("hint-looked", savedSet(step->looked));
+    line("hint-after", savedCandidates(step->after));
+    line("hint-nobody", savedSet(step->nobody));
+    line("hint-placed", savedOptional(step->placedPerson, savedSymbol) + " " + savedCell(step->placed));
 }
 
 std::optional<Deduction::Step> readStep(SavedFields &f, const std::string &prefix, std::string_view rule)
@@ -215,8 +184,114 @@ std::optional<Deduction::Step> readStep(SavedFields &f, const std::string &prefi
     return step;
 }
 
+constexpr std::array<std::string_view, 5> phaseWords = {"no-puzzle", "solving", "solved", "solution-shown", "making"};
+
+// The fields of a position, each written and read on its own, so that a
+// move's position is written as what differs from the one beside it.
+struct PositionField {
+    std::string_view key;
+    std::string (*write)(const Position &);
+    bool (*read)(std::string_view, Position &);
+};
+
+const std::array<PositionField, 8> positionFields = {{
+    {"phase", [](const Position &p) { return std::string(phaseWords[static_cast<std::size_t>(p.phase)]); },
+     [](std::string_view w, Position &p) {
+         for (std::size_t i = 0; i < phaseWords.size(); ++i)
+             if (phaseWords[i] == w)
+                 return p.phase = static_cast<Phase>(i), true;
+         return false;
+     }},
+    {"board", [](const Position &p) { return savedSquares(p.board); },
+     [](std::string_view w, Position &p) {
+         const std::optional<Grid> board = readSquares(w);
+         return board && (p.board = *board, true);
+     }},
+    {"selected", [](const Position &p) { return savedSymbol(p.selected); },
+     [](std::string_view w, Position &p) {
+         const std::optional<Symbol> s = readSymbol(w, false);
+         return s && (p.selected = *s, true);
+     }},
+    {"selection-shown", [](const Position &p) { return savedBool(p.selectionShown); },
+     [](std::string_view w, Position &p) {
+         const std::optional<bool> b = readBool(w);
+         return b && (p.selectionShown = *b, true);
+     }},
+    {"placed",
+     [](const Position &p) {
+         std::string placed;
+         for (const std::optional<Cell> &at : p.placed)
+             addWord(placed, savedCell(at));
+         return placed;
+     },
+     [](std::string_view w, Position &p) {
+         return readEach(w, p.placed.size(), [&](std::size_t k, std::string_view c) { return readCell(c, p.placed[k]); });
+     }},
+    {"marks", [](const Position &p) { return savedSet(p.marks); },
+     [](std::string_view w, Position &p) {
+         const std::optional<SquareSet> m = readSet(w);
+         return m && (p.marks = *m, true);
+     }},
+    {"told", [](const Position &p) { return savedCandidates(p.told); },
+     [](std::string_view w, Position &p) {
+         const std::optional<Candidates> c = readCandidates(w);
+         return c && (p.told = *c, true);
+     }},
+    {"hint-rung", [](const Position &p) { return savedNumber(p.hintRung); },
+     [](std::string_view w, Position &p) {
+         const std::optional<std::int64_t> n = readNumber(w, 0, 3);
+         return n && (p.hintRung = static_cast<int>(*n), true);
+     }},
+}};
+
+void writeLine(std::string &out, const std::string &prefix, std::string_view key, const std::string &value)
+{
+    out += prefix;
+    out += key;
+    out += ' ';
+    out += value;
+    out += '\n';
+}
+
+// Every field of `p`, or, beside `base`, those that differ from it.
+void writePosition(std::string &out, const Position &p, const std::string &prefix, const Position *base = nullptr)
+{
+    for (const PositionField &field : positionFields) {
+        std::string value = field.write(p);
+        if (!base || value != field.write(*base))
+            writeLine(out, prefix, field.key, value);
+    }
+    if (!base || p.hintStep != base->hintStep)
+        writeStep(out, p.hintStep, prefix);
+}
+
+// Reads the fields of `p` under `prefix`: all of them (`whole`, but for the
+// phase where the file's version wrote none), or those there.
+bool readPosition(SavedFields &f, const std::string &prefix, Position &p, bool whole, bool phaseWritten = true)
+{
+    for (const PositionField &field : positionFields) {
+        if (field.key == "phase" && !phaseWritten)
+            continue;
+        const std::optional<std::string_view> value =
+            whole ? std::optional(f.take(prefix + std::string(field.key))) : f.takeIfThere(prefix + std::string(field.key));
+        if (value && !field.read(*value, p))
+            return false;
+    }
+    const std::optional<std::string_view> rule =
+        whole ? std::optional(f.take(prefix + "hint-rule")) : f.takeIfThere(prefix + "hint-rule");
+    if (rule) {
+        p.hintStep.reset();
+        if (*rule != "none") {
+            p.hintStep = readStep(f, prefix, *rule);
+            if (!p.hintStep)
+                return false;
+        }
+    }
+    return true;
+}
+
 // Whether the people on `board` are those `placed` says, each on one square.
-bool peopleAgree(const State &s)
+bool peopleAgree(const Position &s)
 {
     std::array<int, personCount> seen{};
     for (int x = 1; x <= squaresPerSide; ++x)
@@ -232,24 +307,177 @@ bool peopleAgree(const State &s)
     return true;
 }
 
+// Whether the rules could have made `p` on `puzzle`.
+bool couldBe(const Position &p, const Puzzle &puzzle)
+{
+    if (!p.is(Phase::making) && withoutPersons(p.board) != withoutPersons(puzzle.squares))
+        return false;
+    return peopleAgree(p) && (p.is(Phase::making) || isPerson(p.selected));
+}
+
+constexpr std::array<std::string_view, 6> moveWords = {"placement", "mark", "hint-marks", "restart", "show-solution",
+                                                       "stop-making"};
+constexpr std::array<std::string_view, 3> placementWords = {"placed", "moved", "removed"};
+
+template <std::size_t n>
+std::optional<std::size_t> indexOf(const std::array<std::string_view, n> &words, std::string_view w)
+{
+    for (std::size_t i = 0; i < n; ++i)
+        if (words[i] == w)
+            return i;
+    return std::nullopt;
+}
+
+void writeHistory(std::string &out, const History &h, const Position &now, const std::string &prefix);
+
+// A list of moves, the latest first, each position written beside the one
+// after it in the list's walk from `now`.
+void writeMoves(std::string &out, const std::vector<Move> &moves, const Position &now, const std::string &prefix)
+{
+    writeLine(out, prefix, "count", savedNumber(static_cast<std::int64_t>(moves.size())));
+    const Position *beside = &now;
+    for (std::size_t i = 0; i < moves.size(); ++i) {
+        const Move &m = moves[moves.size() - 1 - i];
+        const std::string at = prefix + savedNumber(static_cast<std::int64_t>(i + 1)) + "-";
+        std::string kind(moveWords[static_cast<std::size_t>(m.kind)]);
+        if (m.placement)
+            kind += " " + std::string(placementWords[static_cast<std::size_t>(m.placement->kind)]) + " " +
+                    savedSymbol(m.placement->symbol) + " " + savedCell(m.placement->square) + " " +
+                    savedCell(m.placement->from);
+        if (m.mark)
+            kind += " " + savedCell(m.mark->square) + " " + (m.mark->marked ? "on" : "off");
+        writeLine(out, at, "move", kind);
+        writePosition(out, m.position, at, beside);
+        if (!m.made.empty()) {
+            writeLine(out, at, "made", "yes");
+            writeHistory(out, m.made.front(), m.position, at + "made-");
+        }
+        beside = &m.position;
+    }
+}
+
+void writeHistory(std::string &out, const History &h, const Position &now, const std::string &prefix)
+{
+    writeMoves(out, h.undo, now, prefix + "undo-");
+    writeMoves(out, h.redo, now, prefix + "redo-");
+}
+
+std::optional<History> readHistory(SavedFields &f, const Position &now, const Puzzle &puzzle, const std::string &prefix,
+                                   int depth);
+
+bool readMoves(SavedFields &f, std::vector<Move> &moves, const Position &now, const Puzzle &puzzle,
+               const std::string &prefix, int depth)
+{
+    const std::optional<std::int64_t> count =
+        readNumber(f.take(prefix + "count"), 0, static_cast<std::int64_t>(History::kept));
+    if (!count)
+        return false;
+    Position beside = now;
+    for (std::int64_t i = 0; i < *count; ++i) {
+        const std::string at = prefix + savedNumber(i + 1) + "-";
+        const std::vector<std::string_view> words = wordsOf(f.take(at + "move"));
+        const std::optional<std::size_t> kind = indexOf(moveWords, words.front());
+        if (!kind)
+            return false;
+        Move m{.kind = static_cast<Move::Kind>(*kind)};
+        if (m.kind == Move::Kind::placement) {
+            const std::optional<std::size_t> placement = words.size() == 5 ? indexOf(placementWords, words[1]) : std::nullopt;
+            const std::optional<Symbol> symbol = placement ? readSymbol(words[2], false) : std::nullopt;
+            std::optional<Cell> square, from;
+            if (!symbol || !readCell(words[3], square) || !square || !readCell(words[4], from))
+                return false;
+            m.placement = Placement{static_cast<Placement::Kind>(*placement), *symbol, *square, from};
+        } else if (m.kind == Move::Kind::mark) {
+            std::optional<Cell> square;
+            if (words.size() != 3 || !readCell(words[1], square) || !square || (words[2] != "on" && words[2] != "off"))
+                return false;
+            m.mark = MarkChange{*square, words[2] == "on"};
+        } else if (words.size() != 1) {
+            return false;
+        }
+        m.position = beside;
+        if (!readPosition(f, at, m.position, false) || !couldBe(m.position, puzzle))
+            return false;
+        // A stop of making is undone into the making, which has its own
+        // history; that one holds no other.
+        if (m.kind == Move::Kind::stopMaking && !m.position.is(Phase::making))
+            return false;
+        if (f.takeIfThere(at + "made").has_value()) {
+            if (m.kind != Move::Kind::stopMaking || depth > 0)
+                return false;
+            std::optional<History> made = readHistory(f, m.position, puzzle, at + "made-", depth + 1);
+            if (!made)
+                return false;
+            m.made = {std::move(*made)};
+        }
+        moves.push_back(std::move(m));
+        beside = moves.back().position;
+    }
+    std::reverse(moves.begin(), moves.end());
+    return true;
+}
+
+std::optional<History> readHistory(SavedFields &f, const Position &now, const Puzzle &puzzle, const std::string &prefix,
+                                   int depth)
+{
+    History h;
+    if (!readMoves(f, h.undo, now, puzzle, prefix + "undo-", depth) ||
+        !readMoves(f, h.redo, now, puzzle, prefix + "redo-", depth))
+        return std::nullopt;
+    return h;
+}
+
+void writeRecord(std::string &out, const Record &r, const std::string &prefix)
+{
+    writeLine(out, prefix, "puzzles", savedNumber(r.puzzles));
+    writeLine(out, prefix, "try", savedNumber(r.attemptNumber));
+    writeLine(out, prefix, "right", savedNumber(r.correctAnswers));
+    writeLine(out, prefix, "wrong", savedNumber(r.wrongAnswers));
+    writeLine(out, prefix, "status-form", std::string(statusForms[static_cast<std::size_t>(r.statusForm)]));
+    writeLine(out, prefix, "level", std::string(levelWord(r.level)));
+    writeLine(out, prefix, "drawn-at", savedOptional(r.drawnAt, levelWord));
+    writeLine(out, prefix, "hinted", savedBool(r.hinted));
+    writeLine(out, prefix, "solution-seen", savedBool(r.solutionSeen));
+    writeLine(out, prefix, "right-while-making", savedBool(r.rightWhileMaking));
+    writeLine(out, prefix, "time", savedNumber(r.msSpent));
+}
+
+// Writes the fields of `s` under `prefix`: "" for the run, "before-" for
+// the run before making.
+void writeState(std::string &out, const State &s, const std::string &prefix)
+{
+    writeLine(out, prefix, "answer", savedSquares(s.puzzle.squares));
+    std::string seen;
+    for (const Symbol e : s.puzzle.seen)
+        seen += symbolLetters[static_cast<std::size_t>(e)];
+    writeLine(out, prefix, "seen", seen);
+    std::string answers = savedNumber(s.answers.count) + (s.answers.moreThanLimit ? " more" : " exactly");
+    if (s.answers.first)
+        addWord(answers, savedSquareList({s.answers.first->begin(), s.answers.first->end()}));
+    writeLine(out, prefix, "answers", answers);
+    writeLine(out, prefix, "puzzle-level", savedOptional(s.puzzleLevel, levelWord));
+    writePosition(out, s.position, prefix);
+    writeRecord(out, s.record, prefix);
+    writeHistory(out, s.history, s.position, prefix);
+}
+
 std::optional<State> readState(SavedFields &f, const std::string &prefix)
 {
     State s;
+    const bool first = f.version() == 1;
     const auto field = [&](std::string_view key) { return f.take(prefix + std::string(key)); };
     const auto flag = [&](std::string_view key, bool &out) {
         const std::optional<bool> b = readBool(field(key));
         return b && (out = *b, true);
     };
-    const auto counter = [&](std::string_view key, State::Counter &out) {
-        const std::optional<std::int64_t> n = readNumber(field(key), 0, std::numeric_limits<State::Counter>::max());
-        return n && (out = static_cast<State::Counter>(*n), true);
+    const auto counter = [&](std::string_view key, Record::Counter &out) {
+        const std::optional<std::int64_t> n = readNumber(field(key), 0, std::numeric_limits<Record::Counter>::max());
+        return n && (out = static_cast<Record::Counter>(*n), true);
     };
-    const std::optional<Grid> board = readSquares(field("board"));
     const std::optional<Grid> answer = readSquares(field("answer"));
-    if (!board || !answer)
+    if (!answer)
         return std::nullopt;
-    s.board = *board;
-    s.answer.squares = *answer;
+    s.puzzle.squares = *answer;
     const std::string_view seen = field("seen");
     if (seen.size() != lookoutCount)
         return std::nullopt;
@@ -257,7 +485,7 @@ std::optional<State> readState(SavedFields &f, const std::string &prefix)
         const std::optional<Symbol> person = symbolOfLetter(seen[static_cast<std::size_t>(e)]);
         if (!person || (*person != symbol::empty && !isPerson(*person)))
             return std::nullopt;
-        s.answer.seen[static_cast<std::size_t>(e)] = *person;
+        s.puzzle.seen[static_cast<std::size_t>(e)] = *person;
     }
     const std::vector<std::string_view> answers = wordsOf(field("answers"));
     if (answers.size() != 2 && answers.size() != 2 + personCount)
@@ -268,77 +496,78 @@ std::optional<State> readState(SavedFields &f, const std::string &prefix)
     s.answers.count = static_cast<int>(*count);
     s.answers.moreThanLimit = answers[1] == "more";
     if (answers.size() > 2) {
-        PersonSquares first{};
+        PersonSquares firstAnswer{};
         for (int p = 0; p < personCount; ++p) {
             std::optional<Cell> at;
             if (!readCell(answers[static_cast<std::size_t>(2 + p)], at) || !at)
                 return std::nullopt;
-            first[static_cast<std::size_t>(p)] = *at;
+            firstAnswer[static_cast<std::size_t>(p)] = *at;
         }
-        s.answers.first = first;
+        s.answers.first = firstAnswer;
     }
-    if (!flag("making", s.making) || !flag("solved", s.solved) || !flag("solution-shown", s.solutionShown) ||
-        !flag("selection-shown", s.selectionShown) || !flag("hinted", s.hinted))
-        return std::nullopt;
-    const std::optional<Symbol> selected = readSymbol(field("selected"), false);
-    if (!selected)
-        return std::nullopt;
-    s.selected = *selected;
-    if (!readEach(field("placed"), s.placed.size(), [&](std::size_t k, std::string_view w) {
-            return readCell(w, s.placed[k]);
-        }))
-        return std::nullopt;
-    if (!counter("puzzles", s.puzzles) || !counter("try", s.attemptNumber) || !counter("right", s.correctAnswers) ||
-        !counter("wrong", s.wrongAnswers))
-        return std::nullopt;
-    const std::string_view form = field("status-form");
-    std::size_t fi = 0;
-    while (fi < statusForms.size() && statusForms[fi] != form)
-        ++fi;
-    if (fi == statusForms.size())
-        return std::nullopt;
-    s.statusForm = static_cast<StatusForm>(fi);
-    const std::optional<SquareSet> marks = readSet(field("marks"));
-    const std::optional<Level> level = readLevel(field("level"));
-    const std::optional<Candidates> told = readCandidates(field("told"));
-    const std::optional<std::int64_t> rung = readNumber(field("hint-rung"), 0, 3);
-    const std::optional<std::int64_t> time = readNumber(field("time"), 0, std::numeric_limits<std::int64_t>::max());
-    if (!marks || !level || !told || !rung || !time)
-        return std::nullopt;
-    s.marks = *marks;
-    s.level = *level;
-    s.told = *told;
-    s.hintRung = static_cast<int>(*rung);
-    s.msSpent = *time;
-    for (auto [key, out] : {std::pair{"puzzle-level", &s.puzzleLevel}, std::pair{"drawn-at", &s.drawnAt}}) {
-        if (const std::string_view word = field(key); word != "none") {
-            *out = readLevel(word);
-            if (!*out)
-                return std::nullopt;
-        }
-    }
-    if (const std::string_view rule = field("hint-rule"); rule != "none") {
-        s.hintStep = readStep(f, prefix, rule);
-        if (!s.hintStep)
+    if (const std::string_view word = field("puzzle-level"); word != "none") {
+        s.puzzleLevel = readLevel(word);
+        if (!s.puzzleLevel)
             return std::nullopt;
     }
-    // What the rules could not have made is not played on.
-    if (!s.making && withoutPersons(s.board) != withoutPersons(s.answer.squares))
+    Record &r = s.record;
+    if (!counter("puzzles", r.puzzles) || !counter("try", r.attemptNumber) || !counter("right", r.correctAnswers) ||
+        !counter("wrong", r.wrongAnswers) || !flag("hinted", r.hinted))
         return std::nullopt;
-    if (!peopleAgree(s) || (!s.making && !isPerson(s.selected)))
+    const std::optional<std::size_t> form = indexOf(statusForms, field("status-form"));
+    const std::optional<Level> level = readLevel(field("level"));
+    const std::optional<std::int64_t> time = readNumber(field("time"), 0, std::numeric_limits<std::int64_t>::max());
+    if (!form || !level || !time)
+        return std::nullopt;
+    r.statusForm = static_cast<StatusForm>(*form);
+    r.level = *level;
+    r.msSpent = *time;
+    if (const std::string_view word = field("drawn-at"); word != "none") {
+        r.drawnAt = readLevel(word);
+        if (!r.drawnAt)
+            return std::nullopt;
+    }
+
+    Position &p = s.position;
+    if (first) {
+        // The first version wrote the phase as three flags, and had no
+        // history: what the solution showing was is the solution seen.
+        bool making = false, solved = false, shown = false;
+        if (!flag("making", making) || !flag("solved", solved) || !flag("solution-shown", shown))
+            return std::nullopt;
+        p.phase = making ? Phase::making
+                  : solved ? Phase::solved
+                  : shown  ? Phase::solutionShown
+                  : r.puzzles == 0 ? Phase::noPuzzle
+                                   : Phase::solving;
+        r.solutionSeen = shown;
+        r.rightWhileMaking = making && solved;
+        if (!readPosition(f, prefix, p, true, false))
+            return std::nullopt;
+    } else {
+        if (!flag("solution-seen", r.solutionSeen) || !flag("right-while-making", r.rightWhileMaking) ||
+            !readPosition(f, prefix, p, true))
+            return std::nullopt;
+        std::optional<History> history = readHistory(f, p, s.puzzle, prefix, 0);
+        if (!history)
+            return std::nullopt;
+        s.history = std::move(*history);
+    }
+    // What the rules could not have made is not played on.
+    if (!couldBe(p, s.puzzle) || (p.is(Phase::noPuzzle) && r.puzzles > 0))
         return std::nullopt;
     return s;
 }
 
 }  // namespace
 
-std::string savedRunText(const State &state, const Cursor &cursor)
+std::string savedRunText(const State &state, const Cursor &cursor, const View &view)
 {
     std::string out = savedHeading("state", runVersion) + "\n";
     writeState(out, state, "");
     out += "cursor " + savedCell(cellAt(cursor.cell)) + " " + (cursor.shown ? "shown" : "hidden") + " " +
            (cursor.typedColumn ? savedNumber(*cursor.typedColumn) : "-") + "\n";
-    out += "zoom " + savedNumber(state.zoom) + "\n";
+    out += "zoom " + savedNumber(view.zoom) + "\n";
     out += "making-before " + savedBool(!state.beforeMaking.empty()) + "\n";
     if (!state.beforeMaking.empty())
         writeState(out, state.beforeMaking.front(), "before-");
@@ -348,7 +577,7 @@ std::string savedRunText(const State &state, const Cursor &cursor)
 
 ReadRun readSavedRun(std::string_view text)
 {
-    SavedFields f = SavedFields::read(text, "state", runVersion);
+    SavedFields f = SavedFields::read(text, "state", runVersion, 1);
     if (f.problem())
         return {std::nullopt, *f.problem()};
     std::optional<State> state = readState(f, "");
@@ -356,13 +585,13 @@ ReadRun readSavedRun(std::string_view text)
     const std::optional<bool> before = readBool(f.take("making-before"));
     if (!state || cursor.size() != 3 || !before)
         return {};
-    SavedRun run{*state, {}};
+    SavedRun run{*state, {}, {}};
     // Kept since the window could be zoomed: a file from before has none.
     if (const std::optional<std::string_view> zoom = f.takeIfThere("zoom")) {
-        const std::optional<std::int64_t> percent = readNumber(*zoom, State::smallestZoom, State::largestZoom);
-        if (!percent || *percent % State::zoomStep != 0)
+        const std::optional<std::int64_t> percent = readNumber(*zoom, View::smallestZoom, View::largestZoom);
+        if (!percent || *percent % View::zoomStep != 0)
             return {};
-        run.state.zoom = static_cast<int>(*percent);
+        run.view.zoom = static_cast<int>(*percent);
     }
     std::optional<Cell> at;
     if (!readCell(cursor[0], at, true) || !at || (cursor[1] != "shown" && cursor[1] != "hidden"))
@@ -379,7 +608,7 @@ ReadRun readSavedRun(std::string_view text)
         std::optional<State> kept = readState(f, "before-");
         // Only a puzzle being made has a run before it, and that run is no
         // puzzle being made.
-        if (!kept || kept->making || !run.state.making)
+        if (!kept || kept->position.is(Phase::making) || !run.state.position.is(Phase::making))
             return {};
         run.state.beforeMaking = {std::move(*kept)};
     }

@@ -10,18 +10,21 @@
 #include "game/rules/cursor.h"
 #include "game/kept/saved_text.h"
 #include "game/rules/state.h"
+#include "game/rules/view.h"
 
 namespace lumikado {
 
 struct SavedRun {
     State state;
     Cursor cursor;  // the mouse's place is not kept
+    View view;
 };
 
-// The version of the state file's text this program writes.
-inline constexpr int runVersion = 1;
+// The version of the state file's text this program writes; it reads the
+// first too, which had no history.
+inline constexpr int runVersion = 2;
 
-std::string savedRunText(const State &state, const Cursor &cursor);
+std::string savedRunText(const State &state, const Cursor &cursor, const View &view);
 
 // The run `text` keeps, or why it cannot be read. A text that reads but
 // holds a run the rules could not have made (a person on two squares, a

@@ -10,7 +10,6 @@ namespace {
 
 constexpr std::string_view fileName = "lumikado";
 constexpr std::string_view lastLine = "end";
-constexpr std::array<std::string_view, 4> levelWords = {"classic", "easy", "medium", "hard"};
 
 }  // namespace
 
@@ -19,8 +18,10 @@ std::string savedHeading(std::string_view kind, int version)
     return std::string(fileName) + " " + std::string(kind) + " " + std::to_string(version);
 }
 
-SavedFields SavedFields::read(std::string_view text, std::string_view kind, int version)
+SavedFields SavedFields::read(std::string_view text, std::string_view kind, int version, int oldest)
 {
+    if (oldest == 0)
+        oldest = version;
     SavedFields fields;
     std::vector<std::string_view> lines;
     while (!text.empty()) {
@@ -43,8 +44,10 @@ SavedFields SavedFields::read(std::string_view text, std::string_view kind, int 
         fields.m_problem = SavedProblem::damaged;
     } else if (*written > version) {
         fields.m_problem = SavedProblem::newer;
-    } else if (*written < version || lines.back() != lastLine) {
+    } else if (*written < oldest || lines.back() != lastLine) {
         fields.m_problem = SavedProblem::damaged;
+    } else {
+        fields.m_version = static_cast<int>(*written);
     }
     if (fields.m_problem)
         return fields;
@@ -115,12 +118,11 @@ std::optional<bool> readBool(std::string_view text)
     return std::nullopt;
 }
 
-std::string_view levelWord(Level level) { return levelWords[static_cast<std::size_t>(level)]; }
 
 std::optional<Level> readLevel(std::string_view text)
 {
-    for (std::size_t i = 0; i < levelWords.size(); ++i)
-        if (text == levelWords[i])
+    for (int i = 0; i < levelCount; ++i)
+        if (text == levelWord(static_cast<Level>(i)))
             return static_cast<Level>(i);
     return std::nullopt;
 }

@@ -27,10 +27,13 @@ enum class SavedProblem {
 // The fields of a file, read once; each is taken by its key.
 class SavedFields {
 public:
-    // The fields, or why there are none. `kind` is "state" or "statistics".
-    static SavedFields read(std::string_view text, std::string_view kind, int version);
+    // The fields, or why there are none. `kind` is "state" or "statistics";
+    // files of `oldest` to `version` are read.
+    static SavedFields read(std::string_view text, std::string_view kind, int version, int oldest = 0);
 
     std::optional<SavedProblem> problem() const { return m_problem; }
+    // The version the file was written in.
+    int version() const { return m_version; }
     // Takes the value of `key`; a missing one makes the file damaged.
     std::string_view take(const std::string &key);
     // Takes a field that files of this version written before it lack.
@@ -40,6 +43,7 @@ public:
 
 private:
     std::optional<SavedProblem> m_problem;
+    int m_version = 0;
     bool m_bad = false;
     std::map<std::string, std::string, std::less<>> m_values;
     std::deque<std::string> m_taken;
@@ -54,7 +58,6 @@ std::string savedNumber(std::int64_t n);
 std::optional<std::int64_t> readNumber(std::string_view text, std::int64_t lowest, std::int64_t highest);
 std::string savedBool(bool b);
 std::optional<bool> readBool(std::string_view text);
-std::string_view levelWord(Level level);
 std::optional<Level> readLevel(std::string_view text);
 // A square as "column,row"; none as "-".
 std::string savedCell(std::optional<Cell> cell);

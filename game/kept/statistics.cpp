@@ -14,40 +14,49 @@ void countUp(int &n)
         ++n;
 }
 
-// Whether `state` holds a puzzle that was open to play and left so.
-bool leftUnsolved(const State &state)
-{
-    const State &puzzle = state.making && !state.beforeMaking.empty() ? state.beforeMaking.front() : state;
-    return puzzle.puzzles > 0 && !puzzle.making && !puzzle.solved && !puzzle.solutionShown;
-}
-
 }  // namespace
 
-Level countedLevel(const State &state) { return state.drawnAt.value_or(state.puzzleLevel.value_or(Level::classic)); }
-
-void record(Statistics &st, const State &before, const State &after)
+Standing standingOf(const State &state)
 {
-    if (after.correctAnswers > before.correctAnswers)
+    // While a puzzle is made, the one set aside is the one left open or not.
+    const State &puzzle = state.position.is(Phase::making) && !state.beforeMaking.empty() ? state.beforeMaking.front()
+                                                                                           : state;
+    return {.phase = state.position.phase,
+            .record = state.record,
+            .puzzleLevel = state.puzzleLevel,
+            .open = puzzle.position.is(Phase::solving)};
+}
+
+Level countedLevel(const Standing &s) { return s.record.drawnAt.value_or(s.puzzleLevel.value_or(Level::classic)); }
+
+void record(Statistics &st, const Standing &before, const Standing &after)
+{
+    const Record &was = before.record;
+    const Record &is = after.record;
+    if (is.correctAnswers > was.correctAnswers)
         countUp(st.rightChecks);
-    if (after.wrongAnswers > before.wrongAnswers)
+    if (is.wrongAnswers > was.wrongAnswers)
         countUp(st.wrongChecks);
-    if (!before.solved && after.solved && !after.making) {
+    if (before.phase == Phase::solving && after.phase == Phase::solved) {
         Statistics::Solved &solved = st.solved[static_cast<std::size_t>(countedLevel(after))];
         countUp(solved.count);
-        solved.times.push_back(after.msSpent);
+        solved.times.push_back(is.msSpent);
         if (solved.times.size() > Statistics::keptTimes)
             solved.times.erase(solved.times.begin());
-        if (!after.hinted)
+        // A solve after the solution was seen, and undone, is no solve of one's own.
+        if (!is.hinted && !is.solutionSeen)
             countUp(st.withoutHint);
-        countUp(st.streak);
-        st.longestStreak = std::max(st.longestStreak, st.streak);
+        if (!is.solutionSeen) {
+            countUp(st.streak);
+            st.longestStreak = std::max(st.longestStreak, st.streak);
+        }
     }
-    if (!before.solutionShown && after.solutionShown) {
+    if (!was.solutionSeen && is.solutionSeen) {
         countUp(st.solutionsShown);
         st.streak = 0;
     }
     // Another puzzle came while this one was open: it was given up.
-    if (after.puzzles != before.puzzles && leftUnsolved(before))
+    if (is.puzzles != was.puzzles && before.open)
         st.streak = 0;
 }
 

@@ -17,7 +17,6 @@
 
 namespace lumikado {
 
-inline constexpr int levelCount = 4;
 
 struct Statistics {
     struct Solved {
@@ -40,14 +39,25 @@ struct Statistics {
     bool operator==(const Statistics &) const = default;
 };
 
+// What the statistics read of a run, before and after each event: small
+// enough to take of every event, where the run with its history is not.
+struct Standing {
+    Phase phase = Phase::noPuzzle;
+    Record record;
+    std::optional<Level> puzzleLevel;
+    // A puzzle open to play, on the board or set aside while one is made.
+    bool open = false;
+};
+Standing standingOf(const State &state);
+
 // The level a puzzle counts for: the draw it came from, or else its own
 // (the classic draw's where it has none).
-Level countedLevel(const State &state);
+Level countedLevel(const Standing &standing);
 
 // Adds what one event did, from the run `before` it to the run `after`: a
-// right or wrong check, a puzzle solved, a solution shown, or a puzzle left
-// unsolved for another (which ends the streak).
-void record(Statistics &statistics, const State &before, const State &after);
+// right or wrong check, a puzzle solved, a solution first seen, or a puzzle
+// left unsolved for another (which ends the streak).
+void record(Statistics &statistics, const Standing &before, const Standing &after);
 
 std::optional<std::int64_t> bestTime(const Statistics::Solved &solved);
 std::optional<std::int64_t> medianTime(const Statistics::Solved &solved);

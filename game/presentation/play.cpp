@@ -6,6 +6,7 @@
 #include "game/words/box_texts.h"
 #include "game/rules/commands.h"
 #include "game/words/hint_texts.h"
+#include "game/words/history_texts.h"
 #include "game/words/notices.h"
 #include "game/words/readings.h"
 #include "game/rules/overloaded.h"
@@ -20,7 +21,7 @@ Play::Play(RandomSource random, ActiveClock clock)
 
 void Play::restore(SavedRun run)
 {
-    m_rules.restore(std::move(run.state), run.cursor);
+    m_rules.restore(std::move(run.state), run.cursor, run.view);
     m_lastTick = m_clock ? m_clock() : 0;
 }
 
@@ -33,14 +34,14 @@ Presentation Play::telling(std::string sentence) const
     return p;
 }
 
-Presentation Play::now() const { return {.screen = screenOf(state(), m_rules.cursor())}; }
+Presentation Play::now() const { return {.screen = screenOf(state(), m_rules.cursor(), m_rules.view())}; }
 
 std::string Play::puzzleCode() const
 {
     const State &s = state();
-    if (s.puzzles == 0 || s.making)
+    if (s.position.is(Phase::noPuzzle) || s.position.is(Phase::making))
         return {};
-    return lumikado::puzzleCode({withoutPersons(s.answer.squares), s.answer.seen});
+    return lumikado::puzzleCode({withoutPersons(s.puzzle.squares), s.puzzle.seen});
 }
 
 Presentation Play::handle(const Input &input, bool keyboardOnBoard)
@@ -55,9 +56,9 @@ Presentation Play::handle(const Input &input, bool keyboardOnBoard)
         m_rules.spend(tick - m_lastTick);
         m_lastTick = tick;
     }
-    const State before = state();
+    const Standing before = standingOf(state());
     const Outcome outcome = m_rules.apply(input);
-    record(m_statistics, before, state());
+    record(m_statistics, before, standingOf(state()));
     return std::visit(
         Overloaded{
             [&](const CommandChosen &c) { return command(c.command, outcome, keyboardOnBoard); },
@@ -98,6 +99,10 @@ Presentation Play::command(Command command, const Outcome &outcome, bool keyboar
     case Command::check:
     case Command::hint:
     case Command::showSolution:
+    case Command::restart:
+    case Command::undo:
+    case Command::redo:
+    case Command::undoMistakes:
     case Command::zoomIn:
     case Command::zoomOut:
     case Command::zoomNormal: return presented(outcome, keyboardOnBoard, menuBar);
@@ -107,9 +112,16 @@ Presentation Play::command(Command command, const Outcome &outcome, bool keyboar
             p.clipboard = puzzleCode();
         return p;
     }
-    default: break;
-    }
     // The window's own.
+    case Command::statistics:
+    case Command::openCode:
+    case Command::quit:
+    case Command::howToPlay:
+    case Command::rulesAndKeys:
+    case Command::about:
+    case Command::openMenus:
+    case Command::closeWindow: break;
+    }
     Presentation p = now();
     p.keyboardOnBoard = keyboardOnBoard;
     return p;
@@ -119,16 +131,21 @@ CodeVerdict Play::readCode(std::string_view typed) const { return codeVerdict(ty
 
 Presentation Play::presented(const Outcome &outcome, bool keyboardOnBoard, Told told) const
 {
-    Presentation p{.screen = screenOf(state(), m_rules.cursor()),
+    Presentation p{.screen = screenOf(state(), m_rules.cursor(), m_rules.view()),
                    .box = boxOf(outcome),
                    .keyboardOnBoard = keyboardOnBoard};
     if (outcome.behindBox)
-        p.screenBehindBox = screenOf(*outcome.behindBox, m_rules.cursor());
+        p.screenBehindBox = screenOf(*outcome.behindBox, m_rules.cursor(), m_rules.view());
     // One sentence at a time: a later one would cut an earlier one short.
     if (outcome.placement) {
         p.sentence = placementAnnouncement(*outcome.placement);
     } else if (outcome.mark) {
         p.sentence = markAnnouncement(*outcome.mark);
+    } else if (outcome.retold || outcome.mistakesUndone) {
+        // Seen and heard: what came back is not always where the eyes are.
+        p.sentence = outcome.retold ? retoldSentence(*outcome.retold) : mistakesUndoneSentence(*outcome.mistakesUndone);
+        p.note = p.sentence;
+        p.noteWhere = told.where;
     } else if (outcome.hint) {
         // Seen and heard at once: the hint is what the player asked for.
         p.sentence = hintSentence(*outcome.hint);
@@ -209,7 +226,7 @@ Presentation Play::startOnTheBoard(const Outcome &outcome, bool keyboardOnBoard)
 
 Presentation Play::reading(Reading reading, bool keyboardOnBoard) const
 {
-    Presentation p{.screen = screenOf(state(), m_rules.cursor()), .keyboardOnBoard = keyboardOnBoard};
+    Presentation p{.screen = screenOf(state(), m_rules.cursor(), m_rules.view()), .keyboardOnBoard = keyboardOnBoard};
     switch (reading) {
     case Reading::status: p.sentence = statusReading(p.screen); break;
     case Reading::placements: p.sentence = placementsReading(p.screen); break;

@@ -45,7 +45,7 @@ public:
     std::string puzzleCode() const;
 
     // The run as its file keeps it, and a kept run played on.
-    std::string savedText() const { return savedRunText(state(), m_rules.cursor()); }
+    std::string savedText() const { return savedRunText(state(), m_rules.cursor(), m_rules.view()); }
     void restore(SavedRun run);
     // The largest zoom the screen holds, in per cent; the window tells it
     // before each zoom, as the screen may change.

@@ -7,24 +7,28 @@
 #include "game/words/hint_texts.h"
 #include "game/words/notices.h"
 #include "game/words/number_text.h"
+#include "game/words/status_line.h"
 #include "game/words/symbol_texts.h"
 
 namespace lumikado {
 
-Screen screenOf(const State &state, const Cursor &cursor)
+Screen screenOf(const State &state, const Cursor &cursor, const View &view)
 {
+    const Position &position = state.position;
+    const Record &record = state.record;
+    const bool making = position.is(Phase::making);
     Screen s;
     for (int x = 0; x < gridSize; ++x)
         for (int y = 0; y < gridSize; ++y) {
             if (isCorner(x, y))
                 continue;
             ShownCell &cell = s.cells[cellIndex(x, y)];
-            cell.held = isInterior(x, y) ? state.board(x, y)
+            cell.held = isInterior(x, y) ? position.board(x, y)
                         // While a puzzle is made its lookouts are not yet known.
-                        : state.making ? symbol::empty
-                                     : state.answer.seen[lookoutNumber({x, y})];
+                        : making ? symbol::empty
+                                     : state.puzzle.seen[lookoutNumber({x, y})];
             cell.glyph = shownSymbol(cell.held);
-            cell.marked = isInterior(x, y) && (state.marks & squareBit({x, y}));
+            cell.marked = isInterior(x, y) && (position.marks & squareBit({x, y}));
             cell.name = cellName(cell.held, x, y, cell.marked);
             cell.description = cellHint(x, y);
         }
@@ -32,29 +36,29 @@ Screen screenOf(const State &state, const Cursor &cursor)
     for (int k = 0; k < sideRows; ++k) {
         s.symbolGlyph[k] = shownSymbol(symbolOfRow(k));
         s.symbolButtonName[k] = symbolButtonName(symbolOfRow(k));
-        if (const std::optional<Cell> &at = state.placed[k]) {
+        if (const std::optional<Cell> &at = position.placed[k]) {
             s.placedColumnText[k] = plainText(at->x);
             s.placedRowText[k] = plainText(at->y);
         }
         s.placedColumnDescription[k] = columnLabelDescription(k);
         s.placedRowDescription[k] = rowLabelDescription(k);
-        s.symbolButtonVisible[k] = symbolOffered(state, symbolOfRow(k));
+        s.symbolButtonVisible[k] = symbolOffered(position, symbolOfRow(k));
         s.coordinatesVisible[k] = s.symbolButtonVisible[k] && k != finishRow;
     }
     // Deliberate: at start-up Ａ is selected but no row is green until the
     // first selection or command (the random play's model relies on it).
-    if (state.selectionShown)
-        s.highlightedRow = sideRowOf(state.selected);
-    s.selected = state.selected;
-    s.making = state.making;
-    s.status = statusLine(state.statusForm, state.puzzles, state.attemptNumber, state.correctAnswers,
-                          state.wrongAnswers);
-    if (state.puzzles > 0 && !state.making) {
+    if (position.selectionShown)
+        s.highlightedRow = sideRowOf(position.selected);
+    s.selected = position.selected;
+    s.making = making;
+    s.status = statusLine(record.statusForm, record.puzzles, record.attemptNumber, record.correctAnswers,
+                          record.wrongAnswers);
+    if (!position.is(Phase::noPuzzle) && !making) {
         s.answers = answersSentence(state.answers);
         s.level = levelShown(state.puzzleLevel);
     }
-    s.levelChosen = state.level;
-    s.zoom = state.zoom;
+    s.levelChosen = record.level;
+    s.zoom = view.zoom;
     s.statusDescription = statusLineDescription();
     s.rowRulerDescription = rowRulerDescription();
     s.columnRulerDescription = columnRulerDescription();
@@ -64,7 +68,7 @@ Screen screenOf(const State &state, const Cursor &cursor)
         n = lookoutNumber(cellAt(cursor.cell));
     if (n >= 0) {
         // While solving the people are hidden, so the line passes them.
-        const LinePath path = pathOf(state.making ? state.board : withoutPersons(state.board), lookouts[n]);
+        const LinePath path = pathOf(making ? position.board : withoutPersons(position.board), lookouts[n]);
         s.sightLine.push_back(lookouts[n].cell);
         s.sightLine.insert(s.sightLine.end(), path.turns.begin(), path.turns.end());
         s.sightLine.push_back(path.end.at);

@@ -13,6 +13,7 @@
 #include "engine/board.h"
 #include "game/rules/cursor.h"
 #include "game/rules/state.h"
+#include "game/rules/view.h"
 
 namespace lumikado {
 
@@ -58,6 +59,6 @@ struct Screen {
 };
 
 // The screen of `state` with `cursor`.
-Screen screenOf(const State &state, const Cursor &cursor);
+Screen screenOf(const State &state, const Cursor &cursor, const View &view);
 
 }  // namespace lumikado

@@ -28,109 +28,125 @@ std::vector<Input> digits()
 
 // In the order of the key tables; the menus take their items in their own order.
 const std::vector<CommandRow> commands = {
-    {.inputs = {key(BoardKey::left), key(BoardKey::right), key(BoardKey::up), key(BoardKey::down)},
+    {.inputs = {key(BoardKey::left), key(BoardKey::right), key(BoardKey::up), key(BoardKey::down)}, .who = Doer::rules,
      .where = KeysAct::onBoard, .qtKeys = "Left, Right, Up, Down",
      .group = KeyGroup::board, .named = "arrow keys", .shownKeys = LUMIKADO_TEXT("Keys", "矢印キー"),
      .what = LUMIKADO_TEXT("Keys", "カーソルをます目と周りののぞき窓の上で動かす"),
      .help = LUMIKADO_TEXT("Keys", "矢印で移動")},
-    {.inputs = {key(BoardKey::rowStart), key(BoardKey::rowEnd)}, .where = KeysAct::onBoard, .qtKeys = "Home, End",
+    {.inputs = {key(BoardKey::rowStart), key(BoardKey::rowEnd)}, .who = Doer::rules, .where = KeysAct::onBoard, .qtKeys = "Home, End",
      .group = KeyGroup::board, .named = "Home, End", .shownKeys = LUMIKADO_TEXT("Keys", "Home，End"),
      .what = LUMIKADO_TEXT("Keys", "カーソルの行の最初か最後へ"), .help = LUMIKADO_TEXT("Keys", "HomeとEndで行の端")},
-    {.inputs = {key(BoardKey::columnTop), key(BoardKey::columnBottom)}, .where = KeysAct::onBoard,
+    {.inputs = {key(BoardKey::columnTop), key(BoardKey::columnBottom)}, .who = Doer::rules, .where = KeysAct::onBoard,
      .qtKeys = "PgUp, PgDown", .group = KeyGroup::board, .named = "Page Up, Page Down",
      .shownKeys = LUMIKADO_TEXT("Keys", "PageUp，PageDown"), .what = LUMIKADO_TEXT("Keys", "カーソルの列の一番上か一番下へ"),
      .help = LUMIKADO_TEXT("Keys", "PageUpとPageDownで列の端")},
-    {.inputs = digits(), .where = KeysAct::onBoard, .qtKeys = "0, 1, 2, 3, 4, 5, 6, 7, 8, 9",
+    {.inputs = digits(), .who = Doer::rules, .where = KeysAct::onBoard, .qtKeys = "0, 1, 2, 3, 4, 5, 6, 7, 8, 9",
      .group = KeyGroup::board, .named = "two digits", .shownKeys = LUMIKADO_TEXT("Keys", "数字を2つ"),
      .what = LUMIKADO_TEXT("Keys", "その場所へ：先に横，次に縦の数字（0と9はのぞき窓）"),
      .help = LUMIKADO_TEXT("Keys", "数字を2つで横と縦の場所へ")},
     {.inputs = {key(BoardKey::personA), key(BoardKey::personB), key(BoardKey::personC), key(BoardKey::personD),
-                key(BoardKey::personE)},
+                key(BoardKey::personE)}, .who = Doer::rules,
      .where = KeysAct::onBoard, .qtKeys = "A, B, C, D, E", .group = KeyGroup::board, .named = "A, B, C, D, E",
      .shownKeys = LUMIKADO_TEXT("Keys", "A～E"), .what = LUMIKADO_TEXT("Keys", "その人を選ぶ（ボタンと同じ）"),
      .help = LUMIKADO_TEXT("Keys", "AからEで人を選ぶ")},
     {.inputs = {key(BoardKey::placePersonA), key(BoardKey::placePersonB), key(BoardKey::placePersonC),
-                key(BoardKey::placePersonD), key(BoardKey::placePersonE)},
+                key(BoardKey::placePersonD), key(BoardKey::placePersonE)}, .who = Doer::rules,
      .where = KeysAct::onBoard, .qtKeys = "Shift+A, Shift+B, Shift+C, Shift+D, Shift+E", .group = KeyGroup::board,
      .named = "Shift+A to Shift+E", .shownKeys = LUMIKADO_TEXT("Keys", "Shift+A～E"),
      .what = LUMIKADO_TEXT("Keys", "その人を選んでカーソルの場所に置く"), .help = LUMIKADO_TEXT("Keys", "ShiftとAからEで選んで置く")},
     // A Japanese keyboard has "\" on the yen key.
-    {.inputs = {key(BoardKey::slash), key(BoardKey::backslash), key(BoardKey::backslash)}, .where = KeysAct::onBoard,
+    {.inputs = {key(BoardKey::slash), key(BoardKey::backslash), key(BoardKey::backslash)}, .who = Doer::rules, .where = KeysAct::onBoard,
      .qtKeys = "/, \\, ¥", .group = KeyGroup::board, .named = "/ and \\ (or the yen key)",
      .shownKeys = LUMIKADO_TEXT("Keys", "/ か \\（¥キー）"), .what = LUMIKADO_TEXT("Keys", "鏡を選ぶ（問題を作るとき）"),
      .help = LUMIKADO_TEXT("Keys", "スラッシュと円記号で鏡を選ぶ")},
-    {.inputs = {key(BoardKey::press)}, .where = KeysAct::onBoard, .qtKeys = "Space, Return, Enter",
+    {.inputs = {key(BoardKey::press)}, .who = Doer::rules, .where = KeysAct::onBoard, .qtKeys = "Space, Return, Enter",
      .group = KeyGroup::board, .named = "Space or Enter", .shownKeys = LUMIKADO_TEXT("Keys", "SpaceかEnter"),
      .what = LUMIKADO_TEXT("Keys", "カーソルの場所を左クリックするのと同じ"), .help = LUMIKADO_TEXT("Keys", "EnterかSpaceで置く")},
     // While solving a right click places too; while making it takes a mirror away.
-    {.inputs = {key(BoardKey::secondaryPress)}, .where = KeysAct::onBoard, .qtKeys = "Del, Backspace",
+    {.inputs = {key(BoardKey::secondaryPress)}, .who = Doer::rules, .where = KeysAct::onBoard, .qtKeys = "Del, Backspace",
      .group = KeyGroup::board, .named = "Delete or Backspace", .shownKeys = LUMIKADO_TEXT("Keys", "DeleteかBackspace"),
      .what = LUMIKADO_TEXT("Keys", "右クリックと同じ：解くときは選んだ人を置き，作るときは鏡を取り除く"),
      .help = LUMIKADO_TEXT("Keys", "DeleteかBackspaceで右クリック（解くときは置く，作るときは鏡を取り除く）")},
-    {.inputs = {key(BoardKey::mark)}, .where = KeysAct::onBoard, .qtKeys = "X", .group = KeyGroup::board,
+    {.inputs = {key(BoardKey::mark)}, .who = Doer::rules, .where = KeysAct::onBoard, .qtKeys = "X", .group = KeyGroup::board,
      .named = "X", .shownKeys = LUMIKADO_TEXT("Keys", "X"),
      .what = LUMIKADO_TEXT("Keys", "カーソルのます目に「誰もいない」の印をつける。もう一度押すと消す（Ctrl+クリックでも同じ）"),
      .help = LUMIKADO_TEXT("Keys", "Xで印")},
-    {.inputs = {asked(Reading::lineOfSight)}, .where = KeysAct::onBoard, .qtKeys = "L", .group = KeyGroup::hearing,
+    {.inputs = {asked(Reading::lineOfSight)}, .who = Doer::presentation, .where = KeysAct::onBoard, .qtKeys = "L", .group = KeyGroup::hearing,
      .named = "L", .shownKeys = LUMIKADO_TEXT("Keys", "L"), .what = LUMIKADO_TEXT("Keys", "のぞき窓で：視線がどこへ行くかを聞く"),
      .help = LUMIKADO_TEXT("Keys", "のぞき窓でLを押すと視線")},
-    {.inputs = {asked(Reading::keys)}, .where = KeysAct::onBoard, .qtKeys = "H, ?", .group = KeyGroup::hearing,
+    {.inputs = {asked(Reading::keys)}, .who = Doer::presentation, .where = KeysAct::onBoard, .qtKeys = "H, ?", .group = KeyGroup::hearing,
      .named = "H or ?", .shownKeys = LUMIKADO_TEXT("Keys", "Hか?"), .what = LUMIKADO_TEXT("Keys", "盤のキーの一覧を聞く"),
      .help = LUMIKADO_TEXT("Keys", "Hか?でこの一覧")},
-    {.inputs = {asked(Reading::status)}, .qtKeys = "F2", .group = KeyGroup::hearing, .named = "F2",
+    {.inputs = {asked(Reading::status)}, .who = Doer::presentation, .qtKeys = "F2", .group = KeyGroup::hearing, .named = "F2",
      .shownKeys = LUMIKADO_TEXT("Keys", "F2"), .what = LUMIKADO_TEXT("Keys", "成績と選んでいるものを聞く"),
      .help = LUMIKADO_TEXT("Keys", "F2で成績")},
-    {.inputs = {asked(Reading::placements)}, .qtKeys = "F3", .group = KeyGroup::hearing, .named = "F3",
+    {.inputs = {asked(Reading::placements)}, .who = Doer::presentation, .qtKeys = "F3", .group = KeyGroup::hearing, .named = "F3",
      .shownKeys = LUMIKADO_TEXT("Keys", "F3"), .what = LUMIKADO_TEXT("Keys", "人を置いた場所を聞く（作るときは鏡も）"),
      .help = LUMIKADO_TEXT("Keys", "F3で置いた場所")},
-    {.inputs = {asked(Reading::lookouts)}, .qtKeys = "F4", .group = KeyGroup::hearing, .named = "F4",
+    {.inputs = {asked(Reading::lookouts)}, .who = Doer::presentation, .qtKeys = "F4", .group = KeyGroup::hearing, .named = "F4",
      .shownKeys = LUMIKADO_TEXT("Keys", "F4"), .what = LUMIKADO_TEXT("Keys", "のぞき窓をまとめて聞く"),
      .help = LUMIKADO_TEXT("Keys", "F4でのぞき窓")},
-    {.inputs = {asked(Reading::mirrors)}, .qtKeys = "F5", .group = KeyGroup::hearing, .named = "F5",
+    {.inputs = {asked(Reading::mirrors)}, .who = Doer::presentation, .qtKeys = "F5", .group = KeyGroup::hearing, .named = "F5",
      .shownKeys = LUMIKADO_TEXT("Keys", "F5"), .what = LUMIKADO_TEXT("Keys", "すべての鏡とその場所を聞く"),
      .help = LUMIKADO_TEXT("Keys", "F5で鏡")},
-    {.inputs = {asked(Reading::cross)}, .qtKeys = "F6", .group = KeyGroup::hearing, .named = "F6",
+    {.inputs = {asked(Reading::cross)}, .who = Doer::presentation, .qtKeys = "F6", .group = KeyGroup::hearing, .named = "F6",
      .shownKeys = LUMIKADO_TEXT("Keys", "F6"), .what = LUMIKADO_TEXT("Keys", "カーソルの行と列を聞く"),
      .help = LUMIKADO_TEXT("Keys", "F6でカーソルの行と列")},
-    {.inputs = {chosen(Command::newPuzzle)}, .qtKeys = "Ctrl+N", .menu = Menu::game, .place = 0,
+    {.inputs = {chosen(Command::newPuzzle)}, .who = Doer::rules, .qtKeys = "Ctrl+N", .menu = Menu::game, .place = 0,
      .menuText = LUMIKADO_TEXT("Menus", "問題を解く"), .group = KeyGroup::commands, .named = "Ctrl+N",
      .shownKeys = LUMIKADO_TEXT("Keys", "Ctrl+N"), .what = LUMIKADO_TEXT("Keys", "ゲーム → 問題を解く"),
      .help = LUMIKADO_TEXT("Keys", "Ctrl+Nで問題を解く")},
-    {.inputs = {chosen(Command::startMaking)}, .qtKeys = "Ctrl+M", .menu = Menu::game, .place = 1,
+    {.inputs = {chosen(Command::startMaking)}, .who = Doer::rules, .qtKeys = "Ctrl+M", .menu = Menu::game, .place = 1,
      .menuText = LUMIKADO_TEXT("Menus", "作って解かせる"), .group = KeyGroup::commands, .named = "Ctrl+M",
      .shownKeys = LUMIKADO_TEXT("Keys", "Ctrl+M"), .what = LUMIKADO_TEXT("Keys", "ゲーム → 作って解かせる"),
      .help = LUMIKADO_TEXT("Keys", "Ctrl+Mで作って解かせる")},
     // Offered while a puzzle is made; the puzzle before comes back as it was.
-    {.inputs = {chosen(Command::stopMaking)}, .qtKeys = "Esc", .menu = Menu::game, .place = 2,
+    {.inputs = {chosen(Command::stopMaking)}, .who = Doer::rules, .qtKeys = "Esc", .menu = Menu::game, .place = 2,
      .menuText = LUMIKADO_TEXT("Menus", "作るのをやめる"), .group = KeyGroup::commands, .named = "Esc",
      .shownKeys = LUMIKADO_TEXT("Keys", "Esc"), .what = LUMIKADO_TEXT("Keys", "ゲーム → 作るのをやめる（前の問題に戻る）"),
      .help = LUMIKADO_TEXT("Keys", "Escで作るのをやめる")},
-    {.inputs = {chosen(Command::copyCode)}, .qtKeys = "Ctrl+C", .menu = Menu::game, .place = 7,
+    {.inputs = {chosen(Command::copyCode)}, .who = Doer::rules, .qtKeys = "Ctrl+C", .menu = Menu::game, .place = 8,
      //: Puts the code of the puzzle on the board on the clipboard.
      .menuText = LUMIKADO_TEXT("Menus", "問題コードをコピー"), .group = KeyGroup::commands, .named = "Ctrl+C",
      .shownKeys = LUMIKADO_TEXT("Keys", "Ctrl+C"), .what = LUMIKADO_TEXT("Keys", "ゲーム → 問題コードをコピー"),
      .help = LUMIKADO_TEXT("Keys", "Ctrl+Cで問題コードをコピー")},
-    {.inputs = {chosen(Command::openCode)}, .qtKeys = "Ctrl+O", .menu = Menu::game, .place = 8,
+    {.inputs = {chosen(Command::openCode)}, .who = Doer::window, .qtKeys = "Ctrl+O", .menu = Menu::game, .place = 9,
      //: Opens a dialog where a puzzle code is typed or pasted.
      .menuText = LUMIKADO_TEXT("Menus", "問題コードを入力…"), .group = KeyGroup::commands, .named = "Ctrl+O",
      .shownKeys = LUMIKADO_TEXT("Keys", "Ctrl+O"), .what = LUMIKADO_TEXT("Keys", "ゲーム → 問題コードを入力…"),
      .help = LUMIKADO_TEXT("Keys", "Ctrl+Oで問題コードを入力")},
-    {.inputs = {chosen(Command::check)}, .qtKeys = "Ctrl+K", .menu = Menu::check, .place = 0,
+    {.inputs = {chosen(Command::undo)}, .who = Doer::rules, .qtKeys = "Ctrl+Z", .menu = Menu::edit, .place = 0,
+     //: Takes back the last move.
+     .menuText = LUMIKADO_TEXT("Menus", "元に戻す"), .group = KeyGroup::commands, .named = "Ctrl+Z",
+     .shownKeys = LUMIKADO_TEXT("Keys", "Ctrl+Z"), .what = LUMIKADO_TEXT("Keys", "編集 → 元に戻す"),
+     .help = LUMIKADO_TEXT("Keys", "Ctrl+Zで元に戻す")},
+    {.inputs = {chosen(Command::redo)}, .who = Doer::rules, .qtKeys = "Ctrl+Shift+Z, Ctrl+Y", .menu = Menu::edit,
+     .place = 1,
+     //: Makes again the move last taken back.
+     .menuText = LUMIKADO_TEXT("Menus", "やり直し"), .group = KeyGroup::commands, .named = "Ctrl+Shift+Z or Ctrl+Y",
+     .shownKeys = LUMIKADO_TEXT("Keys", "Ctrl+Shift+Z，Ctrl+Y"), .what = LUMIKADO_TEXT("Keys", "編集 → やり直し"),
+     .help = LUMIKADO_TEXT("Keys", "Ctrl+Shift+ZかCtrl+Yでやり直し")},
+    // Taken back by Undo like any move. Its key is beside its menu item
+    // only: the Rules and Keys window has no room for another row.
+    {.inputs = {chosen(Command::restart)}, .who = Doer::rules, .qtKeys = "Ctrl+R", .menu = Menu::game, .place = 3,
+     //: The puzzle's start again: nobody placed and nothing marked.
+     .menuText = LUMIKADO_TEXT("Menus", "最初から")},
+    {.inputs = {chosen(Command::check)}, .who = Doer::rules, .qtKeys = "Ctrl+K", .menu = Menu::check, .place = 0,
      .menuText = LUMIKADO_TEXT("Menus", "答え合わせ"), .group = KeyGroup::commands, .named = "Ctrl+K",
      .shownKeys = LUMIKADO_TEXT("Keys", "Ctrl+K"), .what = LUMIKADO_TEXT("Keys", "評価 → 答え合わせ"),
      .help = LUMIKADO_TEXT("Keys", "Ctrl+Kで答え合わせ")},
-    {.inputs = {chosen(Command::hint)}, .qtKeys = "Ctrl+H", .menu = Menu::check, .place = 1,
+    {.inputs = {chosen(Command::hint)}, .who = Doer::rules, .qtKeys = "Ctrl+H", .menu = Menu::check, .place = 1,
      //: Tells the next step of deduction; asked again, a little more.
      .menuText = LUMIKADO_TEXT("Menus", "ヒント"), .group = KeyGroup::commands, .named = "Ctrl+H",
      .shownKeys = LUMIKADO_TEXT("Keys", "Ctrl+H"), .what = LUMIKADO_TEXT("Keys", "評価 → ヒント（押すたびに詳しく）"),
      .help = LUMIKADO_TEXT("Keys", "Ctrl+Hでヒント")},
-    {.inputs = {chosen(Command::help)}, .qtKeys = "F1", .menu = Menu::help, .place = 0,
+    {.inputs = {chosen(Command::howToPlay)}, .who = Doer::window, .qtKeys = "F1", .menu = Menu::help, .place = 0,
      .menuText = LUMIKADO_TEXT("Menus", "説明"), .group = KeyGroup::commands, .named = "F1",
      .shownKeys = LUMIKADO_TEXT("Keys", "F1"), .what = LUMIKADO_TEXT("Keys", "ヘルプ → 説明"),
      .help = LUMIKADO_TEXT("Keys", "F1で説明")},
     // Ctrl+Shift+/ on most keyboards, as on GNOME; it comes as Ctrl+Shift+?
     // where the platform does not drop the Shift that typing ? takes.
-    {.inputs = {chosen(Command::howToPlay)}, .qtKeys = "Ctrl+?", .alsoKeys = "Ctrl+Shift+?", .menu = Menu::help,
+    {.inputs = {chosen(Command::rulesAndKeys)}, .who = Doer::window, .qtKeys = "Ctrl+?", .alsoKeys = "Ctrl+Shift+?", .menu = Menu::help,
      .place = 1,
      //: The Help menu's window of the rules in short and the keys.
      .menuText = LUMIKADO_TEXT("Menus", "遊び方"), .group = KeyGroup::commands, .named = "Ctrl+?",
@@ -138,49 +154,52 @@ const std::vector<CommandRow> commands = {
      .help = LUMIKADO_TEXT("Keys", "Ctrl+?で遊び方とキーの表")},
     // The whole window grows and shrinks, as a browser's page does; "Ctrl+="
     // is the plus key without the Shift that typing + takes.
-    {.inputs = {chosen(Command::zoomIn)}, .qtKeys = "Ctrl++", .alsoKeys = "Ctrl+=", .menu = Menu::view, .place = 0,
+    {.inputs = {chosen(Command::zoomIn)}, .who = Doer::rules, .qtKeys = "Ctrl++", .alsoKeys = "Ctrl+=", .menu = Menu::view, .place = 0,
      .menuText = LUMIKADO_TEXT("Menus", "拡大"), .group = KeyGroup::commands, .named = "Ctrl++",
      .shownKeys = LUMIKADO_TEXT("Keys", "Ctrl++"), .what = LUMIKADO_TEXT("Keys", "表示 → 拡大（200%まで）"),
      .help = LUMIKADO_TEXT("Keys", "Ctrlとプラスで拡大")},
-    {.inputs = {chosen(Command::zoomOut)}, .qtKeys = "Ctrl+-", .menu = Menu::view, .place = 1,
+    {.inputs = {chosen(Command::zoomOut)}, .who = Doer::rules, .qtKeys = "Ctrl+-", .menu = Menu::view, .place = 1,
      .menuText = LUMIKADO_TEXT("Menus", "縮小"), .group = KeyGroup::commands, .named = "Ctrl+-",
      .shownKeys = LUMIKADO_TEXT("Keys", "Ctrl+−"), .what = LUMIKADO_TEXT("Keys", "表示 → 縮小"),
      .help = LUMIKADO_TEXT("Keys", "Ctrlとマイナスで縮小")},
-    {.inputs = {chosen(Command::zoomNormal)}, .qtKeys = "Ctrl+0", .menu = Menu::view, .place = 2,
+    {.inputs = {chosen(Command::zoomNormal)}, .who = Doer::rules, .qtKeys = "Ctrl+0", .menu = Menu::view, .place = 2,
      .menuText = LUMIKADO_TEXT("Menus", "元の大きさ"), .group = KeyGroup::commands, .named = "Ctrl+0",
      .shownKeys = LUMIKADO_TEXT("Keys", "Ctrl+0"), .what = LUMIKADO_TEXT("Keys", "表示 → 元の大きさ（100%）"),
      .help = LUMIKADO_TEXT("Keys", "Ctrlとゼロで元の大きさ")},
     // The arrows walk the menu bar, as on other desktops.
-    {.inputs = {chosen(Command::openMenus)}, .qtKeys = "F10", .group = KeyGroup::commands, .named = "F10",
+    {.inputs = {chosen(Command::openMenus)}, .who = Doer::window, .qtKeys = "F10", .group = KeyGroup::commands, .named = "F10",
      .shownKeys = LUMIKADO_TEXT("Keys", "F10"), .what = LUMIKADO_TEXT("Keys", "メニューバーを開く"),
      .help = LUMIKADO_TEXT("Keys", "F10でメニュー")},
-    {.inputs = {chosen(Command::quit)}, .qtKeys = "Ctrl+Q", .menu = Menu::game, .place = 10, .separated = true,
+    {.inputs = {chosen(Command::quit)}, .who = Doer::window, .qtKeys = "Ctrl+Q", .menu = Menu::game, .place = 11, .separated = true,
      .menuText = LUMIKADO_TEXT("Menus", "終わり"), .group = KeyGroup::commands, .named = "Ctrl+Q",
      .shownKeys = LUMIKADO_TEXT("Keys", "Ctrl+Q"), .what = LUMIKADO_TEXT("Keys", "ゲーム → 終わり"),
      .help = LUMIKADO_TEXT("Keys", "Ctrl+Qで終わり")},
     // No key: an item of the menu alone.
-    {.inputs = {chosen(Command::showSolution)}, .menu = Menu::check, .place = 2,
+    {.inputs = {chosen(Command::showSolution)}, .who = Doer::rules, .menu = Menu::check, .place = 2,
      //: Puts the answer's persons on the board; the puzzle then ends.
      .menuText = LUMIKADO_TEXT("Menus", "答えを見る")},
-    {.inputs = {chosen(Command::statistics)}, .menu = Menu::game, .place = 9,
+    {.inputs = {chosen(Command::undoMistakes)}, .who = Doer::rules, .menu = Menu::check, .place = 3,
+     //: Undoes move after move until what is placed and marked fits an answer again.
+     .menuText = LUMIKADO_TEXT("Menus", "間違いの前まで戻す")},
+    {.inputs = {chosen(Command::statistics)}, .who = Doer::window, .menu = Menu::game, .place = 10,
      //: Opens the window of the puzzles solved, the best times and the streaks.
      .menuText = LUMIKADO_TEXT("Menus", "記録")},
-    {.inputs = {chosen(Command::about)}, .menu = Menu::help, .place = 2, .separated = true,
+    {.inputs = {chosen(Command::about)}, .who = Doer::window, .menu = Menu::help, .place = 2, .separated = true,
      .menuText = LUMIKADO_TEXT("Menus", "ルミカドについて")},
     // The draw of the next computer puzzles, kept for the run.
-    {.inputs = {LevelChosen{Level::classic}}, .menu = Menu::game, .place = 3,
+    {.inputs = {LevelChosen{Level::classic}}, .who = Doer::rules, .menu = Menu::game, .place = 4,
      //: The puzzles the computer has always made: any number of answers.
      .menuText = LUMIKADO_TEXT("Menus", "クラシック"),
      //: The Game menu's choice of how hard the computer's puzzles are.
      .submenu = LUMIKADO_TEXT("Menus", "難易度")},
-    {.inputs = {LevelChosen{Level::easy}}, .menu = Menu::game, .place = 4,
+    {.inputs = {LevelChosen{Level::easy}}, .who = Doer::rules, .menu = Menu::game, .place = 5,
      .menuText = LUMIKADO_TEXT("Menus", "やさしい"), .submenu = "難易度"},
-    {.inputs = {LevelChosen{Level::medium}}, .menu = Menu::game, .place = 5,
+    {.inputs = {LevelChosen{Level::medium}}, .who = Doer::rules, .menu = Menu::game, .place = 6,
      .menuText = LUMIKADO_TEXT("Menus", "ふつう"), .submenu = "難易度"},
-    {.inputs = {LevelChosen{Level::hard}}, .menu = Menu::game, .place = 6,
+    {.inputs = {LevelChosen{Level::hard}}, .who = Doer::rules, .menu = Menu::game, .place = 7,
      .menuText = LUMIKADO_TEXT("Menus", "むずかしい"), .submenu = "難易度"},
     // The help windows close on Esc, as their buttons and frames close them.
-    {.inputs = {chosen(Command::closeWindow)}, .where = KeysAct::inCompanion, .qtKeys = "Esc"},
+    {.inputs = {chosen(Command::closeWindow)}, .who = Doer::window, .where = KeysAct::inCompanion, .qtKeys = "Esc"},
 };
 
 namespace {
@@ -217,14 +236,24 @@ std::vector<std::string_view> keysOf(const CommandRow &row)
     return out;
 }
 
-const CommandRow &rowOf(Command command)
+const CommandRow &rowOf(Command command) { return rowOf(CommandChosen{command}); }
+
+const CommandRow &rowOf(const Input &input)
 {
-    const Input wanted = CommandChosen{command};
     for (const CommandRow &row : commands)
-        if (row.inputs.front() == wanted)
+        if (row.inputs.front() == input)
             return row;
-    // Every command has its row; a test walks them all.
+    // Every command and level has its row; a test walks them all.
     return commands.front();
+}
+
+Doer doerOf(const Input &input)
+{
+    for (const CommandRow &row : commands)
+        for (const Input &in : row.inputs)
+            if (in == input)
+                return row.who;
+    return Doer::rules;
 }
 
 std::optional<Input> inputOfKey(std::string_view qtKey, KeysAct where)
@@ -246,6 +275,8 @@ std::string menuTitle(Menu menu)
 {
     switch (menu) {
     case Menu::game: return translate("Menus", "ゲーム");
+    //: The menu of Undo and Redo.
+    case Menu::edit: return translate("Menus", "編集");
     case Menu::check: return translate("Menus", "評価");
     case Menu::view: return translate("Menus", "表示");
     case Menu::help: return translate("Menus", "ヘルプ");

@@ -16,9 +16,10 @@
 
 namespace lumikado {
 
-// The menu bar's menus, in its order.
-enum class Menu { game, check, view, help };
-inline constexpr int menuCount = 4;
+// The menu bar's menus, in its order. Undo and Redo have an Edit menu of
+// their own, where every desktop program keeps them.
+enum class Menu { game, edit, check, view, help };
+inline constexpr int menuCount = 5;
 
 // The groups of the key tables, in their order.
 enum class KeyGroup { board, hearing, commands };
@@ -30,10 +31,16 @@ enum class KeysAct {
     inCompanion,   // in the help windows beside it
 };
 
+// Who carries out a row's input: the rules (which change the run), the
+// game's presentation (which words it without changing anything), or the
+// window itself (its companion windows, its dialog, its menu bar, quitting).
+enum class Doer { rules, presentation, window };
+
 struct CommandRow {
     // What each key of `qtKeys` gives, in their order, or one input for all
     // of them (and for the menu item).
     std::vector<Input> inputs;
+    Doer who;
     KeysAct where = KeysAct::inMainWindow;
     std::string_view qtKeys{};    // "Home, End": each as QKeySequence reads it; "" for none
     std::string_view alsoKeys{};  // the same keys as a platform may deliver them, never written
@@ -64,8 +71,11 @@ struct KeyBinding {
 std::vector<KeyBinding> bindingsOf(const CommandRow &row);
 std::vector<std::string_view> keysOf(const CommandRow &row);  // with `alsoKeys`
 
-// The row whose (one) input is `command`.
+// The row whose (one) input is `command`, or `input`.
 const CommandRow &rowOf(Command command);
+const CommandRow &rowOf(const Input &input);
+// Who carries out `input`: the rules, for what no row holds.
+Doer doerOf(const Input &input);
 
 // The input of a key acting `where`, written as Qt's portable key names
 // write it ("Shift+A", "PgUp"), or none.

@@ -11,13 +11,13 @@ namespace lumikado {
 
 namespace {
 
-constexpr std::array<std::string_view, 18> commandNames = {
-    "newPuzzle", "startMaking", "stopMaking", "statistics", "copyCode", "openCode", "quit", "check", "hint", "showSolution",
-    "help", "howToPlay", "about", "zoomIn", "zoomOut", "zoomNormal", "openMenus", "closeWindow"};
+constexpr std::array<std::string_view, 22> commandNames = {
+    "newPuzzle", "startMaking", "stopMaking", "statistics", "copyCode", "openCode", "quit", "check", "hint",
+    "showSolution", "restart", "undo", "redo", "undoMistakes", "howToPlay", "rulesAndKeys", "about", "zoomIn",
+    "zoomOut", "zoomNormal", "openMenus", "closeWindow"};
 constexpr std::array<std::string_view, 7> readingNames = {
     "status", "placements", "lookouts", "mirrors", "cross", "lineOfSight", "keys"};
 constexpr std::array<std::string_view, 4> pressNames = {"primary", "secondary", "other", "mark"};
-constexpr std::array<std::string_view, 4> levelNames = {"classic", "easy", "medium", "hard"};
 constexpr std::array<std::string_view, 23> boardKeyNames = {
     "left", "right", "up", "down", "rowStart", "rowEnd", "columnTop", "columnBottom",
     "personA", "personB", "personC", "personD", "personE", "slash", "backslash",
@@ -49,7 +49,7 @@ std::string describe(const Input &input)
             [](const input::ReadingAsked &r) { return "reading " + nameOf(readingNames, r.reading); },
             [](const input::KeyboardArrived &) { return std::string("keyboard arrived"); },
             [](const input::Hover &h) { return "hover " + std::to_string(h.cell); },
-            [](const input::LevelChosen &l) { return "level " + nameOf(levelNames, l.level); },
+            [](const input::LevelChosen &l) { return "level " + std::string(levelWord(l.level)); },
             [](const input::CodeTyped &c) { return "code " + shownSafely(c.typed); },
         },
         input);

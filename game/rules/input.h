@@ -27,8 +27,12 @@ enum class Command {
     check,         // "答え合わせ"
     hint,          // "ヒント": the next step of deduction, a little more each time
     showSolution,  // "答えを見る"
-    help,          // "説明"
-    howToPlay,     // "遊び方"
+    restart,       // the puzzle's start again
+    undo,          // the last move taken back
+    redo,          // the move last undone made again
+    undoMistakes,  // back to where what is placed fits an answer
+    howToPlay,     // "説明": the help window
+    rulesAndKeys,  // "遊び方": the rules in short and the table of keys
     about,         // "ルミカドについて"
     zoomIn,        // the whole window a step larger
     zoomOut,       // … a step smaller

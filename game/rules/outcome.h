@@ -10,13 +10,6 @@
 
 namespace lumikado {
 
-struct Placement {
-    enum class Kind { placed, moved, removed };
-    Kind kind;
-    Symbol symbol;
-    Cell square;  // where it stands now, or stood until taken away
-};
-
 // The check of an answer: how many lookouts differ from the puzzle's.
 struct Verdict {
     int differing;
@@ -51,12 +44,19 @@ enum class Notice {
     zoomed,              // the window is drawn at another size
     zoomLargest,         // no larger: 200 %, or as much as the screen holds
     zoomSmallest,        // no smaller than the window's own size
+    nothingToUndo,       // Undo with no move before
+    nothingToRedo,       // Redo with no move undone
+    restarted,           // the puzzle's start is back
+    atTheStart,          // Restart with nothing placed or marked
+    allFits,             // "間違いの前まで戻す" where nothing needs taking back
 };
 
-// A square marked "nobody here", or its mark taken away.
-struct MarkChange {
-    Cell square;
-    bool marked;
+// Undo or Redo: which move was taken back or made again.
+struct Retold {
+    bool undone;  // false: redone
+    Move::Kind kind;
+    std::optional<Placement> placement{};
+    std::optional<MarkChange> mark{};
 };
 
 // What "ヒント" told: a rung of the next step, or that something on the
@@ -88,6 +88,9 @@ struct Outcome {
     std::optional<Verdict> verdict{};
     std::optional<MarkChange> mark{};
     std::optional<HintTold> hint{};
+    std::optional<Retold> retold{};
+    // "間違いの前まで戻す": how many moves it took back.
+    std::optional<int> mistakesUndone{};
     // A made puzzle finished: where two of its answers differ (none where
     // it has one), told after its box with its answers and level.
     std::optional<SquareSet> madeDiffers{};

@@ -16,9 +16,9 @@ namespace {
 
 // The counters are 16-bit; one that reaches the top stays there rather than
 // wrapping to a negative number.
-void countUp(State::Counter &n)
+void countUp(Record::Counter &n)
 {
-    if (n < std::numeric_limits<State::Counter>::max())
+    if (n < std::numeric_limits<Record::Counter>::max())
         ++n;
 }
 
@@ -40,8 +40,14 @@ Outcome Rules::apply(const Input &input)
             [&](const KeyOnBoard &k) { return pressKey(k.key); },
             [&](const Digit &d) { return typeDigit(d.digit); },
             [&](const ReadingAsked &) { return Outcome{}; },
-            [&](const KeyboardArrived &) { return showCursor(); },
-            [&](const LevelChosen &l) { return chooseLevel(l.level); },
+            [&](const KeyboardArrived &) {
+                m_cursor.shown = true;
+                return Outcome{};
+            },
+            [&](const LevelChosen &l) {
+                m_state.record.level = l.level;
+                return Outcome{};
+            },
             [&](const Hover &h) {
                 if (h.cell >= 0 && h.cell < cellCount)
                     m_cursor.hovered = h.cell;
@@ -59,6 +65,7 @@ Outcome Rules::apply(const Input &input)
 
 Outcome Rules::command(Command command)
 {
+    // No default: a new command is answered here, if only by nothing.
     switch (command) {
     case Command::newPuzzle: return onTheBoard(newPuzzle());
     case Command::startMaking: return onTheBoard(startMaking());
@@ -67,13 +74,25 @@ Outcome Rules::command(Command command)
     case Command::check: return check();
     case Command::hint: return hint();
     case Command::showSolution: return showSolution();
+    case Command::restart: return restart();
+    case Command::undo: return undo();
+    case Command::redo: return redo();
+    case Command::undoMistakes: return undoMistakes();
     case Command::zoomIn:
     case Command::zoomOut:
     case Command::zoomNormal: return zoom(command);
-    // The window's own: the help windows, the dialog that asks for a code,
-    // the menu bar and quitting.
-    default: return {};
+    // The window's own: the companion windows, the dialog that asks for a
+    // code, the menu bar and quitting.
+    case Command::statistics:
+    case Command::openCode:
+    case Command::quit:
+    case Command::howToPlay:
+    case Command::rulesAndKeys:
+    case Command::about:
+    case Command::openMenus:
+    case Command::closeWindow: return {};
     }
+    return {};
 }
 
 Outcome Rules::onTheBoard(Outcome outcome)
@@ -85,43 +104,47 @@ Outcome Rules::onTheBoard(Outcome outcome)
 
 Outcome Rules::newPuzzle()
 {
-    if (m_state.making)
+    if (m_state.position.is(Phase::making))
         return noticing(Notice::stillMaking);
-    startSolving(makePuzzle(m_random, m_state.level));
-    m_state.drawnAt = m_state.level;
+    startSolving(makePuzzle(m_random, m_state.record.level));
+    m_state.record.drawnAt = m_state.record.level;
     return noticing(Notice::newPuzzle);
 }
 
 void Rules::startSolving(Puzzle puzzle)
 {
+    Position &p = m_state.position;
+    Record &r = m_state.record;
     clearPlacements();
-    m_state.answer = std::move(puzzle);
-    m_state.board = withoutPersons(m_state.answer.squares);
-    m_state.answers = solve(m_state.board, m_state.answer.seen, answerLimit);
-    countUp(m_state.puzzles);
-    m_state.solved = false;
-    m_state.solutionShown = false;
-    m_state.attemptNumber = 1;
-    m_state.statusForm = StatusForm::count;
-    m_state.puzzleLevel = levelOf(m_state.board, m_state.answer.seen);
-    m_state.drawnAt.reset();
-    m_state.hinted = false;
-    m_state.msSpent = 0;
+    m_state.puzzle = std::move(puzzle);
+    p.board = withoutPersons(m_state.puzzle.squares);
+    m_state.answers = solve(p.board, m_state.puzzle.seen, answerLimit);
+    m_state.puzzleLevel = levelOf(p.board, m_state.puzzle.seen);
+    p.phase = Phase::solving;
+    countUp(r.puzzles);
+    r.attemptNumber = 1;
+    r.statusForm = StatusForm::count;
+    r.drawnAt.reset();
+    r.hinted = false;
+    r.solutionSeen = false;
+    r.msSpent = 0;
+    m_state.history = {};
     clearNotes();
     selectPersonA();
 }
 
 void Rules::clearNotes()
 {
-    m_state.marks = 0;
-    m_state.told = State::everywhere();
-    m_state.hintStep.reset();
-    m_state.hintRung = 0;
+    Position &p = m_state.position;
+    p.marks = 0;
+    p.told = Position::everywhere();
+    p.hintStep.reset();
+    p.hintRung = 0;
 }
 
 Outcome Rules::openPuzzle(const PuzzleFace &face)
 {
-    if (m_state.making)
+    if (m_state.position.is(Phase::making))
         return noticing(Notice::stillMaking);
     const Answers answers = solve(face.squares, face.seen, 1);
     if (!answers.first)
@@ -137,9 +160,9 @@ Outcome Rules::openPuzzle(const PuzzleFace &face)
 
 Outcome Rules::copyCode()
 {
-    if (m_state.making)
+    if (m_state.position.is(Phase::making))
         return noticing(Notice::codeWhenFinished);
-    if (m_state.puzzles == 0)
+    if (m_state.position.is(Phase::noPuzzle))
         return noticing(Notice::noPuzzleYet);
     return noticing(Notice::codeCopied);
 }
@@ -148,31 +171,162 @@ Outcome Rules::showSolution()
 {
     if (const std::optional<Notice> closed = notOpen(Notice::stillMaking))
         return noticing(*closed);
+    const Position before = m_state.position;
+    Position &p = m_state.position;
     clearPlacements();
     clearNotes();
-    m_state.board = m_state.answer.squares;
+    p.board = m_state.puzzle.squares;
     for (int x = 1; x <= squaresPerSide; ++x)
         for (int y = 1; y <= squaresPerSide; ++y)
-            if (isPerson(m_state.board(x, y)))
-                m_state.placed[sideRowOf(m_state.board(x, y))] = Cell{x, y};
-    m_state.solutionShown = true;
+            if (isPerson(p.board(x, y)))
+                p.placed[sideRowOf(p.board(x, y))] = Cell{x, y};
+    p.phase = Phase::solutionShown;
+    m_state.record.solutionSeen = true;
+    remember({.kind = Move::Kind::showSolution, .position = before});
     return noticing(Notice::solutionShown);
+}
+
+Outcome Rules::restart()
+{
+    Position &p = m_state.position;
+    if (p.is(Phase::noPuzzle))
+        return noticing(Notice::noPuzzleYet);
+    if (p.is(Phase::solved))
+        return noticing(Notice::alreadySolved);
+    const Position before = p;
+    const bool making = p.is(Phase::making);
+    clearPlacements();
+    clearNotes();
+    // Made, the start is an empty board; solved, the puzzle's mirrors alone.
+    if (making)
+        p.board.clear();
+    else
+        p.board = withoutPersons(m_state.puzzle.squares);
+    p.phase = making ? Phase::making : Phase::solving;
+    selectPersonA();
+    if (p.board == before.board && p.marks == before.marks && p.phase == before.phase)
+        return noticing(Notice::atTheStart);
+    remember({.kind = Move::Kind::restart, .position = before});
+    return noticing(Notice::restarted);
+}
+
+void Rules::remember(Move move)
+{
+    History &h = m_state.history;
+    h.undo.push_back(std::move(move));
+    // The oldest go first: a player undoes what was done last.
+    if (h.undo.size() > History::kept)
+        h.undo.erase(h.undo.begin());
+    h.redo.clear();
+}
+
+namespace {
+
+Retold retoldOf(const Move &move, bool undone)
+{
+    return {.undone = undone, .kind = move.kind, .placement = move.placement, .mark = move.mark};
+}
+
+}  // namespace
+
+Outcome Rules::undo()
+{
+    if (m_state.position.is(Phase::solved))
+        return noticing(Notice::alreadySolved);
+    History &h = m_state.history;
+    if (h.undo.empty())
+        return noticing(Notice::nothingToUndo);
+    Move move = std::move(h.undo.back());
+    h.undo.pop_back();
+    const Retold told = retoldOf(move, true);
+    if (move.kind == Move::Kind::stopMaking && !move.made.empty()) {
+        // Back to the puzzle being made, with its own history; the run it
+        // stopped for is set aside again.
+        State aside = std::move(m_state);
+        m_state = aside;
+        m_state.beforeMaking = {std::move(aside)};
+        m_state.position = std::move(move.position);
+        m_state.history = std::move(move.made.front());
+        m_state.history.redo.push_back({.kind = Move::Kind::stopMaking, .position = m_state.position});
+        m_cursor.shown = true;
+        return {.retold = told};
+    }
+    h.redo.push_back({.kind = move.kind, .placement = move.placement, .mark = move.mark,
+                      .position = std::move(m_state.position)});
+    m_state.position = std::move(move.position);
+    return {.retold = told};
+}
+
+Outcome Rules::redo()
+{
+    if (m_state.position.is(Phase::solved))
+        return noticing(Notice::alreadySolved);
+    History &h = m_state.history;
+    if (h.redo.empty())
+        return noticing(Notice::nothingToRedo);
+    Move move = std::move(h.redo.back());
+    h.redo.pop_back();
+    if (move.kind == Move::Kind::stopMaking) {
+        // What stopping does, done again; what could still be redone of the
+        // making goes with it.
+        stopMaking();
+        m_cursor.shown = true;
+        return {.retold = retoldOf(move, false)};
+    }
+    h.undo.push_back({.kind = move.kind, .placement = move.placement, .mark = move.mark,
+                      .position = std::move(m_state.position)});
+    m_state.position = std::move(move.position);
+    return {.retold = retoldOf(move, false)};
+}
+
+bool Rules::fitsAnAnswer() const
+{
+    const Position &p = m_state.position;
+    // As the hints take them: a person on a marked square does not fit.
+    Candidates known = Position::everywhere();
+    for (int n = 0; n < personCount; ++n) {
+        if (const std::optional<Cell> &at = p.placed[static_cast<std::size_t>(n)])
+            known[n] = squareBit(*at);
+        known[n] &= ~p.marks;
+    }
+    return solve(withoutPersons(m_state.puzzle.squares), m_state.puzzle.seen, 1, {}, known).first.has_value();
+}
+
+Outcome Rules::undoMistakes()
+{
+    if (const std::optional<Notice> closed = notOpen(Notice::stillMaking))
+        return noticing(*closed);
+    int taken = 0;
+    // A stop of making is no mistake of this puzzle: the walk ends there.
+    while (!fitsAnAnswer() && !m_state.history.undo.empty() &&
+           m_state.history.undo.back().kind != Move::Kind::stopMaking) {
+        undo();
+        ++taken;
+    }
+    if (taken == 0)
+        return noticing(Notice::allFits);
+    return {.mistakesUndone = taken};
 }
 
 Outcome Rules::startMaking()
 {
-    if (!m_state.making) {
-        State before = m_state;
-        before.beforeMaking.clear();
-        m_state.beforeMaking = {std::move(before)};
+    Position &p = m_state.position;
+    const Position before = p;
+    if (!p.is(Phase::making)) {
+        State aside = m_state;
+        aside.beforeMaking.clear();
+        m_state.beforeMaking = {std::move(aside)};
+        m_state.history = {};
     }
-    m_state.solved = false;
-    m_state.solutionShown = false;
-    m_state.board.clear();
+    m_state.record.rightWhileMaking = false;
+    p.board.clear();
     clearPlacements();
     clearNotes();
     selectPersonA();
-    m_state.making = true;
+    p.phase = Phase::making;
+    // Begun again while making: what was made is one Undo away.
+    if (before.is(Phase::making) && before.board != p.board)
+        remember({.kind = Move::Kind::restart, .position = before});
     return showing(BoxKind::makeStart);
 }
 
@@ -181,27 +335,33 @@ Outcome Rules::startMaking()
 // leaves the made puzzle closed once finished (the tests of making rely on it).
 Outcome Rules::check()
 {
-    if (m_state.solved)
+    Position &p = m_state.position;
+    Record &r = m_state.record;
+    const bool making = p.is(Phase::making);
+    if (p.is(Phase::solved) || (making && r.rightWhileMaking))
         return noticing(Notice::alreadySolved);
-    if (m_state.solutionShown)
+    if (p.is(Phase::solutionShown))
         return noticing(Notice::puzzleOver);
     // Nothing to check against: there is no Ａ to place yet either.
-    if (m_state.puzzles == 0 && !m_state.making)
+    if (p.is(Phase::noPuzzle))
         return noticing(Notice::noPuzzleYet);
-    if (!m_state.placed[sideRowOf(symbol::personA)])
-        return noticing(m_state.making ? Notice::stillMaking : Notice::nobodyPlaced);
-    const LookoutsSeen seen = lookoutsSeen(m_state.board);
+    if (!p.placed[sideRowOf(symbol::personA)])
+        return noticing(making ? Notice::stillMaking : Notice::nobodyPlaced);
+    const LookoutsSeen seen = lookoutsSeen(p.board);
     Verdict verdict{0};
     for (int n = 0; n < lookoutCount; ++n)
-        verdict.differing += seen[n] != m_state.answer.seen[n];
+        verdict.differing += seen[n] != m_state.puzzle.seen[n];
 
-    m_state.statusForm = StatusForm::count;
+    r.statusForm = StatusForm::count;
     if (verdict.right()) {
-        countUp(m_state.correctAnswers);
-        m_state.solved = true;
+        countUp(r.correctAnswers);
+        if (making)
+            r.rightWhileMaking = true;
+        else
+            p.phase = Phase::solved;
     } else {
-        countUp(m_state.wrongAnswers);
-        countUp(m_state.attemptNumber);
+        countUp(r.wrongAnswers);
+        countUp(r.attemptNumber);
     }
     Outcome outcome = showing(BoxKind::verdict);
     outcome.verdict = verdict;
@@ -210,14 +370,15 @@ Outcome Rules::check()
 
 Outcome Rules::selectSymbol(int index)
 {
-    if (index < 0 || index >= finishRow || !symbolOffered(m_state, symbolOfRow(index)))
+    Position &p = m_state.position;
+    if (index < 0 || index >= finishRow || !symbolOffered(p, symbolOfRow(index)))
         return {};
-    const Symbol before = m_state.selected;
-    m_state.selected = symbolOfRow(index);
-    m_state.selectionShown = true;
-    if (m_state.selected == before)
+    const Symbol before = p.selected;
+    p.selected = symbolOfRow(index);
+    p.selectionShown = true;
+    if (p.selected == before)
         return noticing(Notice::alreadySelected);
-    return {.newlySelected = m_state.selected};
+    return {.newlySelected = p.selected};
 }
 
 Outcome Rules::pressCell(int index, Press press)
@@ -264,25 +425,29 @@ Outcome Rules::pressKey(BoardKey key)
     case BoardKey::press: return pressAt(m_cursor.cell, Press::primary);
     case BoardKey::secondaryPress: return pressAt(m_cursor.cell, Press::secondary);
     case BoardKey::mark: return pressAt(m_cursor.cell, Press::mark);
-    default: break;
-    }
-    if (const std::optional<Symbol> person = personPlacedBy(key)) {
-        const Outcome selected = selectSymbol(sideRowOf(*person));
+    case BoardKey::placePersonA:
+    case BoardKey::placePersonB:
+    case BoardKey::placePersonC:
+    case BoardKey::placePersonD:
+    case BoardKey::placePersonE: {
+        const Outcome selected = selectSymbol(sideRowOf(*personPlacedBy(key)));
         Outcome placed = pressAt(m_cursor.cell, Press::primary);
         placed.newlySelected = selected.newlySelected;
         return placed;
     }
-    const std::optional<Symbol> symbol = symbolOf(key);
-    if (!symbol)
-        return {};
-    if (!symbolOffered(m_state, *symbol))
-        return noticing(Notice::onlyWhileMaking);
-    return selectSymbol(sideRowOf(*symbol));
-}
-
-Outcome Rules::showCursor()
-{
-    m_cursor.shown = true;
+    case BoardKey::personA:
+    case BoardKey::personB:
+    case BoardKey::personC:
+    case BoardKey::personD:
+    case BoardKey::personE:
+    case BoardKey::slash:
+    case BoardKey::backslash: {
+        const Symbol symbol = *symbolOf(key);
+        if (!symbolOffered(m_state.position, symbol))
+            return noticing(Notice::onlyWhileMaking);
+        return selectSymbol(sideRowOf(symbol));
+    }
+    }
     return {};
 }
 
@@ -304,49 +469,54 @@ Outcome Rules::pressAt(int index, Press press)
     if (press == Press::mark)
         return toggleMark(square);
 
-    if (m_state.making) {
+    Position &p = m_state.position;
+    const Position before = p;
+    const auto moved = [&](Placement placement) {
+        remember({.kind = Move::Kind::placement, .placement = placement, .position = before});
+        return Outcome{.placement = placement};
+    };
+    if (p.is(Phase::making)) {
         if (press == Press::primary) {
-            if (m_state.board[square] != symbol::empty)
+            if (p.board[square] != symbol::empty)
                 return noticing(Notice::squareTaken);
-            if (!isMirrorOrFinish(m_state.selected))
-                return {.placement = placeSymbol(square)};
-            m_state.board[square] = m_state.selected;
-            m_state.placed[sideRowOf(m_state.selected)] = square;
-            return {.placement = Placement{Placement::Kind::placed, m_state.selected, square}};
+            if (!isMirrorOrFinish(p.selected))
+                return moved(placeSymbol(square));
+            p.board[square] = p.selected;
+            p.placed[sideRowOf(p.selected)] = square;
+            return moved({Placement::Kind::placed, p.selected, square});
         }
         if (press == Press::secondary) {
-            if (!isMirrorOrFinish(m_state.selected) || !isMirrorOrFinish(m_state.board[square]))
+            if (!isMirrorOrFinish(p.selected) || !isMirrorOrFinish(p.board[square]))
                 return noticing(Notice::nothingToTakeAway);
-            const Symbol removed = std::exchange(m_state.board[square], symbol::empty);
+            const Symbol removed = std::exchange(p.board[square], symbol::empty);
             // The selected kind forgets its square, whichever mirror was taken.
-            m_state.placed[sideRowOf(m_state.selected)].reset();
-            return {.placement = Placement{Placement::Kind::removed, removed, square}};
+            p.placed[sideRowOf(p.selected)].reset();
+            return moved({Placement::Kind::removed, removed, square});
         }
         return {};
     }
 
     // Solving: every press places, but only on a free square of a live puzzle.
-    if (m_state.solved)
+    if (p.is(Phase::solved))
         return noticing(Notice::alreadySolved);
-    if (m_state.solutionShown)
+    if (p.is(Phase::solutionShown))
         return noticing(Notice::puzzleOver);
-    if (m_state.puzzles == 0)
+    if (p.is(Phase::noPuzzle))
         return noticing(Notice::noPuzzleYet);
-    if (m_state.board[square] != symbol::empty)
+    if (p.board[square] != symbol::empty)
         return noticing(Notice::squareTaken);
-    return {.placement = placeSymbol(square)};
+    return moved(placeSymbol(square));
 }
 
 std::optional<Notice> Rules::notOpen(Notice whileMaking) const
 {
-    if (m_state.making)
-        return whileMaking;
-    if (m_state.puzzles == 0)
-        return Notice::noPuzzleYet;
-    if (m_state.solved)
-        return Notice::alreadySolved;
-    if (m_state.solutionShown)
-        return Notice::puzzleOver;
+    switch (m_state.position.phase) {
+    case Phase::making: return whileMaking;
+    case Phase::noPuzzle: return Notice::noPuzzleYet;
+    case Phase::solved: return Notice::alreadySolved;
+    case Phase::solutionShown: return Notice::puzzleOver;
+    case Phase::solving: return std::nullopt;
+    }
     return std::nullopt;
 }
 
@@ -354,64 +524,73 @@ Outcome Rules::toggleMark(Cell square)
 {
     if (const std::optional<Notice> closed = notOpen(Notice::marksWhenSolving))
         return noticing(*closed);
-    if (isMirrorOrFinish(m_state.board[square]))
+    Position &p = m_state.position;
+    if (isMirrorOrFinish(p.board[square]))
         return noticing(Notice::markOnMirror);
-    m_state.marks ^= squareBit(square);
-    return {.mark = MarkChange{square, (m_state.marks & squareBit(square)) != 0}};
+    const Position before = p;
+    p.marks ^= squareBit(square);
+    const MarkChange mark{square, (p.marks & squareBit(square)) != 0};
+    remember({.kind = Move::Kind::mark, .mark = mark, .position = before});
+    return {.mark = mark};
 }
 
 Outcome Rules::hint()
 {
     if (const std::optional<Notice> closed = notOpen(Notice::hintWhileMaking))
         return noticing(*closed);
-    m_state.hinted = true;
-    const Grid squares = withoutPersons(m_state.answer.squares);
-    const Deduction deduction(squares, m_state.answer.seen);
+    Position &p = m_state.position;
+    m_state.record.hinted = true;
+    const Grid squares = withoutPersons(m_state.puzzle.squares);
+    const Deduction deduction(squares, m_state.puzzle.seen);
     // What the player placed is taken as known, as far as it fits the
     // lookouts; a mark, as far as it fits what is placed.
-    Candidates placed = State::everywhere();
-    for (int p = 0; p < personCount; ++p)
-        if (const std::optional<Cell> &at = m_state.placed[static_cast<std::size_t>(p)])
-            placed[p] = squareBit(*at);
+    Candidates placed = Position::everywhere();
+    for (int n = 0; n < personCount; ++n)
+        if (const std::optional<Cell> &at = p.placed[static_cast<std::size_t>(n)])
+            placed[n] = squareBit(*at);
     const auto fits = [&](const Candidates &known) {
-        return !deduction.contradicts(known) && solve(squares, m_state.answer.seen, 1, {}, known).first;
+        return !deduction.contradicts(known) && solve(squares, m_state.puzzle.seen, 1, {}, known).first;
     };
     Candidates known = deduction.start();
-    for (int p = 0; p < personCount; ++p)
-        known[p] &= placed[p];
+    for (int n = 0; n < personCount; ++n)
+        known[n] &= placed[n];
     if (!fits(known))
         return {.hint = HintTold{.kind = HintTold::Kind::wrongPlacement, .lookout = lookoutAgainst(placed)}};
     for (SquareSet &s : known)
-        s &= ~m_state.marks;
+        s &= ~p.marks;
     if (!fits(known))
         return {.hint = HintTold{.kind = HintTold::Kind::wrongMark}};
-    for (int p = 0; p < personCount; ++p)
-        known[p] &= m_state.told[p];
+    for (int n = 0; n < personCount; ++n)
+        known[n] &= p.told[n];
     if (!fits(known)) {
         // What was told fitted the board it was told on; the player moved since.
-        m_state.told = State::everywhere();
+        p.told = Position::everywhere();
         return hint();
     }
     const std::optional<Deduction::Step> step = deduction.next(known);
     if (!step) {
-        for (int p = 0; p < personCount; ++p)
-            if (!m_state.placed[static_cast<std::size_t>(p)])
+        for (int n = 0; n < personCount; ++n)
+            if (!p.placed[static_cast<std::size_t>(n)])
                 return {.hint = HintTold{.kind = HintTold::Kind::placeKnown,
-                                         .person = static_cast<Symbol>(symbol::personA + p),
-                                         .square = squaresOf(known[p]).front()}};
+                                         .person = static_cast<Symbol>(symbol::personA + n),
+                                         .square = squaresOf(known[n]).front()}};
         return {.hint = HintTold{.kind = HintTold::Kind::everybodyPlaced}};
     }
-    if (m_state.hintStep == step && m_state.hintRung < 3) {
-        ++m_state.hintRung;
+    const Position before = p;
+    if (p.hintStep == step && p.hintRung < 3) {
+        ++p.hintRung;
     } else {
-        m_state.hintStep = step;
-        m_state.hintRung = 1;
+        p.hintStep = step;
+        p.hintRung = 1;
     }
-    if (m_state.hintRung == 3) {
-        m_state.told = step->after;
-        m_state.marks |= step->nobody;
+    if (p.hintRung == 3) {
+        p.told = step->after;
+        p.marks |= step->nobody;
+        // What the hint marked is one move, as the player's own marks are.
+        if (p.marks != before.marks)
+            remember({.kind = Move::Kind::hintMarks, .position = before});
     }
-    return {.hint = HintTold{.kind = HintTold::Kind::step, .step = step, .rung = m_state.hintRung}};
+    return {.hint = HintTold{.kind = HintTold::Kind::step, .step = step, .rung = p.hintRung}};
 }
 
 std::optional<int> Rules::lookoutAgainst(const Candidates &placed) const
@@ -420,10 +599,10 @@ std::optional<int> Rules::lookoutAgainst(const Candidates &placed) const
     // that sees nobody with somebody on its line, or one whose first
     // person placed on it is not the one it shows, or whose person stands
     // off its line.
-    const Grid squares = withoutPersons(m_state.answer.squares);
+    const Grid squares = withoutPersons(m_state.puzzle.squares);
     for (int e = 0; e < lookoutCount; ++e) {
         const LineSquares line = lineSquares(squares, lookouts[e]);
-        const Symbol shown = m_state.answer.seen[e];
+        const Symbol shown = m_state.puzzle.seen[e];
         std::optional<Symbol> first;
         for (const int n : line.squares) {
             for (int p = 0; p < personCount && !first; ++p)
@@ -436,7 +615,7 @@ std::optional<int> Rules::lookoutAgainst(const Candidates &placed) const
             return e;
         if (isPerson(shown)) {
             const SquareSet at = placed[shown - symbol::personA];
-            if (at != State::everywhere()[0] && !(at & line.all))
+            if (at != Position::everywhere()[0] && !(at & line.all))
                 return e;
         }
     }
@@ -445,111 +624,118 @@ std::optional<int> Rules::lookoutAgainst(const Candidates &placed) const
 
 Outcome Rules::stopMaking()
 {
-    if (!m_state.making)
+    if (!m_state.position.is(Phase::making))
         return noticing(Notice::notMaking);
     if (m_state.beforeMaking.empty())
         return {};
+    // Undo brings back what was being made, with its own moves.
+    Move stopped{.kind = Move::Kind::stopMaking, .position = m_state.position};
+    stopped.made = {m_state.history};
     // The level chosen meanwhile is the player's latest word.
-    State before = m_state.beforeMaking.front();
-    before.level = m_state.level;
-    before.zoom = m_state.zoom;
+    State before = std::move(m_state.beforeMaking.front());
+    before.record.level = m_state.record.level;
     m_state = std::move(before);
+    remember(std::move(stopped));
     return noticing(Notice::stoppedMaking);
 }
 
 void Rules::spend(std::int64_t ms)
 {
     if (ms > 0 && !notOpen(Notice::stillMaking))
-        m_state.msSpent += ms;
+        m_state.record.msSpent += ms;
 }
 
-void Rules::restore(State state, Cursor cursor)
+void Rules::restore(State state, Cursor cursor, View view)
 {
     m_state = std::move(state);
     m_cursor = cursor;
     m_cursor.hovered.reset();
+    m_view = view;
+    m_view.zoom = std::min(m_view.zoom, m_largestZoom);
 }
 
 Outcome Rules::zoom(Command command)
 {
-    int wanted = State::smallestZoom;
+    int wanted = View::smallestZoom;
     if (command == Command::zoomIn)
-        wanted = m_state.zoom + State::zoomStep;
+        wanted = m_view.zoom + View::zoomStep;
     else if (command == Command::zoomOut)
-        wanted = m_state.zoom - State::zoomStep;
+        wanted = m_view.zoom - View::zoomStep;
     if (wanted > m_largestZoom)
         return noticing(Notice::zoomLargest);
-    if (wanted < State::smallestZoom)
+    if (wanted < View::smallestZoom)
         return noticing(Notice::zoomSmallest);
-    m_state.zoom = wanted;
+    m_view.zoom = wanted;
     return noticing(Notice::zoomed);
 }
 
 void Rules::setZoomRoom(int room)
 {
     // Whole steps only: the room rounds down to one.
-    const int steps = std::clamp((room - State::smallestZoom) / State::zoomStep, 0,
-                                 (State::largestZoom - State::smallestZoom) / State::zoomStep);
-    m_largestZoom = State::smallestZoom + steps * State::zoomStep;
-    m_state.zoom = std::min(m_state.zoom, m_largestZoom);
-}
-
-Outcome Rules::chooseLevel(Level level)
-{
-    m_state.level = level;
-    return {};
+    const int steps = std::clamp((room - View::smallestZoom) / View::zoomStep, 0,
+                                 (View::largestZoom - View::smallestZoom) / View::zoomStep);
+    m_largestZoom = View::smallestZoom + steps * View::zoomStep;
+    m_view.zoom = std::min(m_view.zoom, m_largestZoom);
 }
 
 Placement Rules::placeSymbol(Cell square)
 {
-    std::optional<Cell> &placed = m_state.placed[sideRowOf(m_state.selected)];
-    const bool moving = placed.has_value();
-    if (moving)
-        m_state.board[*placed] = symbol::empty;
-    m_state.board[square] = m_state.selected;
+    Position &p = m_state.position;
+    std::optional<Cell> &placed = p.placed[sideRowOf(p.selected)];
+    const std::optional<Cell> from = placed;
+    if (from)
+        p.board[*from] = symbol::empty;
+    p.board[square] = p.selected;
     placed = square;
-    return {moving ? Placement::Kind::moved : Placement::Kind::placed, m_state.selected, square};
+    return {from ? Placement::Kind::moved : Placement::Kind::placed, p.selected, square, from};
 }
 
 Outcome Rules::finishMaking()
 {
-    if (!m_state.making)
+    Position &p = m_state.position;
+    Record &r = m_state.record;
+    if (!p.is(Phase::making))
         return {};
     // The finish mark stays selected when finishing is refused, and a
     // further press puts it on a square (which lines of sight pass through).
-    m_state.selected = symbol::finish;
-    m_state.selectionShown = true;
-    for (Symbol p = symbol::personA; p <= symbol::personE; ++p)
-        if (!m_state.placed[sideRowOf(p)])
+    p.selected = symbol::finish;
+    p.selectionShown = true;
+    for (Symbol s = symbol::personA; s <= symbol::personE; ++s)
+        if (!p.placed[sideRowOf(s)])
             return showing(BoxKind::missingPersons);
 
     // The box is read over the board as it was made.
     Outcome outcome = showing(BoxKind::finished);
     outcome.behindBox = m_state;
+    outcome.behindBox->history = {};
+    outcome.behindBox->beforeMaking.clear();
     clearPlacements();
-    m_state.answer = puzzleOf(m_state.board);
-    m_state.board = withoutPersons(m_state.board);
-    m_state.answers = solve(m_state.board, m_state.answer.seen, answerLimit);
-    m_state.puzzleLevel = levelOf(m_state.board, m_state.answer.seen);
+    m_state.puzzle = puzzleOf(p.board);
+    p.board = withoutPersons(p.board);
+    m_state.answers = solve(p.board, m_state.puzzle.seen, answerLimit);
+    m_state.puzzleLevel = levelOf(p.board, m_state.puzzle.seen);
     // Where two answers differ, so that the maker can add a mirror there.
     std::vector<PersonSquares> two;
-    solve(m_state.board, m_state.answer.seen, 2, [&two](const PersonSquares &a) { two.push_back(a); });
+    solve(p.board, m_state.puzzle.seen, 2, [&two](const PersonSquares &a) { two.push_back(a); });
     SquareSet differs = 0;
     if (two.size() == 2)
-        for (int p = 0; p < personCount; ++p)
-            if (two[0][static_cast<std::size_t>(p)] != two[1][static_cast<std::size_t>(p)])
-                differs |= squareBit(two[0][static_cast<std::size_t>(p)]) | squareBit(two[1][static_cast<std::size_t>(p)]);
+        for (int n = 0; n < personCount; ++n)
+            if (two[0][static_cast<std::size_t>(n)] != two[1][static_cast<std::size_t>(n)])
+                differs |= squareBit(two[0][static_cast<std::size_t>(n)]) | squareBit(two[1][static_cast<std::size_t>(n)]);
     outcome.madeDiffers = differs;
     clearNotes();
     selectPersonA();
-    m_state.making = false;
+    p.phase = r.rightWhileMaking ? Phase::solved : Phase::solving;
+    r.rightWhileMaking = false;
     m_state.beforeMaking.clear();
-    m_state.drawnAt.reset();
-    m_state.hinted = false;
-    m_state.msSpent = 0;
-    countUp(m_state.puzzles);
-    m_state.attemptNumber = 1;
-    m_state.statusForm = StatusForm::creation;
+    m_state.history = {};
+    r.drawnAt.reset();
+    r.hinted = false;
+    r.solutionSeen = false;
+    r.msSpent = 0;
+    countUp(r.puzzles);
+    r.attemptNumber = 1;
+    r.statusForm = StatusForm::creation;
     return outcome;
 }
 
@@ -557,13 +743,13 @@ void Rules::clearPlacements()
 {
     // The finish mark's row is never shown and keeps its square.
     for (int k = 0; k < finishRow; ++k)
-        m_state.placed[k].reset();
+        m_state.position.placed[k].reset();
 }
 
 void Rules::selectPersonA()
 {
-    m_state.selected = symbol::personA;
-    m_state.selectionShown = true;
+    m_state.position.selected = symbol::personA;
+    m_state.position.selectionShown = true;
 }
 
 }  // namespace lumikado

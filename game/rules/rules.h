@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
-// The rules of a run: the handlers of the menu commands, the symbol buttons,
-// the board cells and keys. Each changes the state and the cursor and says
-// in an Outcome what it did; none composes a text.
+// The rules of a run: what each input does to the state, the cursor and the
+// view, said in an Outcome; none composes a text. Every change of the
+// position is a move in the history, which Undo and Redo walk.
 #pragma once
 
 #include "engine/puzzle_code.h"
@@ -10,6 +10,7 @@
 #include "game/rules/input.h"
 #include "game/rules/outcome.h"
 #include "game/rules/state.h"
+#include "game/rules/view.h"
 
 namespace lumikado {
 
@@ -17,17 +18,36 @@ class Rules final {
 public:
     explicit Rules(RandomSource random);
 
-    // The one way in: what `input` does to the state and the cursor. A
-    // reading and the window's own commands change nothing. A puzzle put on
-    // the board, to solve or to make, draws the cursor: the keyboard goes there.
+    // The one way in: what `input` does to the state, the cursor and the
+    // view. A reading and the window's own commands change nothing. What
+    // the screen does not offer at the moment (a hidden button, a cell that
+    // is not there) changes nothing either. A puzzle put on the board, to
+    // solve or to make, draws the cursor: the keyboard goes there.
     Outcome apply(const Input &input);
 
-    // The handlers that apply() calls. Each changes the state and the cursor
-    // only, and says what it changed. What the screen does not offer at the
-    // moment (a hidden button, a cell that is not there) changes nothing.
+    // The largest zoom, in per cent, whose window the screen holds: the zoom
+    // stays within it, and comes down to it now if it is larger.
+    void setZoomRoom(int room);
+    // Time the window was active, in milliseconds: it counts towards the
+    // puzzle while the puzzle is open to play.
+    void spend(std::int64_t ms);
+    // A run as a save kept it.
+    void restore(State state, Cursor cursor, View view);
+
+    const State &state() const { return m_state; }
+    const Cursor &cursor() const { return m_cursor; }
+    const View &view() const { return m_view; }
+    // How many answers a puzzle's count stops at.
+    static constexpr int answerLimit = 100;
+
+private:
+    Outcome command(Command command);
+    Outcome onTheBoard(Outcome outcome);
+
     Outcome newPuzzle();     // "問題を解く"
     Outcome startMaking();   // "作って解かせる"
-    // Leaves making and brings back the run as it was before "作って解かせる".
+    // Leaves making and brings back the run as it was before "作って解かせる",
+    // a move that Undo takes back.
     Outcome stopMaking();
     Outcome check();         // "答え合わせ"
     // A puzzle from a code, as a computer puzzle would be, its answer the
@@ -38,6 +58,12 @@ public:
     // "答えを見る": the answer's persons on the board; the puzzle ends,
     // counted neither right nor wrong.
     Outcome showSolution();
+    // The puzzle's start again: no people and no marks.
+    Outcome restart();
+    Outcome undo();
+    Outcome redo();
+    // "間違いの前まで戻す": undoes until what is placed and marked fits an answer.
+    Outcome undoMistakes();
     // The side button of row 0 <= index <= 6 selects its symbol; the
     // finish button (row 7) finishes instead.
     Outcome selectSymbol(int index);
@@ -52,35 +78,14 @@ public:
     // A digit typed on the board, 0 <= digit <= 9: the first gives the
     // column, the second the row, and the cursor goes to that cell.
     Outcome typeDigit(int digit);
-    // The keyboard arrived on the board: the cursor is drawn.
-    Outcome showCursor();
     // "ヒント": the next step of deduction from what the player placed and
     // marked, a rung further each time it is asked for the same step; its
     // third rung marks the squares the step shows to hold nobody. It never
     // places anybody.
     Outcome hint();
-    // The draw of the next computer puzzles.
-    Outcome chooseLevel(Level level);
-
     // The window a step larger or smaller, or back to its own size.
     Outcome zoom(Command command);
-    // The largest zoom, in per cent, whose window the screen holds: the zoom
-    // stays within it, and comes down to it now if it is larger.
-    void setZoomRoom(int room);
-    // Time the window was active, in milliseconds: it counts towards the
-    // puzzle while the puzzle is open to play.
-    void spend(std::int64_t ms);
-    // A run as a save kept it.
-    void restore(State state, Cursor cursor);
 
-    const State &state() const { return m_state; }
-    const Cursor &cursor() const { return m_cursor; }
-    // How many answers a puzzle's count stops at.
-    static constexpr int answerLimit = 100;
-
-private:
-    Outcome command(Command command);
-    Outcome onTheBoard(Outcome outcome);
     Outcome toggleMark(Cell square);
     // Why the puzzle on the board is not open to play (`whileMaking` while
     // one is made), or none.
@@ -93,14 +98,22 @@ private:
     void clearPlacements();
     Placement placeSymbol(Cell square);
     void selectPersonA();
-    // A puzzle to solve is on the board, ready for the first try.
+    // A puzzle to solve is on the board, ready for the first try, with a
+    // history of its own.
     void startSolving(Puzzle puzzle);
+    // The position before what was just done, kept as a move that Undo
+    // takes back; what could be redone goes.
+    void remember(Move move);
+    // Whether what is placed and marked fits an answer of the puzzle.
+    bool fitsAnAnswer() const;
 
     RandomSource m_random;
     State m_state;
-    // Where the keys act, beside the state: no rule records it.
+    // Where the keys act, and how the window is drawn, beside the state: no
+    // rule records them.
     Cursor m_cursor;
-    int m_largestZoom = State::largestZoom;
+    View m_view;
+    int m_largestZoom = View::largestZoom;
 };
 
 }  // namespace lumikado

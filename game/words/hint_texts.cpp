@@ -127,18 +127,22 @@ std::string levelShown(const std::optional<Level> &level)
     if (!level)
         //: Beside the status line: the puzzle has several answers, or the hints cannot reach its answer.
         return translate("Hints", "難易度：判定なし");
-    return fill(translate("Hints", "難易度：%1"), {levelItem(*level)});
+    return fill(translate("Hints", "難易度：%1"), {levelName(*level)});
 }
 
-std::string levelItem(Level level)
+std::string levelName(Level level)
 {
-    switch (level) {
-    case Level::classic: return translate("Hints", "クラシック");
-    case Level::easy: return translate("Hints", "やさしい");
-    case Level::medium: return translate("Hints", "ふつう");
-    case Level::hard: return translate("Hints", "むずかしい");
+    // The Game menu's items are the one place the levels are named; a
+    // sentence has no use for the item's access key ("&Easy").
+    std::string name;
+    const std::string item = menuItemText(rowOf(input::LevelChosen{level}));
+    for (std::size_t i = 0; i < item.size(); ++i) {
+        // "&&" is an "&" itself.
+        if (item[i] == '&' && i + 1 < item.size())
+            ++i;
+        name += item[i];
     }
-    return {};
+    return name;
 }
 
 }  // namespace lumikado

@@ -21,7 +21,8 @@ std::string markedSquare();
 
 // The level of a puzzle, as shown beside the status line: "難易度：ふつう".
 std::string levelShown(const std::optional<Level> &level);
-// A level as the Game menu's choice names it: "いつもの", "やさしい".
-std::string levelItem(Level level);
+// A level as the Game menu's choice names it, "クラシック", "やさしい":
+// every text that names a level says it so.
+std::string levelName(Level level);
 
 }  // namespace lumikado

@@ -13,17 +13,18 @@ std::string resumedSentence(const State &s)
 {
     int placed = 0;
     for (int p = 0; p < personCount; ++p)
-        placed += s.placed[static_cast<std::size_t>(p)].has_value();
-    if (s.making)
+        placed += s.position.placed[static_cast<std::size_t>(p)].has_value();
+    const Record &r = s.record;
+    if (s.position.is(Phase::making))
         return fill(translate("Keeping", "前回の続きから：問題を作っています。5人のうち%1人を置いてあります。"),
                     {plainText(placed)});
-    if (s.solved)
-        return fill(translate("Keeping", "前回の続きから：%1問目，正解しています。"), {plainText(s.puzzles)});
-    if (s.solutionShown)
-        return fill(translate("Keeping", "前回の続きから：%1問目，答えを見ました。"), {plainText(s.puzzles)});
+    if (s.position.is(Phase::solved))
+        return fill(translate("Keeping", "前回の続きから：%1問目，正解しています。"), {plainText(r.puzzles)});
+    if (s.position.is(Phase::solutionShown))
+        return fill(translate("Keeping", "前回の続きから：%1問目，答えを見ました。"), {plainText(r.puzzles)});
     //: The kept run is back: the puzzle's number, the try, and how many of the five people stand.
     return fill(translate("Keeping", "前回の続きから：%1問目の%2回目，5人のうち%3人を置いてあります。"),
-                {plainText(s.puzzles), plainText(s.attemptNumber), plainText(placed)});
+                {plainText(r.puzzles), plainText(r.attemptNumber), plainText(placed)});
 }
 
 std::string why(KeptTrouble trouble)
@@ -75,11 +76,11 @@ std::string startSentence(const StartNews &news, const State &state)
     }
     if (news.cannotSave)
         add(said, cannotSaveSentence());
-    if (news.resumed && !news.run && state.puzzles > 0)
+    if (news.resumed && !news.run && state.record.puzzles > 0)
         add(said, resumedSentence(state));
     // An empty board says how to begin. Where the note already tells of a
     // file, that fills it, and the first refusal of a key says the way.
-    if (said.empty() && state.puzzles == 0 && !state.making && !news.puzzleFollows) {
+    if (said.empty() && state.position.is(Phase::noPuzzle) && !news.puzzleFollows) {
         const WayToStart way = wayToStart();
         //: Said at start while there is no puzzle: the menu item (%1) and key (%2) that draw one.
         add(said, fill(translate("Keeping", "「%1」（%2）で始めてください。問題の種類は「ゲーム → 難易度」で選べます。"),

@@ -69,6 +69,16 @@ std::string noticeAnnouncement(Notice notice, const Screen &screen, std::string_
     case Notice::zoomed: return fill(translate("Readings", "拡大率 %1%"), {plainText(screen.zoom)});
     case Notice::zoomLargest: return translate("Readings", "これ以上は拡大できません。");
     case Notice::zoomSmallest: return translate("Readings", "これ以上は縮小できません。");
+    case Notice::nothingToUndo: return translate("Readings", "元に戻せる手はありません。");
+    case Notice::nothingToRedo: return translate("Readings", "やり直せる手はありません。");
+    case Notice::restarted: {
+        const CommandRow &undo = rowOf(Command::undo);
+        //: Restart done; %1 the Undo menu item as the key table names it, %2 its key.
+        return fill(translate("Readings", "最初からやり直します。「%1」（%2）で元の盤に戻せます。"),
+                    {translate("Keys", undo.what), translate("Keys", undo.shownKeys)});
+    }
+    case Notice::atTheStart: return translate("Readings", "まだ何も置いていません。最初のままです。");
+    case Notice::allFits: return translate("Readings", "間違いはありません。置いた人も印も答えに合っています。");
     }
     return {};
 }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "game/words/statistics_texts.h"
 
+#include "game/words/hint_texts.h"
 #include "game/words/number_text.h"
 #include "game/words/translation.h"
 
@@ -38,22 +39,6 @@ std::string shownTime(std::int64_t ms)
     return fill(pattern, {plainText(static_cast<int>(seconds / 60)), shown(pattern, secondsPart)});
 }
 
-namespace {
-
-// A level at the head of its line.
-std::string levelHeading(Level level)
-{
-    switch (level) {
-    case Level::classic: return translate("Statistics", "クラシック");
-    case Level::easy: return translate("Statistics", "やさしい");
-    case Level::medium: return translate("Statistics", "ふつう");
-    case Level::hard: return translate("Statistics", "むずかしい");
-    }
-    return {};
-}
-
-}  // namespace
-
 StatisticsTexts statisticsTexts(const Statistics &st)
 {
     StatisticsTexts t;
@@ -62,7 +47,7 @@ StatisticsTexts statisticsTexts(const Statistics &st)
     t.heading = translate("Statistics", "記録");
     for (int l = 0; l < levelCount; ++l) {
         const Statistics::Solved &solved = st.solved[static_cast<std::size_t>(l)];
-        const std::string level = levelHeading(static_cast<Level>(l));
+        const std::string level = levelName(static_cast<Level>(l));
         const std::optional<std::int64_t> best = bestTime(solved);
         const std::optional<std::int64_t> median = medianTime(solved);
         if (solved.count == 0 || !best || !median)

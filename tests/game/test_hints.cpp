@@ -73,7 +73,7 @@ private slots:
         QCOMPARE(q(p.note), inLanguage("鏡のます目には印はつけられません。", "Squares with mirrors cannot be marked."));
         // A new puzzle starts clean.
         s.play.handle(chosen(Command::startMaking), false);
-        QCOMPARE(s.play.state().marks, SquareSet{0});
+        QCOMPARE(s.play.state().position.marks, SquareSet{0});
         p = s.play.handle(press({4, 4}, Press::mark), false);
         QCOMPARE(q(p.note), inLanguage("印は問題を解くときだけつけられます。", "Marks can only be used while solving."));
     }
@@ -87,7 +87,7 @@ private slots:
         }
         s.play.handle(press({3, 5}, Press::mark), false);
         s.play.handle(chosen(Command::check), false);
-        QVERIFY(s.play.state().solved);
+        QVERIFY(s.play.state().position.is(Phase::solved));
     }
 
     // Three rungs of one step: where to look, the rule, what follows.
@@ -97,27 +97,27 @@ private slots:
         const Presentation look = s.hint();
         QCOMPARE(q(look.sentence), inLanguage("ヒント：枠で囲んだところを見てください。", "Hint: look at the framed lookouts and squares."));
         QCOMPARE(look.note, look.sentence);
-        const std::optional<Deduction::Step> step = s.play.state().hintStep;
+        const std::optional<Deduction::Step> step = s.play.state().position.hintStep;
         QVERIFY(step);
         QCOMPARE(step->rule, Rule::nobodySeen);
         const Cell lookout = lookouts[std::size_t(step->lookouts.front())].cell;
         QVERIFY(look.screen.cells[std::size_t(cellIndex(lookout))].framed);
         const Presentation rule = s.hint();
-        QCOMPARE(s.play.state().hintStep, step);
+        QCOMPARE(s.play.state().position.hintStep, step);
         QVERIFY(q(rule.sentence).startsWith(inLanguage("", "The ")));
         QVERIFY(q(rule.sentence).endsWith(inLanguage("からは誰も見えません。", ".")));
-        QCOMPARE(s.play.state().marks, SquareSet{0});
+        QCOMPARE(s.play.state().position.marks, SquareSet{0});
         const Presentation follows = s.hint();
         const int n = std::popcount(step->nobody);
         QCOMPARE(q(follows.sentence), inLanguage("つまり，この%1つのます目には誰もいません。",
                                                  n == 1 ? "So nobody can be on this square."
                                                         : "So nobody can be on these %1 squares.")
                                           .arg(n));
-        QCOMPARE(s.play.state().marks, step->nobody);
+        QCOMPARE(s.play.state().position.marks, step->nobody);
         // The next press starts the next step, and the frames go with the next event.
         s.hint();
-        QVERIFY(s.play.state().hintStep != step);
-        QCOMPARE(s.play.state().hintRung, 1);
+        QVERIFY(s.play.state().position.hintStep != step);
+        QCOMPARE(s.play.state().position.hintRung, 1);
         for (const ShownCell &c : s.play.now().screen.cells)
             QVERIFY(!c.framed);
     }
@@ -137,7 +137,7 @@ private slots:
         SquareSet line = 0;
         for (const Cell at : {Cell{1, 3}, Cell{2, 3}, Cell{3, 4}, Cell{3, 5}, Cell{3, 6}, Cell{3, 7}, Cell{3, 8}})
             line |= squareBit(at);
-        QCOMPARE(s.play.state().marks, line);
+        QCOMPARE(s.play.state().position.marks, line);
     }
 
     // Ｃ on (2, 4): the left lookout of row 4 would see Ｃ first, where it
@@ -151,7 +151,7 @@ private slots:
         QCOMPARE(q(p.sentence), inLanguage("置いた人の位置が，左ののぞき窓（縦4）と合いません。",
                                            "Your people do not match the left lookout of row 4."));
         QVERIFY(p.screen.cells[std::size_t(cellIndex(0, 4))].framed);
-        QVERIFY(!s.play.state().hintStep);
+        QVERIFY(!s.play.state().position.hintStep);
     }
 
     // A lookout that shows Ａ has Ａ on its line: marks on every square of
@@ -164,7 +164,7 @@ private slots:
             s.play.handle(press(at, Press::mark), false);
         QCOMPARE(q(s.hint().sentence), inLanguage("印をつけたます目のどこかに，人がいるはずです。",
                                                   "Somebody must stand on one of your marked squares."));
-        QVERIFY(!s.play.state().hintStep);
+        QVERIFY(!s.play.state().position.hintStep);
     }
 
     // However often it is asked, a hint only tells and marks: nobody is placed.
@@ -173,12 +173,12 @@ private slots:
         Sample s;
         for (int i = 0; i < 60; ++i)
             s.hint();
-        for (const std::optional<Cell> &at : s.play.state().placed)
+        for (const std::optional<Cell> &at : s.play.state().position.placed)
             QVERIFY(!at);
         for (int x = 1; x <= squaresPerSide; ++x)
             for (int y = 1; y <= squaresPerSide; ++y)
-                QVERIFY(!isPerson(s.play.state().board(x, y)));
-        QVERIFY(s.play.state().marks != 0);
+                QVERIFY(!isPerson(s.play.state().position.board(x, y)));
+        QVERIFY(s.play.state().position.marks != 0);
     }
 
     // Marks and what the hints told belong to one puzzle: a shown
@@ -199,12 +199,12 @@ private slots:
         play.handle(press({4, 5}, Press::mark), false);
         for (int i = 0; i < 3; ++i)
             play.handle(chosen(Command::hint), true);
-        QVERIFY(play.state().hintStep && play.state().told != State::everywhere());
+        QVERIFY(play.state().position.hintStep && play.state().position.told != Position::everywhere());
         play.handle(input, true);
-        QCOMPARE(play.state().marks, SquareSet{0});
-        QVERIFY(!play.state().hintStep);
-        QCOMPARE(play.state().hintRung, 0);
-        QVERIFY(play.state().told == State::everywhere());
+        QCOMPARE(play.state().position.marks, SquareSet{0});
+        QVERIFY(!play.state().position.hintStep);
+        QCOMPARE(play.state().position.hintRung, 0);
+        QVERIFY(play.state().position.told == Position::everywhere());
         for (const ShownCell &c : play.now().screen.cells)
             QVERIFY(!c.marked && !c.framed);
     }
@@ -213,14 +213,14 @@ private slots:
     {
         Sample s;
         // Ａ on the line of a lookout that sees nobody.
-        const Deduction deduction(withoutPersons(s.play.state().answer.squares), s.play.state().answer.seen);
+        const Deduction deduction(withoutPersons(s.play.state().puzzle.squares), s.play.state().puzzle.seen);
         const std::optional<Deduction::Step> first = deduction.next(deduction.start());
         QVERIFY(first && first->rule == Rule::nobodySeen);
         const Cell wrong = squaresOf(first->nobody).front();
         s.play.handle(press(wrong), false);
         const Presentation p = s.hint();
         QVERIFY2(q(p.sentence).startsWith(inLanguage("置いた人の位置が，", "Your people do not match ")), qPrintable(q(p.sentence)));
-        QVERIFY(!s.play.state().hintStep);
+        QVERIFY(!s.play.state().position.hintStep);
     }
 
     // The line of sight drawn from the lookout under the mouse, or under
@@ -231,7 +231,7 @@ private slots:
         QVERIFY(s.play.now().screen.sightLine.empty());  // the cursor is on a square
         const Cell lookout{0, 2};
         Screen shown = s.play.handle(input::Hover{cellIndex(lookout)}, false).screen;
-        const Grid squares = withoutPersons(s.play.state().board);
+        const Grid squares = withoutPersons(s.play.state().position.board);
         const LinePath path = pathOf(squares, lookouts[lookoutNumber(lookout)]);
         std::vector<Cell> expected{lookout};
         expected.insert(expected.end(), path.turns.begin(), path.turns.end());
@@ -274,7 +274,7 @@ private slots:
             s.play.handle(press({3, 4}), false);  // Ｂ nearer the lookout
         } else {
             s.play.handle(press({3, 4}), false);
-            QCOMPARE(s.play.state().board(3, 4), symbol::personA);
+            QCOMPARE(s.play.state().position.board(3, 4), symbol::personA);
         }
         const Screen shown = s.play.handle(input::Hover{cellIndex(0, 4)}, false).screen;
         QList<QPoint> drawn;
@@ -314,12 +314,12 @@ private slots:
         const Presentation done = s.play.handle(finishButton(), false);
         QVERIFY(done.box);
         QCOMPARE(q(done.sentence), inLanguage("答えは2通りです。難易度：判定なし。枠のます目で答えが分かれます。",
-                                              "This puzzle has 2 solutions. Level: unrated. The solutions differ on the framed squares."));
+                                              "This puzzle has 2 solutions. Level: Unrated. The solutions differ on the framed squares."));
         QCOMPARE(done.note, done.sentence);
         // The framed squares are those where somebody stands in one of its
         // two answers and not in the other.
         std::vector<PersonSquares> answers;
-        solve(s.play.state().board, s.play.state().answer.seen, 5,
+        solve(s.play.state().position.board, s.play.state().puzzle.seen, 5,
               [&](const PersonSquares &a) { answers.push_back(a); });
         QCOMPARE(answers.size(), std::size_t(2));
         for (int i = 0; i < cellCount; ++i) {
@@ -348,7 +348,7 @@ private slots:
             QVERIFY(play.state().puzzleLevel == level);
             const auto everybodyPlaced = [&] {
                 for (Symbol p = symbol::personA; p <= symbol::personE; ++p)
-                    if (!play.state().placed[std::size_t(sideRowOf(p))])
+                    if (!play.state().position.placed[std::size_t(sideRowOf(p))])
                         return false;
                 return true;
             };
@@ -357,23 +357,23 @@ private slots:
                 const Presentation p = play.handle(chosen(Command::hint), true);
                 QVERIFY2(words(q(p.sentence)) <= 25, qPrintable(q(p.sentence)));
                 QVERIFY(!p.sentence.empty());
-                const std::optional<Deduction::Step> &step = play.state().hintStep;
+                const std::optional<Deduction::Step> &step = play.state().position.hintStep;
                 QVERIFY2(step, qPrintable(q(p.sentence)));
                 QVERIFY(step->rule != Rule::freeChoice);
                 // The third rung of a placing step says where; the player
                 // places whom the hints have shown, as they are told.
-                if (play.state().hintRung == 3 && step->placed)
+                if (play.state().position.hintRung == 3 && step->placed)
                     QVERIFY(q(p.sentence).contains(q(spokenSymbol(*step->placedPerson))));
                 for (int k = 0; k < personCount; ++k) {
-                    const SquareSet told = play.state().told[std::size_t(k)];
-                    if (!play.state().placed[std::size_t(k)] && std::popcount(told) == 1) {
+                    const SquareSet told = play.state().position.told[std::size_t(k)];
+                    if (!play.state().position.placed[std::size_t(k)] && std::popcount(told) == 1) {
                         play.handle(sideButton(k), true);
                         play.handle(press(squaresOf(told).front()), true);
                     }
                 }
             }
             play.handle(chosen(Command::check), true);
-            QVERIFY(play.state().solved);
+            QVERIFY(play.state().position.is(Phase::solved));
         }
     }
 };

@@ -98,9 +98,9 @@ private slots:
             QVERIFY(read.run->cursor.cell == cursor.cell && read.run->cursor.shown == cursor.shown &&
                     read.run->cursor.typedColumn == cursor.typedColumn);
             made |= !play.state().beforeMaking.empty();
-            solved |= play.state().solved;
-            shown |= play.state().solutionShown;
-            hinted |= play.state().hintStep.has_value();
+            solved |= play.state().position.is(Phase::solved);
+            shown |= play.state().position.is(Phase::solutionShown);
+            hinted |= play.state().position.hintStep.has_value();
         }
         QVERIFY(made && solved && shown && hinted);
     }
@@ -120,7 +120,7 @@ private slots:
         row("cut short at a line", good.substr(0, good.rfind("end\n")), SavedProblem::damaged);
         row("no last newline", good.substr(0, good.size() - 1), SavedProblem::damaged);
         row("another kind", "lumikado statistics 1\nend\n", SavedProblem::damaged);
-        row("newer", "lumikado state 2\nwhatever it holds\nend\n", SavedProblem::newer);
+        row("newer", "lumikado state 3\nwhatever it holds\nend\n", SavedProblem::newer);
         row("version 0", "lumikado state 0\nend\n", SavedProblem::damaged);
         row("zeros", std::string(4096, '\0'), SavedProblem::damaged);
         row("a field twice", good.substr(0, good.size() - 4) + "puzzles 2\nend\n", SavedProblem::damaged);
@@ -165,7 +165,7 @@ private slots:
         Sample s;
         s.play.handle(press({1, 8}), false);  // Ａ at the top left
         const QString text = q(s.play.savedText());
-        QVERIFY(text.startsWith("lumikado state 1\n"));
+        QVERIFY(text.startsWith("lumikado state 2\n"));
         QVERIFY(text.endsWith("\nend\n"));
         QVERIFY(text.contains("\nboard A\\......"));
         QVERIFY(text.contains("\nplaced 1,8 - - - - "));
@@ -183,13 +183,11 @@ private slots:
         QVERIFY(q(text).contains("\nzoom 150\n"));
         const ReadRun read = readSavedRun(text);
         QVERIFY(read.run);
-        QCOMPARE(read.run->state.zoom, 150);
+        QCOMPARE(read.run->view.zoom, 150);
         const ReadRun older = readSavedRun(withLine(text, "zoom", nullptr));
         QVERIFY(older.run);
-        QCOMPARE(older.run->state.zoom, 100);
-        State expected = s.play.state();
-        expected.zoom = 100;
-        QVERIFY(older.run->state == expected);
+        QCOMPARE(older.run->view.zoom, 100);
+        QVERIFY(older.run->state == s.play.state());
     }
 
     // Stopping brings back the run as it was, counters, placements and all;
@@ -205,12 +203,19 @@ private slots:
         s.play.handle(press({4, 4}), false);
         s.play.handle(input::LevelChosen{Level::hard}, false);
         s.play.handle(chosen(Command::zoomIn), false);
-        QVERIFY(s.play.state().making);
+        QVERIFY(s.play.state().position.is(Phase::making));
         const Presentation p = s.play.handle(chosen(Command::stopMaking), false);
         State expected = before;
-        expected.level = Level::hard;
-        expected.zoom = 125;
-        QVERIFY(s.play.state() == expected);
+        expected.record.level = Level::hard;
+        const State &after = s.play.state();
+        QVERIFY(after.puzzle == expected.puzzle);
+        QVERIFY(after.position == expected.position);
+        QVERIFY(after.record == expected.record);
+        QCOMPARE(s.play.rules().view().zoom, 125);
+        // The puzzle's moves are back, and stopping is the latest of them.
+        QCOMPARE(after.history.undo.size(), before.history.undo.size() + 1);
+        QVERIFY(std::equal(before.history.undo.begin(), before.history.undo.end(), after.history.undo.begin()));
+        QVERIFY(after.history.undo.back().kind == Move::Kind::stopMaking);
         QVERIFY(p.keyboardOnBoard);
         QVERIFY(q(p.note).contains(inLanguage("作るのをやめて，前の問題に戻りました。",
                                                   "Stopped making. Your previous puzzle is back as you left it.")));
@@ -226,7 +231,7 @@ private slots:
         }
         s.play.handle(finishButton(), false);
         s.play.handle(finishButton(), false);
-        QVERIFY(!s.play.state().making);
+        QVERIFY(!s.play.state().position.is(Phase::making));
         QVERIFY(s.play.state().beforeMaking.empty());
     }
 
@@ -299,14 +304,14 @@ private slots:
         ScriptedRandom random{code.isEmpty() ? samplePuzzleDraws() : drawn ? drawsOfCode(written) : std::vector<double>{}};
         Play play{random.source()};
         play.handle(drawn ? chosen(Command::newPuzzle) : codeTyped(written), true);
-        QVERIFY(play.state().puzzles == 1);
+        QVERIFY(play.state().record.puzzles == 1);
         const PersonSquares answer = *play.state().answers.first;
         for (int p = 0; p < personCount; ++p) {
             play.handle(sideButton(p), false);
             play.handle(press(answer[std::size_t(p)]), false);
         }
         play.handle(chosen(Command::check), false);
-        QVERIFY(play.state().solved);
+        QVERIFY(play.state().position.is(Phase::solved));
         for (int l = 0; l < levelCount; ++l)
             QCOMPARE(play.statistics().solved[std::size_t(l)].count, l == int(level) ? 1 : 0);
     }
@@ -319,12 +324,13 @@ private slots:
         for (std::size_t i = 1; i <= Statistics::keptTimes; ++i)
             full.push_back(std::int64_t(i) * 1000);
         st.solved[std::size_t(Level::classic)] = {int(full.size()), full};
-        State before;
-        before.puzzles = 1;
-        State after = before;
-        after.solved = true;
-        after.correctAnswers = 1;
-        after.msSpent = 5;
+        Standing before;
+        before.phase = Phase::solving;
+        before.record.puzzles = 1;
+        Standing after = before;
+        after.phase = Phase::solved;
+        after.record.correctAnswers = 1;
+        after.record.msSpent = 5;
         record(st, before, after);
         const std::vector<std::int64_t> &kept = st.solved[std::size_t(Level::classic)].times;
         QCOMPARE(kept.size(), Statistics::keptTimes);
@@ -367,7 +373,7 @@ private slots:
         QVERIFY(readStatistics(text).statistics == st);
         QCOMPARE(readStatistics("lumikado statistics 9\nend\n").problem, SavedProblem::newer);
         for (const std::string &bad : {text.substr(0, 40), withLine(text, "streak", "many"),
-                                      withLine(text, "times-easy", "61000 x"), std::string("lumikado state 1\nend\n")})
+                                      withLine(text, "times-easy", "61000 x"), std::string("lumikado state 2\nend\n")})
             QVERIFY(!readStatistics(bad).statistics);
     }
 
@@ -411,7 +417,7 @@ private slots:
                  inLanguage("前回の続きから：問題を作っています。5人のうち0人を置いてあります。",
                             "Welcome back: making a puzzle, 0 of 5 people placed."));
         State makingFirst;
-        makingFirst.making = true;
+        makingFirst.position.phase = Phase::making;
         QCOMPARE(q(startSentence({}, makingFirst)), QString());
     }
 

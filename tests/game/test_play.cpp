@@ -34,9 +34,6 @@ Input chosen(Command c) { return input::CommandChosen{c}; }
 
 enum class Mode { none, solving, making };
 
-// Where a run can be when the player asks for something.
-enum class Phase { noPuzzle, solving, solved, solutionShown, making };
-
 // Where each symbol of the side column was last placed, as the screen says it.
 using Placements = std::vector<std::pair<Symbol, Cell>>;
 
@@ -122,9 +119,8 @@ struct Play {
         else if (mode == Mode::making)
             startMaking();
     }
-    // The handlers themselves: a command from the menu draws the cursor too.
-    Outcome newPuzzle() { return note(game.newPuzzle()); }
-    Outcome startMaking() { return note(game.startMaking()); }
+    Outcome newPuzzle() { return apply(chosen(Command::newPuzzle)); }
+    Outcome startMaking() { return apply(chosen(Command::startMaking)); }
     Outcome check() { return apply(chosen(Command::check)); }
     Outcome select(Symbol symbol) { return apply(input::SideButton{sideRowOf(symbol)}); }
     Outcome finish() { return apply(input::SideButton{finishRow}); }
@@ -137,7 +133,7 @@ struct Play {
             apply(step);
     }
 
-    Screen screen() const { return screenOf(game.state(), game.cursor()); }
+    Screen screen() const { return screenOf(game.state(), game.cursor(), game.view()); }
     const State &state() const { return game.state(); }
 
     // Ａ, Ｂ, … on these squares, each selected and pressed in turn.
@@ -172,14 +168,14 @@ private slots:
         QCOMPARE(play.status(), QString(" 0問目(0) 0問正答 0問誤答"));
         // Deliberate: Ａ is selected, but no row is green yet.
         QVERIFY(!screen.highlightedRow);
-        QCOMPARE(play.state().selected, symbol::personA);
+        QCOMPARE(play.state().position.selected, symbol::personA);
         for (int k = 0; k < sideRows; ++k) {
             QCOMPARE(screen.symbolButtonVisible[k], k < 5);
             QCOMPARE(screen.coordinatesVisible[k], k < 5);
         }
         for (const ShownCell &cell : screen.cells)
             QVERIFY(cell.glyph.empty() && cell.held == symbol::empty);
-        QVERIFY(!play.state().making && !play.state().solved);
+        QVERIFY(!play.state().position.is(Phase::making) && !play.state().position.is(Phase::solved));
     }
 
     void newPuzzleMakesAndShowsAPuzzle()
@@ -188,15 +184,15 @@ private slots:
         const Outcome outcome = play.newPuzzle();
 
         QCOMPARE(play.random.used(), play.random.size());
-        QCOMPARE(squareRows(play.state().board), rows(mirrorRows));
+        QCOMPARE(squareRows(play.state().position.board), rows(mirrorRows));
         QCOMPARE(shownRows(play.screen()), rows(mirrorRows));
         for (const Cell &p : samplePersons)
-            QVERIFY(isPerson(play.state().answer.squares[p]));
+            QVERIFY(isPerson(play.state().puzzle.squares[p]));
         // Every lookout shows what it sees of the hidden persons.
         for (int n = 0; n < lookoutCount; ++n)
             QCOMPARE(play.screen().cells[cellIndex(lookouts[n].cell)].glyph,
-                     std::string(glyphs[play.state().answer.seen[n]]));
-        QVERIFY(play.state().answer.seen == testing::referenceLookouts(play.state().answer.squares));
+                     std::string(glyphs[play.state().puzzle.seen[n]]));
+        QVERIFY(play.state().puzzle.seen == testing::referenceLookouts(play.state().puzzle.squares));
         QCOMPARE(play.status(), QString(" 1問目(1) 0回正答 0回誤答"));
         QCOMPARE(highlighted(play.screen()), std::optional(symbol::personA));
         QVERIFY(!boxOf(outcome) && !outcome.placement);
@@ -228,10 +224,10 @@ private slots:
         QCOMPARE(highlighted(play.screen()), std::optional(symbol::personA));
         const QStringList diagonal = {".......＼", "......＼.", ".....＼..", "....＼...",
                                       "...＼....", "..＼.....", ".＼......", "＼......."};
-        QCOMPARE(squareRows(play.state().board), rows(diagonal));
+        QCOMPARE(squareRows(play.state().position.board), rows(diagonal));
         QCOMPARE(shownRows(play.screen()), rows(diagonal));
-        QCOMPARE(play.state().attemptNumber, State::Counter(1));
-        QCOMPARE(play.state().wrongAnswers, State::Counter(1));
+        QCOMPARE(play.state().record.attemptNumber, Record::Counter(1));
+        QCOMPARE(play.state().record.wrongAnswers, Record::Counter(1));
     }
 
     void newPuzzleIsIgnoredWhileMaking()
@@ -241,8 +237,8 @@ private slots:
         play.press({4, 4});
         play.newPuzzle();
         QCOMPARE(play.random.used(), std::size_t(0));
-        QCOMPARE(play.state().board(4, 4), symbol::personA);
-        QCOMPARE(play.state().puzzles, State::Counter(0));
+        QCOMPARE(play.state().position.board(4, 4), symbol::personA);
+        QCOMPARE(play.state().record.puzzles, Record::Counter(0));
     }
 
     void clicks_data()
@@ -340,7 +336,7 @@ private slots:
         play.enter(mode);
         play.run(steps);
 
-        QCOMPARE(squareRows(play.state().board), rows(board));
+        QCOMPARE(squareRows(play.state().position.board), rows(board));
         QCOMPARE(shownRows(play.screen()), rows(board));
         QCOMPARE(coordinates(play.screen()), coordinates(placed));
         QCOMPARE(highlighted(play.screen()), highlight);
@@ -361,8 +357,10 @@ private slots:
         const auto k = [](BoardKey b) { return key(b); };
 
         QTest::newRow("the cursor starts top left, not drawn")
-            << Mode::solving << Steps{} << QPoint(1, 8) << false << mirrorRows
-            << std::optional(A);
+            << Mode::none << Steps{} << QPoint(1, 8) << false << QStringList(8, "........")
+            << std::optional<Symbol>();
+        QTest::newRow("a new puzzle from the menu draws it")
+            << Mode::solving << Steps{} << QPoint(1, 8) << true << mirrorRows << std::optional(A);
         QTest::newRow("arrows move it, up is a higher row")
             << Mode::solving << Steps{k(down), k(down), k(right), k(up)} << QPoint(2, 7) << true
             << mirrorRows << std::optional(A);
@@ -483,7 +481,7 @@ private slots:
         const Screen screen = play.screen();
         QCOMPARE(screen.cursor.cell, cellIndex(cursor.x(), cursor.y()));
         QCOMPARE(screen.cursor.shown, shown);
-        QCOMPARE(squareRows(play.state().board), rows(board));
+        QCOMPARE(squareRows(play.state().position.board), rows(board));
         QCOMPARE(shownRows(screen), rows(board));
         QCOMPARE(highlighted(screen), highlight);
     }
@@ -605,8 +603,8 @@ private slots:
                           "作成", MessageIcon::question}));
         // The box is read over the screen of the making: no screen of its own.
         QVERIFY(!outcome.behindBox);
-        QVERIFY(play.state().making);
-        QCOMPARE(play.state().board, Grid{});
+        QVERIFY(play.state().position.is(Phase::making));
+        QCOMPARE(play.state().position.board, Grid{});
         const Screen screen = play.screen();
         for (const ShownCell &cell : screen.cells)
             QVERIFY(cell.glyph.empty() && cell.held == symbol::empty);
@@ -615,7 +613,7 @@ private slots:
             QCOMPARE(screen.coordinatesVisible[k], k < 7);
         }
         QCOMPARE(highlighted(screen), std::optional(symbol::personA));
-        QCOMPARE(play.state().puzzles, State::Counter(1));
+        QCOMPARE(play.state().record.puzzles, Record::Counter(1));
     }
 
     // The worked example: made, then solved wrong and right.
@@ -630,7 +628,7 @@ private slots:
         QCOMPARE(*boxOf(done), finished);
         // Behind the box the board stands as it was made, 終 selected.
         QVERIFY(done.behindBox);
-        const Screen behind = screenOf(*done.behindBox, play.game.cursor());
+        const Screen behind = screenOf(*done.behindBox, play.game.cursor(), play.game.view());
         QCOMPARE(shownRows(behind),
                  rows({"......Ｅ.", "........", "...ＤＣ..＼", "........", ".Ｂ......",
                        "........", "....＼...", "Ａ......."}));
@@ -638,13 +636,13 @@ private slots:
         QCOMPARE(highlighted(behind), std::optional(symbol::finish));
         QCOMPARE(behind.status, std::string(" 0問目(0) 0問正答 0問誤答"));
 
-        QVERIFY(!play.state().making);
+        QVERIFY(!play.state().position.is(Phase::making));
         QCOMPARE(play.status(), QString(" 1問目( 1) 0回正答 0回誤答"));
-        QCOMPARE(QString::fromStdString(testing::seenFromLookouts(play.state().answer.seen)),
+        QCOMPARE(QString::fromStdString(testing::seenFromLookouts(play.state().puzzle.seen)),
                  QString("Ａ--Ｂ-Ｄ-Ｅ ＡＣ-Ｂ---Ｅ ＡＢ-Ｄ--ＥＣ ＡＢ-ＤＣ-Ｅ-"));
         const QStringList mirrors = {"........", "........", ".......＼", "........",
                                      "........", "........", "....＼...", "........"};
-        QCOMPARE(squareRows(play.state().board), rows(mirrors));
+        QCOMPARE(squareRows(play.state().position.board), rows(mirrors));
         QCOMPARE(shownRows(play.screen()), rows(mirrors));
         for (int k = 0; k < sideRows; ++k)
             QCOMPARE(play.screen().symbolButtonVisible[k], k < 5);
@@ -656,7 +654,7 @@ private slots:
         QCOMPARE(checked.verdict->differing, 4);
         QVERIFY(!checked.behindBox);
         QCOMPARE(play.status(), QString(" 1問目(2) 0回正答 1回誤答"));
-        QVERIFY(!play.state().solved);
+        QVERIFY(!play.state().position.is(Phase::solved));
         QCOMPARE(play.cellText(8, 3), std::string("Ｃ"));  // left for the player to correct
 
         play.select(symbol::personC);
@@ -665,7 +663,7 @@ private slots:
         QCOMPARE(*boxOf(checked), right);
         QVERIFY(checked.verdict->right());
         QCOMPARE(play.status(), QString(" 1問目(2) 1回正答 1回誤答"));
-        QVERIFY(play.state().solved);
+        QVERIFY(play.state().position.is(Phase::solved));
 
         // Solved: the board and the check are closed until the next puzzle.
         const std::size_t boxes = play.shown.size();
@@ -675,7 +673,7 @@ private slots:
         play.check();
         QCOMPARE(play.last.notice, std::optional(Notice::alreadySolved));
         QCOMPARE(play.shown.size(), boxes);
-        QCOMPARE(play.state().board(3, 3), Symbol(0));
+        QCOMPARE(play.state().position.board(3, 3), Symbol(0));
         QCOMPARE(play.status(), QString(" 1問目(2) 1回正答 1回誤答"));
     }
 
@@ -739,7 +737,7 @@ private slots:
             play.newPuzzle();
             play.placePersons(samplePersons);
             play.check();
-            QVERIFY(play.state().solved);
+            QVERIFY(play.state().position.is(Phase::solved));
             break;
         case Phase::solutionShown:
             play.newPuzzle();
@@ -749,7 +747,7 @@ private slots:
         }
         // The board's keys act on the cursor's square, free in every phase.
         play.run({digit(3), digit(5)});
-        QCOMPARE(play.state().board[cellAt(play.game.cursor().cell)], symbol::empty);
+        QCOMPARE(play.state().position.board[cellAt(play.game.cursor().cell)], symbol::empty);
         const Outcome outcome = play.apply(input);
         QCOMPARE(outcome.notice, notice);
         QString did;
@@ -772,7 +770,7 @@ private slots:
         QCOMPARE(play.check().notice, std::optional(Notice::nobodyPlaced));
         play.startMaking();
         QCOMPARE(play.newPuzzle().notice, std::optional(Notice::stillMaking));
-        QVERIFY(play.state().making);
+        QVERIFY(play.state().position.is(Phase::making));
     }
 
     void checkNeedsPersonA()
@@ -795,7 +793,7 @@ private slots:
         play.check();
         QCOMPARE(play.shown.back().title, std::string("わるい"));
         QCOMPARE(play.status(), QString(" 0問目(1) 0回正答 1回誤答"));
-        QVERIFY(play.state().making);
+        QVERIFY(play.state().position.is(Phase::making));
     }
 
     // Deliberately kept: a right answer counted while making leaves the
@@ -812,16 +810,16 @@ private slots:
         play.placePersons(samplePersons);
         play.check();
         QCOMPARE(play.shown.back(), right);
-        QVERIFY(play.state().solved);
+        QVERIFY(play.state().record.rightWhileMaking);
 
         play.finish();
         QCOMPARE(play.shown.back(), finished);
-        QVERIFY(play.state().solved);
+        QVERIFY(play.state().position.is(Phase::solved));
         QCOMPARE(play.status(), QString(" 2問目( 1) 1回正答 0回誤答"));
         const std::size_t boxes = play.shown.size();
         play.press({2, 2});
         play.check();
-        QCOMPARE(play.state().board(2, 2), Symbol(0));
+        QCOMPARE(play.state().position.board(2, 2), Symbol(0));
         QCOMPARE(play.shown.size(), boxes);
     }
 
@@ -831,15 +829,15 @@ private slots:
         play.startMaking();
         play.run({select(symbol::slash), press({3, 3})});
         play.placePersons({{1, 1}, {2, 2}, {4, 4}, {5, 5}});
-        const Grid before = play.state().board;
+        const Grid before = play.state().position.board;
         const Outcome refused = play.finish();
 
         QCOMPARE(*boxOf(refused), missing);
         QVERIFY(!refused.behindBox);
-        QVERIFY(play.state().making);
-        QCOMPARE(play.state().selected, symbol::finish);
-        QCOMPARE(play.state().board, before);
-        QCOMPARE(play.state().puzzles, State::Counter(0));
+        QVERIFY(play.state().position.is(Phase::making));
+        QCOMPARE(play.state().position.selected, symbol::finish);
+        QCOMPARE(play.state().position.board, before);
+        QCOMPARE(play.state().record.puzzles, Record::Counter(0));
         // The highlight is on 終's row, which is never shown: no green row is seen.
         QCOMPARE(highlighted(play.screen()), std::optional(symbol::finish));
         QVERIFY(!play.screen().coordinatesVisible[sideRowOf(symbol::finish)]);
@@ -848,8 +846,8 @@ private slots:
         play.run({select(symbol::personE), press({6, 6})});
         play.finish();
         QCOMPARE(play.shown.back(), finished);
-        QVERIFY(!play.state().making);
-        QCOMPARE(play.state().puzzles, State::Counter(1));
+        QVERIFY(!play.state().position.is(Phase::making));
+        QCOMPARE(play.state().record.puzzles, Record::Counter(1));
         QCOMPARE(play.status(), QString(" 1問目( 1) 0回正答 0回誤答"));
     }
 
@@ -862,8 +860,8 @@ private slots:
         play.placePersons({{1, 1}, {2, 2}, {4, 4}, {5, 5}});
         play.finish();  // refused; "終" stays selected
         play.run({press({3, 3}), press({6, 3}), press({6, 3}, Press::secondary)});
-        QCOMPARE(play.state().board(3, 3), symbol::finish);
-        QCOMPARE(play.state().board(6, 3), Symbol(0));
+        QCOMPARE(play.state().position.board(3, 3), symbol::finish);
+        QCOMPARE(play.state().position.board(6, 3), Symbol(0));
         QCOMPARE(play.cellText(3, 3), std::string("終"));
         QCOMPARE(coordinates(play.screen())[sideRowOf(symbol::finish)], QString(","));
 
@@ -871,14 +869,14 @@ private slots:
         QCOMPARE(coordinates(play.screen())[sideRowOf(symbol::finish)], QString("6,3"));
         play.run({select(symbol::personE), press({3, 7})});
         play.finish();
-        QVERIFY(!play.state().making);
-        QCOMPARE(play.state().board(3, 3), symbol::finish);
-        QCOMPARE(play.state().answer.squares(6, 3), symbol::finish);
+        QVERIFY(!play.state().position.is(Phase::making));
+        QCOMPARE(play.state().position.board(3, 3), symbol::finish);
+        QCOMPARE(play.state().puzzle.squares(6, 3), symbol::finish);
         QCOMPARE(play.cellText(3, 3), std::string("終"));
         // Lines pass the mark: Ｅ on (3, 7) is seen from below through (3, 3).
-        QCOMPARE(play.state().answer.seen[lookoutNumber({3, 0})], symbol::personE);
+        QCOMPARE(play.state().puzzle.seen[lookoutNumber({3, 0})], symbol::personE);
         play.press({3, 3});
-        QCOMPARE(play.state().board(3, 3), symbol::finish);
+        QCOMPARE(play.state().position.board(3, 3), symbol::finish);
     }
 
     void madePuzzleWithoutMirrors()
@@ -887,9 +885,9 @@ private slots:
         play.startMaking();
         play.placePersons({{1, 1}, {3, 2}, {5, 3}, {7, 4}, {8, 8}});
         play.finish();
-        QCOMPARE(QString::fromStdString(testing::seenFromLookouts(play.state().answer.seen)),
+        QCOMPARE(QString::fromStdString(testing::seenFromLookouts(play.state().puzzle.seen)),
                  QString("ＡＢＣＤ---Ｅ ＡＢＣＤ---Ｅ Ａ-Ｂ-Ｃ-ＤＥ Ａ-Ｂ-Ｃ-ＤＥ"));
-        QCOMPARE(play.state().board, Grid{});
+        QCOMPARE(play.state().position.board, Grid{});
         QCOMPARE(shownRows(play.screen()), rows(emptyBoard));
     }
 
@@ -900,16 +898,16 @@ private slots:
         play.newPuzzle();
         play.press({3, 5});
         for (int i = 0; i < 32770; ++i)
-            play.game.check();
-        QCOMPARE(play.state().wrongAnswers, State::Counter(32767));
-        QCOMPARE(play.state().attemptNumber, State::Counter(32767));
+            play.game.apply(chosen(Command::check));
+        QCOMPARE(play.state().record.wrongAnswers, Record::Counter(32767));
+        QCOMPARE(play.state().record.attemptNumber, Record::Counter(32767));
         QCOMPARE(play.status(), QString(" 1問目(32767) 0回正答 32767回誤答"));
 
         Rules many(clockSeededRandom());
         for (int i = 0; i < 32770; ++i)
-            many.newPuzzle();
-        QCOMPARE(many.state().puzzles, State::Counter(32767));
-        QCOMPARE(QString::fromStdString(screenOf(many.state(), many.cursor()).status), QString(" 32767問目(1) 0回正答 0回誤答"));
+            many.apply(chosen(Command::newPuzzle));
+        QCOMPARE(many.state().record.puzzles, Record::Counter(32767));
+        QCOMPARE(QString::fromStdString(screenOf(many.state(), many.cursor(), many.view()).status), QString(" 32767問目(1) 0回正答 0回誤答"));
     }
 
     void outOfRangeEventsAreIgnored()
@@ -917,13 +915,13 @@ private slots:
         Play play;
         play.newPuzzle();
         const Screen before = play.screen();
-        play.game.pressCell(-1, Press::primary);
-        play.game.pressCell(100, Press::primary);
-        play.game.selectSymbol(8);
-        play.game.selectSymbol(-1);
+        play.game.apply(input::CellPress{-1});
+        play.game.apply(input::CellPress{100});
+        play.game.apply(input::SideButton{8});
+        play.game.apply(input::SideButton{-1});
         const Screen after = play.screen();
         QCOMPARE(after.status, before.status);
-        QCOMPARE(play.state().selected, symbol::personA);
+        QCOMPARE(play.state().position.selected, symbol::personA);
         for (int index = 0; index < cellCount; ++index)
             QCOMPARE(after.cells[index].name, before.cells[index].name);
         QVERIFY(after.cursor == before.cursor);
@@ -942,9 +940,6 @@ private slots:
             for (const char *event : {"row -1", "row 8", "cell -1", "cell 100", "corner 0",
                                       "corner 99", "digit -1", "digit 10"})
                 QTest::addRow("%s: %s", name, event) << int(mode) << QString(event);
-            // The finish button is offered only while making; while making
-            // its row finishes and selects nothing as a symbol's row would.
-            QTest::addRow("%s: the finish row as a symbol", name) << int(mode) << "row 7";
             if (mode != Mode::making) {
                 QTest::addRow("%s: finish", name) << int(mode) << "finish";
                 QTest::addRow("%s: the slash's hidden button", name) << int(mode) << "row 5";
@@ -967,13 +962,13 @@ private slots:
         const int n = words.value(1).toInt();
         Outcome done;
         if (words[0] == "row")
-            done = play.game.selectSymbol(n);
+            done = play.game.apply(input::SideButton{n});
         else if (words[0] == "cell" || words[0] == "corner")
-            done = play.game.pressCell(n, Press::primary);
+            done = play.game.apply(input::CellPress{n});
         else if (words[0] == "digit")
-            done = play.game.typeDigit(n);
+            done = play.game.apply(input::Digit{n});
         else
-            done = play.game.finishMaking();
+            done = play.game.apply(input::SideButton{finishRow});
         QVERIFY(before == snapshot());
         QVERIFY(!done.placement && !done.notice && !boxOf(done) && !done.verdict &&
                 !done.newlySelected);
@@ -1009,9 +1004,9 @@ private slots:
             outcome = rules.apply(chosen(step == '+' ? Command::zoomIn
                                          : step == '-' ? Command::zoomOut
                                                        : Command::zoomNormal));
-        QCOMPARE(rules.state().zoom, zoom);
+        QCOMPARE(rules.view().zoom, zoom);
         QCOMPARE(outcome.notice, last);
-        QCOMPARE(screenOf(rules.state(), rules.cursor()).zoom, zoom);
+        QCOMPARE(screenOf(rules.state(), rules.cursor(), rules.view()).zoom, zoom);
     }
 
     // A zoom kept on a larger screen comes down to what this one holds.
@@ -1020,11 +1015,11 @@ private slots:
         Rules rules{ScriptedRandom({}).source()};
         for (int k = 0; k < 4; ++k)
             rules.apply(chosen(Command::zoomIn));
-        QCOMPARE(rules.state().zoom, 200);
+        QCOMPARE(rules.view().zoom, 200);
         rules.setZoomRoom(170);
-        QCOMPARE(rules.state().zoom, 150);
+        QCOMPARE(rules.view().zoom, 150);
         rules.setZoomRoom(200);
-        QCOMPARE(rules.state().zoom, 150);
+        QCOMPARE(rules.view().zoom, 150);
     }
 };
 

@@ -34,7 +34,7 @@ struct Example {
         }
     }
     void finish() { rules.apply(testing::finishButton()); }
-    Screen screen() const { return screenOf(rules.state(), rules.cursor()); }
+    Screen screen() const { return screenOf(rules.state(), rules.cursor(), rules.view()); }
     // The cursor there, by its two digits.
     Screen at(Cell cell)
     {
@@ -82,7 +82,7 @@ private slots:
         QCOMPARE(said(mirrorsReading(e.screen())),
                  inLanguage("鏡は2枚：＼（横8，縦6），＼（横5，縦2）。",
                             "2 mirrors: backslash at column 8, row 6; backslash at column 5, row 2."));
-        QCOMPARE(said(mirrorsReading(screenOf(State{}, Cursor{}))),
+        QCOMPARE(said(mirrorsReading(screenOf(State{}, Cursor{}, View{}))),
                  inLanguage("鏡はありません。", "No mirrors."));
     }
 
@@ -170,7 +170,7 @@ private slots:
         e.finish();
         QCOMPARE(said(statusReading(e.screen())),
                  inLanguage("成績， 1問目( 1) 0回正答 0回誤答。Ａを選んでいます。答えは2通りです。難易度：判定なし。",
-                            "score: No. 1, try 1: 0 right, 0 wrong. A is selected. This puzzle has 2 solutions. Level: unrated."));
+                            "score: No. 1, try 1: 0 right, 0 wrong. A is selected. This puzzle has 2 solutions. Level: Unrated."));
         QCOMPARE(said(placementsReading(e.screen())),
                  inLanguage("Ａ（なし），Ｂ（なし），Ｃ（なし），Ｄ（なし），Ｅ（なし）。Ａを選んでいます。",
                             "A not placed; B not placed; C not placed; D not placed; E not placed. "
@@ -183,7 +183,7 @@ private slots:
         QTest::addColumn<QString>("saidJa");
         QTest::addColumn<QString>("saidEn");
         QTest::newRow("a new puzzle") << int(Notice::newPuzzle) << "新しい問題です。鏡は2枚です。難易度：判定なし。"
-                                      << "New puzzle. 2 mirrors. Level: unrated.";
+                                      << "New puzzle. 2 mirrors. Level: Unrated.";
         QTest::newRow("edge") << int(Notice::atEdge) << "盤の端です。" << "The cursor is at the edge of the board.";
         QTest::newRow("corner") << int(Notice::atCorner) << "盤の角です。" << "Corner of the board.";
         QTest::newRow("nobody placed") << int(Notice::nobodyPlaced)
@@ -217,7 +217,7 @@ private slots:
         Screen screen = e.screen();
         screen.cells[cellIndex(8, 6)].held = symbol::empty;
         QCOMPARE(said(noticeAnnouncement(Notice::newPuzzle, screen)),
-                 inLanguage("新しい問題です。鏡は1枚です。難易度：判定なし。", "New puzzle. 1 mirror. Level: unrated."));
+                 inLanguage("新しい問題です。鏡は1枚です。難易度：判定なし。", "New puzzle. 1 mirror. Level: Unrated."));
         QCOMPARE(said(mirrorsReading(screen)),
                  inLanguage("鏡は1枚：＼（横5，縦2）。", "1 mirror: backslash at column 5, row 2."));
     }

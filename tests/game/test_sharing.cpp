@@ -99,14 +99,14 @@ private slots:
         const Presentation opened = second.play.handle(codeTyped(copied.clipboard), true);
         const State &there = second.play.state();
         const State &here = first.state();
-        QCOMPARE(there.answer.seen, here.answer.seen);
-        QCOMPARE(withoutPersons(there.answer.squares), withoutPersons(here.answer.squares));
-        QCOMPARE(there.board, withoutPersons(here.answer.squares));
+        QCOMPARE(there.puzzle.seen, here.puzzle.seen);
+        QCOMPARE(withoutPersons(there.puzzle.squares), withoutPersons(here.puzzle.squares));
+        QCOMPARE(there.position.board, withoutPersons(here.puzzle.squares));
         QCOMPARE(second.play.puzzleCode(), copied.clipboard);
         // As a computer puzzle would be: a new puzzle, Ａ selected, the keyboard on the board.
-        QCOMPARE(there.puzzles, 1);
-        QCOMPARE(there.attemptNumber, 1);
-        QCOMPARE(there.selected, symbol::personA);
+        QCOMPARE(there.record.puzzles, 1);
+        QCOMPARE(there.record.attemptNumber, 1);
+        QCOMPARE(there.position.selected, symbol::personA);
         QVERIFY(opened.keyboardOnBoard);
         QVERIFY(q(opened.sentence + opened.screen.cells[opened.screen.cursor.cell].description)
                     .contains(inLanguage("新しい問題です。", "New puzzle.")));
@@ -180,15 +180,15 @@ private slots:
         QFETCH(QString, english);
         Run run;
         run.play.handle(chosen(Command::newPuzzle), true);
-        const Grid board = run.play.state().board;
+        const Grid board = run.play.state().position.board;
         const std::string code = run.play.puzzleCode();
         const CodeVerdict verdict = run.play.readCode(typed.toStdString());
         QVERIFY(!verdict.face);
         QCOMPARE(q(verdict.sentence), inLanguage(japanese, english));
         const Presentation p = run.play.handle(codeTyped(typed.toStdString()), true);
-        QCOMPARE(run.play.state().board, board);
+        QCOMPARE(run.play.state().position.board, board);
         QCOMPARE(run.play.puzzleCode(), code);
-        QCOMPARE(run.play.state().puzzles, 1);
+        QCOMPARE(run.play.state().record.puzzles, 1);
     }
 
     void whatCannotBeShownIsWrittenOut_data()
@@ -250,13 +250,13 @@ private slots:
         run.play.handle(chosen(Command::newPuzzle), true);
         QVERIFY(q(run.play.handle(reading(Reading::status), true).sentence)
                     .endsWith(inLanguage("答えは1通りだけです。難易度：やさしい。",
-                                         "This puzzle has exactly one solution. Level: easy.")));
+                                         "This puzzle has exactly one solution. Level: Easy.")));
         // The game counts up to 100: a puzzle with 144 answers has more.
         const QString moreThan100 = inLanguage("答えは100通りを超えます。", "This puzzle has more than 100 solutions.");
         QCOMPARE(q(run.play.readCode(testing::manyAnswers).sentence), moreThan100);
         run.play.handle(codeTyped(testing::manyAnswers), true);
         QVERIFY(q(run.play.handle(reading(Reading::status), true).sentence)
-                    .endsWith(moreThan100 + inLanguage("難易度：判定なし。", " Level: unrated.")));
+                    .endsWith(moreThan100 + inLanguage("難易度：判定なし。", " Level: Unrated.")));
     }
 
     void theSolutionEndsThePuzzleUncounted()
@@ -265,8 +265,8 @@ private slots:
         run.play.handle(chosen(Command::newPuzzle), true);
         const Presentation shown = run.play.handle(chosen(Command::showSolution), true);
         const State &game = run.play.state();
-        QCOMPARE(game.board, game.answer.squares);
-        QVERIFY(game.solutionShown);
+        QCOMPARE(game.position.board, game.puzzle.squares);
+        QVERIFY(game.position.is(Phase::solutionShown));
         // The sample puzzle's persons, where each stands.
         QCOMPARE(q(shown.sentence), inLanguage("答え：Ａ（横2，縦2），Ｂ（横4，縦4），Ｃ（横6，縦6），"
                                                "Ｄ（横8，縦8），Ｅ（横1，縦8）。",
@@ -274,18 +274,18 @@ private slots:
                                                "C at column 6, row 6; D at column 8, row 8; E at column 1, row 8."));
         QCOMPARE(q(shown.screen.placedColumnText[0]), QString("2"));
         // Neither right nor wrong, and nothing more to do on it.
-        QCOMPARE(game.correctAnswers, 0);
-        QCOMPARE(game.wrongAnswers, 0);
+        QCOMPARE(game.record.correctAnswers, 0);
+        QCOMPARE(game.record.wrongAnswers, 0);
         const QString over = inLanguage("答えを表示したので，この問題は終了です。次の問題は「ゲーム → 問題を解く」で始められます。",
                                         "You have seen the solution, so this puzzle is over. Choose Game → New Puzzle for another.");
         QCOMPARE(q(run.play.handle(chosen(Command::check), true).sentence), over);
         QCOMPARE(q(run.play.handle(pressCell(cellIndex(3, 3), Press::primary), true).sentence), over);
         QCOMPARE(q(run.play.handle(chosen(Command::showSolution), true).sentence), over);
-        QCOMPARE(game.correctAnswers + game.wrongAnswers, 0);
+        QCOMPARE(game.record.correctAnswers + game.record.wrongAnswers, 0);
         // The next puzzle goes on as always.
         run.play.handle(chosen(Command::newPuzzle), true);
-        QVERIFY(!game.solutionShown);
-        QCOMPARE(game.board, withoutPersons(game.answer.squares));
+        QVERIFY(!game.position.is(Phase::solutionShown));
+        QCOMPARE(game.position.board, withoutPersons(game.puzzle.squares));
     }
 
     void theSolutionIsNotOfferedWhereThereIsNone()
@@ -296,7 +296,7 @@ private slots:
         run.play.handle(chosen(Command::newPuzzle), true);
         run.play.handle(chosen(Command::startMaking), true);
         QVERIFY(q(run.play.handle(chosen(Command::showSolution), true).sentence).startsWith(inLanguage("問題を作っている途中です", "You are making")));
-        QVERIFY(!run.play.state().solutionShown);
+        QVERIFY(!run.play.state().position.is(Phase::solutionShown));
     }
 };
 

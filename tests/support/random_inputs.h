@@ -30,7 +30,7 @@ inline std::vector<Input> randomStep(std::mt19937_64 &draw, const State &state)
     case 5: return {digit(below(gridSize))};
     case 6: return {below(4) == 0 ? Input{input::LevelChosen{static_cast<Level>(below(4))}} : keyboardArrived()};
     case 7:
-        if (!state.making && state.answers.first && below(3) == 0) {
+        if (!state.position.is(Phase::making) && state.answers.first && below(3) == 0) {
             std::vector<Input> solving;
             for (int p = 0; p < personCount; ++p) {
                 solving.push_back(sideButton(p));

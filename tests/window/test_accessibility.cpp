@@ -117,7 +117,7 @@ private slots:
         int free = -1;
         for (int x = 1; x <= squaresPerSide && free < 0; ++x)
             for (int y = 1; y <= squaresPerSide && free < 0; ++y)
-                if (window.state().board(x, y) == symbol::empty)
+                if (window.state().position.board(x, y) == symbol::empty)
                     free = cellIndex(x, y);
         const QString empty = name(window.cell(free));
         const QString nothing = inLanguage("：空き", ": empty");
@@ -223,7 +223,7 @@ private slots:
         QTest::keyClick(&window, Qt::Key_F2);
         QCOMPARE(name(announcer), inLanguage("成績， 1問目(1) 0回正答 0回誤答。Ａを選んでいます。答えは1通りだけです。難易度：やさしい。",
                                              "score: No. 1, try 1: 0 right, 0 wrong. A is selected. "
-                                             "This puzzle has exactly one solution. Level: easy."));
+                                             "This puzzle has exactly one solution. Level: Easy."));
         QTest::keyClick(&window, Qt::Key_F3);
         QCOMPARE(name(announcer),
                  inLanguage("Ａ（横2，縦1），Ｂ（なし），Ｃ（なし），Ｄ（なし），Ｅ（なし）。Ａを選んでいます。",

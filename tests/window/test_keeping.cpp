@@ -141,7 +141,7 @@ private slots:
             }
             left = k.window.state();
             cursor = k.window.play().rules().cursor();
-            QVERIFY(fileIn(dir, Keeper::runFile).startsWith("lumikado state 1\n"));
+            QVERIFY(fileIn(dir, Keeper::runFile).startsWith("lumikado state 2\n"));
         }
         Kept again(dir);
         QVERIFY(again.ok);
@@ -153,8 +153,8 @@ private slots:
         // Stepping back out of making works after the restart too.
         if (stage == 3) {
             again.escape();
-            QVERIFY(!again.window.state().making);
-            QCOMPARE(again.window.state().placed[0], std::optional<Cell>(Cell{3, 4}));
+            QVERIFY(!again.window.state().position.is(Phase::making));
+            QCOMPARE(again.window.state().position.placed[0], std::optional<Cell>(Cell{3, 4}));
         }
     }
 
@@ -165,7 +165,7 @@ private slots:
         QTemporaryDir home;
         const QString dir = home.path() + "/lumikado";
         QVERIFY(QDir().mkpath(dir));
-        writeIn(dir, QString(Keeper::runFile) + ".new", "lumikado state 1\nboard ....");
+        writeIn(dir, QString(Keeper::runFile) + ".new", "lumikado state 2\nboard ....");
         {
             Kept k(dir);
             QVERIFY(k.ok);
@@ -203,11 +203,11 @@ private slots:
         }
         MessageBoxWatcher boxes;
         Kept k(dir);
-        QCOMPARE(k.window.state().wrongAnswers, State::Counter{1});
+        QCOMPARE(k.window.state().record.wrongAnswers, Record::Counter{1});
         k.window.openCode("LK1-22G15-SA06M-H87H0-KGCH3-4545S-TGW");
-        QCOMPARE(k.window.state().puzzles, State::Counter{2});
-        QCOMPARE(k.window.state().wrongAnswers, State::Counter{1});
-        QCOMPARE(k.window.state().placed[0], std::optional<Cell>());
+        QCOMPARE(k.window.state().record.puzzles, Record::Counter{2});
+        QCOMPARE(k.window.state().record.wrongAnswers, Record::Counter{1});
+        QCOMPARE(k.window.state().position.placed[0], std::optional<Cell>());
         QVERIFY(fileIn(dir, Keeper::runFile).contains("\npuzzles 2\n"));
     }
 
@@ -219,14 +219,14 @@ private slots:
         QTest::addColumn<int>("kind");  // 0 a file, 1 a directory, 2 unreadable
         QTest::addColumn<QString>("japanese");
         QTest::addColumn<QString>("english");
-        QTest::newRow("cut short") << QByteArray("lumikado state 1\nboard ....") << 0
+        QTest::newRow("cut short") << QByteArray("lumikado state 2\nboard ....") << 0
                                    << "壊れていた" << "was damaged";
         QTest::newRow("corrupted") << QByteArray("\x7f" "ELF\x02\x01\x01\0\0\0", 10) << 0
                                    << "壊れていた" << "was damaged";
         QTest::newRow("newer") << QByteArray("lumikado state 7\nend\n") << 0
                                << "新しい版のルミカドが書いたものだった" << "was saved by a newer Lumikado";
         QTest::newRow("not a file") << QByteArray() << 1 << "ファイルではなかった" << "was not a file";
-        QTest::newRow("unreadable") << QByteArray("lumikado state 1\nend\n") << 2
+        QTest::newRow("unreadable") << QByteArray("lumikado state 2\nend\n") << 2
                                     << "読めなかった" << "could not be read";
     }
     void aBadFileIsKeptAside()
@@ -295,7 +295,7 @@ private slots:
             QCOMPARE(k.note(), cannot);
             MessageBoxWatcher boxes;
             k.window.newPuzzleAction()->trigger();
-            QCOMPARE(k.window.state().puzzles, State::Counter{1});
+            QCOMPARE(k.window.state().record.puzzles, Record::Counter{1});
             QVERIFY(!k.note().contains(cannot));
         }
         const QString dir = home.path() + "/lumikado";
@@ -311,7 +311,7 @@ private slots:
         QVERIFY(k.heard().endsWith(cannot));
         k.click({4, 5});
         QVERIFY(!k.note().contains(cannot));
-        QCOMPARE(k.window.state().placed[0], std::optional<Cell>(Cell{4, 5}));
+        QCOMPARE(k.window.state().position.placed[0], std::optional<Cell>(Cell{4, 5}));
     }
 
     // A second run while the first holds the directory plays on its own,
@@ -337,7 +337,7 @@ private slots:
         QCOMPARE(fileIn(dir, Keeper::runFile), kept);
         first.reset();
         Kept third(dir);
-        QCOMPARE(third.window.state().placed[0], std::optional<Cell>(Cell{3, 4}));
+        QCOMPARE(third.window.state().position.placed[0], std::optional<Cell>(Cell{3, 4}));
     }
 
     // Esc and Game → Stop Making, offered only while making, bring back the
@@ -351,10 +351,14 @@ private slots:
         k.click({3, 4});
         k.window.checkAction()->trigger();
         const State before = k.window.state();
+        // The puzzle and where it stands; its history gains the stop.
+        const auto same = [&](const State &now) {
+            return now.puzzle == before.puzzle && now.position == before.position && now.record == before.record;
+        };
         QAction *stop = k.window.action(Command::stopMaking);
         QVERIFY(stop && !stop->isEnabled());
         k.escape();
-        QVERIFY(k.window.state() == before);
+        QVERIFY(same(k.window.state()));
         for (const bool byMenu : {false, true}) {
             k.window.makePuzzleAction()->trigger();
             QVERIFY(QTest::qWaitForWindowActive(&k.window));
@@ -364,7 +368,7 @@ private slots:
                 stop->trigger();
             else
                 k.escape();
-            QVERIFY(k.window.state() == before);
+            QVERIFY(same(k.window.state()));
             QVERIFY(!stop->isEnabled());
             QVERIFY(qobject_cast<BoardCell *>(QApplication::focusWidget()));
         }
@@ -387,7 +391,7 @@ private slots:
             k.clock = 83000;
             k.window.checkAction()->trigger();
         }
-        QVERIFY(k.window.state().solved);
+        QVERIFY(k.window.state().position.is(Phase::solved));
         k.window.action(Command::statistics)->trigger();
         StatisticsWindow *w = k.window.statisticsWindow();
         QVERIFY(w && w->isVisible());

@@ -12,7 +12,7 @@
 #include <QPushButton>
 
 #include "companions/help_window.h"
-#include "companions/how_to_play_window.h"
+#include "companions/rules_and_keys_window.h"
 #include "support/board_fixture.h"
 #include "support/language.h"
 #include "support/message_box_watcher.h"
@@ -167,12 +167,12 @@ private slots:
         s.cell(1, 8)->setFocus();
         s.type(keys);
         QCOMPARE(QApplication::focusWidget(), s.cell(focused.x(), focused.y()));
-        QCOMPARE(int(s.window.state().selected), selected);
-        QCOMPARE(testing::squareRows(s.window.state().board), testing::rows(squares));
+        QCOMPARE(int(s.window.state().position.selected), selected);
+        QCOMPARE(testing::squareRows(s.window.state().position.board), testing::rows(squares));
         for (int x = 1; x <= 8; ++x)
             for (int y = 1; y <= 8; ++y)
                 QCOMPARE(s.cell(x, y)->text(),
-                         QString::fromUtf8(glyphs[s.window.state().board(x, y)].data()));
+                         QString::fromUtf8(glyphs[s.window.state().position.board(x, y)].data()));
     }
 
     void theFrameShowsWhenTheKeyboardArrives()
@@ -247,7 +247,7 @@ private slots:
                             "のぞき窓でLを押すと視線，Hか?でこの一覧，F2で成績，F3で置いた場所，"
                             "F4でのぞき窓，F5で鏡，F6でカーソルの行と列。Ctrl+Nで問題を解く，"
                             "Ctrl+Mで作って解かせる，Escで作るのをやめる，Ctrl+Cで問題コードをコピー，Ctrl+Oで問題コードを入力，"
-                            "Ctrl+Kで答え合わせ，Ctrl+Hでヒント，F1で説明，Ctrl+?で遊び方とキーの表，"
+                            "Ctrl+Zで元に戻す，Ctrl+Shift+ZかCtrl+Yでやり直し，Ctrl+Kで答え合わせ，Ctrl+Hでヒント，F1で説明，Ctrl+?で遊び方とキーの表，"
                             "Ctrlとプラスで拡大，Ctrlとマイナスで縮小，Ctrlとゼロで元の大きさ，F10でメニュー，"
                             "Ctrl+Qで終わり。",
                             "Board keys: arrows move; Home and End go to the ends of a row; Page Up and "
@@ -259,7 +259,8 @@ private slots:
                             "F2 reads the score; F3 reads where each person stands; F4 reads the lookouts; "
                             "F5 reads the mirrors; F6 reads the cursor's row and column. "
                             "Ctrl+N starts a new puzzle, Ctrl+M makes a puzzle, Esc stops making, Ctrl+C copies "
-                            "the puzzle code, Ctrl+O enters a puzzle code, Ctrl+K checks the answer, Ctrl+H gives "
+                            "the puzzle code, Ctrl+O enters a puzzle code, Ctrl+Z undoes the last move, Ctrl+Shift+Z or Ctrl+Y "
+                            "redoes it, Ctrl+K checks the answer, Ctrl+H gives "
                             "a hint, F1 shows how to play, Ctrl+? shows the rules and keys, Ctrl+Plus zooms in, "
                             "Ctrl+Minus zooms out, Ctrl+0 returns to normal size, F10 opens the menus, Ctrl+Q quits."));
     }
@@ -293,20 +294,20 @@ private slots:
         QVERIFY(s.ok);
         s.window.symbolButton(2)->setFocus();
         s.type({"Ctrl+N"});
-        QCOMPARE(s.window.state().puzzles, 1);
+        QCOMPARE(s.window.state().record.puzzles, 1);
         QCOMPARE(QApplication::focusWidget(), s.cell(1, 8));
         QVERIFY(framed(s.cell(1, 8)));
         // What happened is heard with the cell, once.
         const QString square = inLanguage("ます目", "square");
         QCOMPARE(s.cell(1, 8)->accessibleDescription(),
-                 inLanguage("ます目　新しい問題です。鏡は8枚です。難易度：やさしい。", "square. New puzzle. 8 mirrors. Level: easy."));
+                 inLanguage("ます目　新しい問題です。鏡は8枚です。難易度：やさしい。", "square. New puzzle. 8 mirrors. Level: Easy."));
         s.type({"Right"});
         QCOMPARE(s.cell(1, 8)->accessibleDescription(), square);
         // With the keyboard on the board already, no focus change reads the cell: it is said.
         s.type({"Ctrl+N"});
         QCOMPARE(s.window.announcer()->accessibleName(),
                  inLanguage("横2，縦8：＼。新しい問題です。鏡は8枚です。難易度：やさしい。",
-                            "Column 2, row 8: backslash. New puzzle. 8 mirrors. Level: easy."));
+                            "Column 2, row 8: backslash. New puzzle. 8 mirrors. Level: Easy."));
         QCOMPARE(s.cell(2, 8)->accessibleDescription(), square);
     }
 
@@ -420,7 +421,7 @@ private slots:
         if (before.startsWith("click"))
             QVERIFY(qobject_cast<BoardCell *>(QApplication::focusWidget()));
         s.type(keys);
-        QCOMPARE(testing::squareRows(s.window.state().board), testing::rows(squares));
+        QCOMPARE(testing::squareRows(s.window.state().position.board), testing::rows(squares));
         QVERIFY(qobject_cast<BoardCell *>(QApplication::focusWidget()));
     }
 
@@ -431,7 +432,7 @@ private slots:
         QVERIFY(s.ok);
         s.window.symbolButton(3)->setFocus(Qt::TabFocusReason);
         s.type({"Space"});
-        QCOMPARE(s.window.state().selected, symbol::personD);
+        QCOMPARE(s.window.state().position.selected, symbol::personD);
         QCOMPARE(QApplication::focusWidget(), s.window.symbolButton(3));
     }
 
@@ -473,7 +474,7 @@ private slots:
         s.type({"Ctrl+K"});
         answering.stop();
         QVERIFY(seen.startsWith(inLanguage("残念です！", "Sorry!")));
-        QCOMPARE(s.window.state().wrongAnswers, 1);
+        QCOMPARE(s.window.state().record.wrongAnswers, 1);
         QVERIFY(!QApplication::activeModalWidget());
         QTRY_COMPARE(QApplication::focusWidget(), s.cell(1, 7));
     }
@@ -520,7 +521,7 @@ private slots:
         QVERIFY(s.ok);
         s.cell(1, 8)->setFocus();
         s.type({key});
-        HowToPlayWindow *how = s.window.howToPlayWindow();
+        RulesAndKeysWindow *how = s.window.rulesAndKeysWindow();
         QVERIFY(how && how->isVisible());
         QVERIFY(QTest::qWaitForWindowActive(how));
         // The rules first, then each group of keys, then the button.
@@ -573,7 +574,7 @@ private slots:
         int marked = 0;
         for (int i = 0; i < cellCount; ++i)
             marked += s.window.cell(i) && s.window.cell(i)->marked();
-        QCOMPARE(marked, std::popcount(s.window.state().marks));
+        QCOMPARE(marked, std::popcount(s.window.state().position.marks));
         QVERIFY(marked > 0);
         // The keyboard stays on the board throughout.
         QCOMPARE(QApplication::focusWidget(), s.window.cell(s.window.play().rules().cursor().cell));

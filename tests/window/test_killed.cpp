@@ -151,8 +151,8 @@ private slots:
                     }
                     expected = driver.said("done");
                     QVERIFY2(!expected.isEmpty(), line.constData());
-                    making |= expected.contains("\nmaking yes\n");
-                    solving |= expected.contains("\nmaking no\n") && !expected.contains("\npuzzles 0\n");
+                    making |= expected.contains("\nphase making\n");
+                    solving |= expected.contains("\nphase solving\n");
                 }
                 driver.kill();
             }

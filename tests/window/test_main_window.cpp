@@ -80,30 +80,38 @@ private slots:
         QStringList menus;
         for (QAction *a : s.window.menuBar()->actions())
             menus << a->text();
-        QCOMPARE(menus, inLanguage("ゲーム 評価 表示 ヘルプ", "&Game &Check &View &Help").split(' '));
+        QCOMPARE(menus, inLanguage("ゲーム 編集 評価 表示 ヘルプ", "&Game &Edit &Check &View &Help").split(' '));
         QStringList game;
         for (QAction *a : s.window.menuBar()->actions()[0]->menu()->actions())
             game << (a->isSeparator() ? "-" : a->text());
-        QCOMPARE(game, inLanguage("問題を解く|作って解かせる|作るのをやめる|難易度|問題コードをコピー|問題コードを入力…|記録|-|終わり",
-                                      "&New Puzzle|&Make a Puzzle|&Stop Making|&Difficulty|&Copy Puzzle Code|&Enter Puzzle Code…|S&tatistics|-|&Quit")
+        QCOMPARE(game, inLanguage("問題を解く|作って解かせる|作るのをやめる|最初から|難易度|問題コードをコピー|問題コードを入力…|記録|-|終わり",
+                                  "&New Puzzle|&Make a Puzzle|&Stop Making|&Restart|&Difficulty|&Copy Puzzle Code|&Enter Puzzle Code…|S&tatistics|-|&Quit")
                            .split('|'));
         QStringList levels;
-        for (QAction *a : s.window.menuBar()->actions()[0]->menu()->actions()[3]->menu()->actions())
+        for (QAction *a : s.window.menuBar()->actions()[0]->menu()->actions()[4]->menu()->actions())
             levels << a->text() + (a->isChecked() ? "*" : "");
         QCOMPARE(levels, inLanguage("クラシック*|やさしい|ふつう|むずかしい", "&Classic*|&Easy|&Medium|Ha&rd").split('|'));
-        QStringList check;
+        QStringList edit;
         for (QAction *a : s.window.menuBar()->actions()[1]->menu()->actions())
+            edit << a->text() + " " + a->shortcuts().constFirst().toString(QKeySequence::PortableText) + " " +
+                        a->shortcuts().constLast().toString(QKeySequence::PortableText);
+        QCOMPARE(edit, inLanguage("元に戻す Ctrl+Z Ctrl+Z|やり直し Ctrl+Shift+Z Ctrl+Y", "&Undo Ctrl+Z Ctrl+Z|&Redo Ctrl+Shift+Z Ctrl+Y")
+                           .split('|'));
+        QStringList check;
+        for (QAction *a : s.window.menuBar()->actions()[2]->menu()->actions())
             check << a->text();
-        QCOMPARE(check, inLanguage("答え合わせ|ヒント|答えを見る", "Check &Answer|&Hint|&Show Solution").split('|'));
+        QCOMPARE(check, inLanguage("答え合わせ|ヒント|答えを見る|間違いの前まで戻す",
+                                   "Check &Answer|&Hint|&Show Solution|Undo &Mistakes")
+                            .split('|'));
         QCOMPARE(s.window.checkAction()->text(), inLanguage("答え合わせ", "Check &Answer"));
         QCOMPARE(s.window.helpAction()->text(), inLanguage("説明", "&How to Play"));
         QStringList view;
-        for (QAction *a : s.window.menuBar()->actions()[2]->menu()->actions())
+        for (QAction *a : s.window.menuBar()->actions()[3]->menu()->actions())
             view << a->text() + " " + a->shortcut().toString(QKeySequence::PortableText);
         QCOMPARE(view, inLanguage("拡大 Ctrl++|縮小 Ctrl+-|元の大きさ Ctrl+0", "Zoom &In Ctrl++|Zoom &Out Ctrl+-|&Normal Size Ctrl+0")
                            .split('|'));
         QStringList help;
-        for (QAction *a : s.window.menuBar()->actions()[3]->menu()->actions())
+        for (QAction *a : s.window.menuBar()->actions()[4]->menu()->actions())
             help << (a->isSeparator() ? "-" : a->text());
         QCOMPARE(help, inLanguage("説明|遊び方|-|ルミカドについて", "&How to Play|Rules and &Keys|-|&About Lumikado")
                            .split('|'));
@@ -311,7 +319,7 @@ private slots:
                 QVERIFY(text.isEmpty() || text == "／" || text == "＼");
                 mirrorTexts += !text.isEmpty();
             } else {
-                const Symbol seen = s.window.state().answer.seen[lookoutNumber({x, y})];
+                const Symbol seen = s.window.state().puzzle.seen[lookoutNumber({x, y})];
                 QCOMPARE(text,
                          QString::fromUtf8(glyphs[seen].data(), qsizetype(glyphs[seen].size())));
             }

@@ -47,7 +47,7 @@ struct Played {
             // A(2,2) B(4,4) C(6,6) D(8,8) E(1,8), then the check.
             play({"2", "2", "Shift+A", "4", "4", "Shift+B", "6", "6", "Shift+C", "8", "8",
                   "Shift+D", "1", "8", "Shift+E", "Ctrl+K", "1", "8"});
-            ok = ok && window.state().correctAnswers == 1;
+            ok = ok && window.state().record.correctAnswers == 1;
         }
     }
 
@@ -162,12 +162,12 @@ private slots:
         };
         // With the keyboard on the board, the cursor's cell is said first.
         row("a new puzzle", Start::solving, {}, "Ctrl+N", "横1，縦8：空き。新しい問題です。鏡は8枚です。難易度：やさしい。",
-            "Column 1, row 8: empty. New puzzle. 8 mirrors. Level: easy.", "新しい問題です。鏡は8枚です。難易度：やさしい。",
-            "New puzzle. 8 mirrors. Level: easy.");
+            "Column 1, row 8: empty. New puzzle. 8 mirrors. Level: Easy.", "新しい問題です。鏡は8枚です。難易度：やさしい。",
+            "New puzzle. 8 mirrors. Level: Easy.");
         // The keyboard comes back to the board: the news is in the cell's
         // description, which a reader says with its name.
         row("a new puzzle from a side button", Start::solving, {"Tab"}, "Ctrl+N", "", "",
-            "新しい問題です。鏡は8枚です。難易度：やさしい。", "New puzzle. 8 mirrors. Level: easy.");
+            "新しい問題です。鏡は8枚です。難易度：やさしい。", "New puzzle. 8 mirrors. Level: Easy.");
         row("a new puzzle while making", Start::making, {}, "Ctrl+N",
             "問題を作っている途中です。できたら「終」を押してください。",
             "You are making a puzzle. When it is finished, click ✓ (Done).");

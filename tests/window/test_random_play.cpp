@@ -228,8 +228,11 @@ public:
             } else {
                 e.kind = Kind::closeHelp;
             }
+            // Undo (Ctrl+Z) walks a history the model of these rules does
+            // not keep: the game's own random play takes it back and forth.
             const bool quits = e.key == Qt::Key_Q && (e.modifiers & Qt::ControlModifier);
-            if (possible(e) && !quits)
+            const bool undoes = e.key == Qt::Key_Z && (e.modifiers & Qt::ControlModifier);
+            if (possible(e) && !quits && !undoes)
                 return e;
         }
     }
@@ -244,7 +247,7 @@ public:
         if (!possible(e))
             return {};
         const State &game = m_window.state();
-        const Grid squaresBefore = game.board;
+        const Grid squaresBefore = game.position.board;
         const bool finishing = e.kind == Kind::symbolButton && e.index == 7 && m_rules.making;
         Kind command = e.kind;
         std::string brokenKey;
@@ -308,13 +311,13 @@ public:
         if (expectedBox.isEmpty() ? !shown.isEmpty() : shown != QStringList{expectedBox})
             return "the message boxes were \"" + shown.join("\", \"").toStdString() +
                    "\" where the rules show \"" + expectedBox.toStdString() + "\"";
-        if (game.puzzles != m_rules.puzzles || game.attemptNumber != m_rules.attemptNumber ||
-            game.correctAnswers != m_rules.correctAnswers ||
-            game.wrongAnswers != m_rules.wrongAnswers || game.making != m_rules.making ||
-            game.solved != m_rules.solved || game.solutionShown != m_rules.over)
+        if (game.record.puzzles != m_rules.puzzles || game.record.attemptNumber != m_rules.attemptNumber ||
+            game.record.correctAnswers != m_rules.correctAnswers ||
+            game.record.wrongAnswers != m_rules.wrongAnswers || game.position.is(Phase::making) != m_rules.making ||
+            game.position.is(Phase::solved) != m_rules.solved || game.position.is(Phase::solutionShown) != m_rules.over)
             return "the counters or flags are not what the rules make them";
         if (std::string broken =
-                m_rules.brokenRule(game.board, shownBy(m_window), game.selected, m_selected);
+                m_rules.brokenRule(game.position.board, shownBy(m_window), game.position.selected, m_selected);
             !broken.empty())
             return broken;
         if (!brokenKey.empty())
@@ -330,12 +333,12 @@ public:
         std::ostringstream out;
         const State &game = m_window.state();
         out << "status \"" << m_window.statusLine()->text().toStdString() << "\", making "
-            << game.making << ", solved " << game.solved << ", selected " << game.selected
+            << game.position.is(Phase::making) << ", solved " << game.position.is(Phase::solved) << ", selected " << game.position.selected
             << "; squares:";
         for (int y = squaresPerSide; y >= 1; --y) {
             out << "\n  ";
             for (int x = 1; x <= squaresPerSide; ++x)
-                out << (game.board(x, y) ? std::string(glyphs[game.board(x, y)]) : ".");
+                out << (game.position.board(x, y) ? std::string(glyphs[game.position.board(x, y)]) : ".");
         }
         return out.str();
     }
@@ -359,7 +362,7 @@ private:
     {
         const State &game = m_window.state();
         const bool active = QApplication::activeWindow() == &m_window;
-        const Symbol selectedBefore = game.selected;
+        const Symbol selectedBefore = game.position.selected;
         QTest::keyClick(m_window.cell(m_window.play().rules().cursor().cell), e.key, e.modifiers);
 
         const Qt::KeyboardModifiers mods = e.modifiers;
@@ -369,7 +372,7 @@ private:
                           : e.key == Qt::Key_M ? Kind::make
                           : e.key == Qt::Key_K ? Kind::check
                                                : command;
-            return squaresBefore == game.board || command != Kind::key
+            return squaresBefore == game.position.board || command != Kind::key
                        ? std::string()
                        : "a key held with Ctrl or Alt changed the squares";
         }
@@ -419,8 +422,8 @@ private:
         const Symbol selected = offered ? *symbol : selectedBefore;
         if (offered)
             m_selected = true;
-        if (game.selected != selected)
-            return "the key selected " + std::to_string(game.selected) + " where the rules select " +
+        if (game.position.selected != selected)
+            return "the key selected " + std::to_string(game.position.selected) + " where the rules select " +
                    std::to_string(selected);
         // A press changes the cursor's square, and the one a person leaves.
         const std::optional<Cell> left = squareOf(squaresBefore, selected);
@@ -428,7 +431,7 @@ private:
             for (int y = 1; y <= squaresPerSide; ++y) {
                 const bool mayChange =
                     presses && ((Cell{x, y} == m_cursor.at) || (left && Cell{x, y} == *left));
-                if (!mayChange && squaresBefore(x, y) != game.board(x, y))
+                if (!mayChange && squaresBefore(x, y) != game.position.board(x, y))
                     return "the key changed square (" + std::to_string(x) + ", " +
                            std::to_string(y) + "), which it does not press";
             }
@@ -451,7 +454,7 @@ private:
     std::string follow(Kind command, const Grid &squaresBefore, bool finishing)
     {
         switch (command) {
-        case Kind::solve: return m_rules.newPuzzle(m_window.state().answer.squares);
+        case Kind::solve: return m_rules.newPuzzle(m_window.state().puzzle.squares);
         case Kind::make: return m_rules.startMaking();
         case Kind::check: return m_rules.check(squaresBefore);
         case Kind::solution: return m_rules.showSolution();

@@ -194,7 +194,7 @@ private slots:
         };
         QStringList found = faultsAndWidth();
         window.symbolButton(7)->click();
-        QVERIFY(!window.state().making);
+        QVERIFY(!window.state().position.is(Phase::making));
         found << faultsAndWidth();
         window.newPuzzleAction()->trigger();
         found << faultsAndWidth();

@@ -93,7 +93,7 @@ const Speech speeches[] = {
      "%1 selected", "%1 is selected.", "backslash", "Done",
      "Place the five people and any number of mirrors,", "Your puzzle is ready. Click OK, then let somebody solve it.",
      "Congratulations! That's right.", "Sorry! 4 lookouts do not match.",
-     "score: No. 2, try 2: 2 right, 1 wrong. C is selected. This puzzle has 2 solutions. Level: unrated.",
+     "score: No. 2, try 2: 2 right, 1 wrong. C is selected. This puzzle has 2 solutions. Level: Unrated.",
      "Close", "These 8 × 8 cyan squares", "To make a puzzle", "Hint: look at the framed lookouts and squares."},
 };
 

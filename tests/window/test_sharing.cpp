@@ -84,11 +84,11 @@ private slots:
         second.window.openCodeAction()->trigger();
         QVERIFY(filledIn);
         QCOMPARE(answers, inLanguage("答えは1通りだけです。", "This puzzle has exactly one solution."));
-        QCOMPARE(second.window.state().answer.seen, first.window.state().answer.seen);
-        QCOMPARE(second.window.state().board, first.window.state().board);
+        QCOMPARE(second.window.state().puzzle.seen, first.window.state().puzzle.seen);
+        QCOMPARE(second.window.state().position.board, first.window.state().position.board);
         // As a new puzzle: the keyboard on the board's cursor.
         QTRY_VERIFY(qobject_cast<BoardCell *>(QApplication::focusWidget()));
-        QCOMPARE(second.window.state().puzzles, 1);
+        QCOMPARE(second.window.state().record.puzzles, 1);
     }
 
     void aBadCodeKeepsTheDialogOpenWithItsReason()
@@ -96,7 +96,7 @@ private slots:
         Shown shown;
         QVERIFY(shown.ok);
         shown.window.newPuzzleAction()->trigger();
-        const Grid board = shown.window.state().board;
+        const Grid board = shown.window.state().position.board;
         bool stayedOpen = false;
         QString reason, heard, whileTyping;
         bool offeredEmpty = true, offeredTyped = false;
@@ -122,8 +122,8 @@ private slots:
         QVERIFY(stayedOpen);
         QCOMPARE(reason, inLanguage("コードが短すぎます。", "The code is too short."));
         QCOMPARE(heard, reason);
-        QCOMPARE(shown.window.state().board, board);
-        QCOMPARE(shown.window.state().puzzles, 1);
+        QCOMPARE(shown.window.state().position.board, board);
+        QCOMPARE(shown.window.state().record.puzzles, 1);
     }
 
     // Whatever the clipboard holds round a code, the dialog opens at once
@@ -187,7 +187,7 @@ private slots:
         QVERIFY(shown.ok);
         shown.window.newPuzzleAction()->trigger();
         QVERIFY(QString::fromStdString(shown.window.play().puzzleCode()) != code);
-        const Grid board = shown.window.state().board;
+        const Grid board = shown.window.state().position.board;
         const std::string shownCode = shown.window.play().puzzleCode();
         QString filledIn;
         withDialog([&](CodeDialog &dialog) {
@@ -203,9 +203,9 @@ private slots:
         shown.window.openCodeAction()->trigger();
         QCOMPARE(filledIn, code);
         QVERIFY(!QApplication::activeModalWidget());
-        QCOMPARE(shown.window.state().board, board);
+        QCOMPARE(shown.window.state().position.board, board);
         QCOMPARE(shown.window.play().puzzleCode(), shownCode);
-        QCOMPARE(shown.window.state().puzzles, 1);
+        QCOMPARE(shown.window.state().record.puzzles, 1);
     }
 
     void theSolutionIsShownOnTheBoard()

@@ -20,7 +20,7 @@
 #include "toolkit/note.h"
 #include "companions/help_window.h"
 #include "companions/code_dialog.h"
-#include "companions/how_to_play_window.h"
+#include "companions/rules_and_keys_window.h"
 #include "window/main_window.h"
 #include "companions/statistics_window.h"
 
@@ -83,10 +83,10 @@ QString onScreenFault(const MainWindow &window)
     const QRect frame = window.frameGeometry();
     // A window larger than the screen at its own size starts at its corner.
     if (frame.width() > available.width() || frame.height() > available.height())
-        return frame.topLeft() == available.topLeft() && window.state().zoom == 100
+        return frame.topLeft() == available.topLeft() && window.view().zoom == 100
                    ? QString()
                    : QString("the window at %1,%2, %3 %, is larger than the screen")
-                         .arg(frame.x()).arg(frame.y()).arg(window.state().zoom);
+                         .arg(frame.x()).arg(frame.y()).arg(window.view().zoom);
     return available.contains(frame) ? QString()
                                      : QString("the window at %1,%2 %3 x %4 leaves the screen's %5 x %6")
                                            .arg(frame.x()).arg(frame.y()).arg(frame.width()).arg(frame.height())
@@ -137,7 +137,7 @@ private slots:
         window.helpAction()->trigger();
         window.howToPlayAction()->trigger();
         window.action(Command::statistics)->trigger();
-        const QList<QWidget *> beside = {window.helpWindow(), window.howToPlayWindow(), window.statisticsWindow()};
+        const QList<QWidget *> beside = {window.helpWindow(), window.rulesAndKeysWindow(), window.statisticsWindow()};
         QList<double> fonts;
         QList<int> widths;
         for (QWidget *w : beside) {
@@ -150,7 +150,7 @@ private slots:
         for (int percent = 125; percent <= largest; percent += 25)
             window.action(Command::zoomIn)->trigger();
         const double factor = largest / 100.0;
-        const QList<QWidget *> now = {window.helpWindow(), window.howToPlayWindow(), window.statisticsWindow()};
+        const QList<QWidget *> now = {window.helpWindow(), window.rulesAndKeysWindow(), window.statisticsWindow()};
         for (int i = 0; i < now.size(); ++i) {
             QWidget *w = now[i];
             QVERIFY2(w && w->isVisible(), qPrintable(QString::number(i)));
@@ -162,9 +162,9 @@ private slots:
                 QVERIFY(available.contains(w->frameGeometry()));
         }
         // Closed and opened again at this zoom: the same size.
-        window.howToPlayWindow()->hide();
+        window.rulesAndKeysWindow()->hide();
         window.howToPlayAction()->trigger();
-        QCOMPARE(window.howToPlayWindow()->findChild<QLabel *>()->font().pointSizeF(), fonts[1] * factor);
+        QCOMPARE(window.rulesAndKeysWindow()->findChild<QLabel *>()->font().pointSizeF(), fonts[1] * factor);
 
         // The code dialog too: at the zoom, and beside the main window where the screen has room.
         for (QWidget *w : now)
@@ -200,7 +200,7 @@ private slots:
 
         for (int percent = 125; percent <= largest; percent += 25) {
             press(window, Qt::Key_Plus);
-            QCOMPARE(window.state().zoom, percent);
+            QCOMPARE(window.view().zoom, percent);
             QCOMPARE(heard(window), zoomSaid(percent));
             const QStringList faults = grownFaults(base, lookOf(window), percent / 100.0);
             QVERIFY2(faults.isEmpty(), qPrintable(QString("at %1 %: ").arg(percent) + faults.join('\n')));
@@ -208,7 +208,7 @@ private slots:
             QVERIFY2(off.isEmpty(), qPrintable(off));
         }
         press(window, Qt::Key_Plus);
-        QCOMPARE(window.state().zoom, largest);
+        QCOMPARE(window.view().zoom, largest);
         QCOMPARE(heard(window), testing::inLanguage("これ以上は拡大できません。", "The window cannot be made any larger."));
         // Its note, like any, stays in its strip and covers nothing.
         QVERIFY(window.note()->isVisible());
@@ -222,7 +222,7 @@ private slots:
             QCOMPARE(heard(window), zoomSaid(percent));
         }
         press(window, Qt::Key_Minus);
-        QCOMPARE(window.state().zoom, 100);
+        QCOMPARE(window.view().zoom, 100);
         QCOMPARE(heard(window), testing::inLanguage("これ以上は縮小できません。", "The window cannot be made any smaller."));
         // Back where they were, to the pixel: the steps do not drift.
         const Look back = lookOf(window);
@@ -239,20 +239,20 @@ private slots:
         window.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&window));
         const Look base = lookOf(window);
-        QMenu *view = window.menuBar()->actions()[2]->menu();
+        QMenu *view = window.menuBar()->actions()[3]->menu();
         view->actions()[0]->trigger();
-        QCOMPARE(window.state().zoom, largest > 100 ? 125 : 100);
+        QCOMPARE(window.view().zoom, largest > 100 ? 125 : 100);
         if (largest > 100) {
             QCOMPARE(heard(window), zoomSaid(125));
             // The menus grow with the rest.
             QCOMPARE(view->font().pointSizeF(), base.pointSizes.value(view) * 1.25);
         }
         view->actions()[1]->trigger();
-        QCOMPARE(window.state().zoom, 100);
+        QCOMPARE(window.view().zoom, 100);
         for (int percent = 125; percent <= largest; percent += 25)
             press(window, Qt::Key_Plus);
         press(window, Qt::Key_0);
-        QCOMPARE(window.state().zoom, 100);
+        QCOMPARE(window.view().zoom, 100);
         QCOMPARE(heard(window), zoomSaid(100));
         QCOMPARE(lookOf(window).boxes, base.boxes);
         view->actions()[2]->trigger();
@@ -271,12 +271,12 @@ private slots:
             window.activateWindow();
             QVERIFY(QTest::qWaitForWindowActive(&window));
             press(window, Qt::Key_Plus);
-            QCOMPARE(window.state().zoom, 125);
+            QCOMPARE(window.view().zoom, 125);
         }
         MainWindow again(firstBuild, {}, std::make_unique<Keeper>(home.path() + "/lumikado"));
         again.show();
         QVERIFY(QTest::qWaitForWindowExposed(&again));
-        QCOMPARE(again.state().zoom, 125);
+        QCOMPARE(again.view().zoom, 125);
         MainWindow fresh;
         QCOMPARE(again.cell(11)->width(), qRound(fresh.cell(11)->width() * 1.25));
         QVERIFY(onScreenFault(again).isEmpty());

@@ -5,7 +5,7 @@
 
 #include <vector>
 
-#include "game/words/how_to_play.h"
+#include "game/words/rules_and_keys.h"
 #include "toolkit/companion_window.h"
 
 class QLabel;
@@ -13,12 +13,12 @@ class QPushButton;
 
 namespace lumikado {
 
-class HowToPlayWindow final : public toolkit::CompanionWindow {
+class RulesAndKeysWindow final : public toolkit::CompanionWindow {
     Q_OBJECT
 
 public:
     // At `zoom`, as the main window is drawn.
-    explicit HowToPlayWindow(const HowToPlay &content, double zoom = 1, QWidget *parent = nullptr);
+    explicit RulesAndKeysWindow(const RulesAndKeys &content, double zoom = 1, QWidget *parent = nullptr);
 
     // Where the keyboard goes each time the window is shown, so that a
     // screen reader reads the rules first.

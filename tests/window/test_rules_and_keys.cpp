@@ -8,10 +8,10 @@
 #include <QPushButton>
 #include <QTextDocument>
 
-#include "game/words/how_to_play.h"
+#include "game/words/rules_and_keys.h"
 #include "support/language.h"
 #include "support/phrase_layout.h"
-#include "companions/how_to_play_window.h"
+#include "companions/rules_and_keys_window.h"
 
 using namespace lumikado;
 using testing::inLanguage;
@@ -30,7 +30,7 @@ QString shown(const QLabel *label)
 
 }  // namespace
 
-class TestHowToPlay : public QObject {
+class TestRulesAndKeys : public QObject {
     Q_OBJECT
 
 private slots:
@@ -39,7 +39,7 @@ private slots:
 
     void theRulesAndTheTitle()
     {
-        HowToPlayWindow window(howToPlay());
+        RulesAndKeysWindow window(rulesAndKeys());
         QCOMPARE(window.windowTitle(), inLanguage("ルミカドの遊び方", "Rules and Keys — Lumikado"));
         QCOMPARE(window.closeButton()->text(), inLanguage("閉じる", "Close"));
         const QString rules = window.rules()->text();
@@ -58,7 +58,7 @@ private slots:
 
     void everyKeyOfTheTableInItsGroup()
     {
-        HowToPlayWindow window(howToPlay());
+        RulesAndKeysWindow window(rulesAndKeys());
         const std::vector<KeyTableGroup> table = keyTable();
         QCOMPARE(window.keyGroups().size(), std::size_t(3));
         QCOMPARE(q(table[0].heading), inLanguage("盤の上で", "On the board"));
@@ -90,13 +90,13 @@ private slots:
         // A few rows word for word, so that a wrong catalogue entry shows.
         QCOMPARE(q(table[0].rows[0].keys), inLanguage("矢印キー", "Arrow keys"));
         QCOMPARE(q(table[1].rows[1].what), inLanguage("盤のキーの一覧を聞く", "hear the list of the board's keys"));
-        QCOMPARE(q(table[2].rows[8].keys + " " + table[2].rows[8].what),
+        QCOMPARE(q(table[2].rows[10].keys + " " + table[2].rows[10].what),
                  inLanguage("Ctrl+? ヘルプ → 遊び方（この画面）", "Ctrl+? Help → Rules and Keys (this window)"));
     }
 
     void fixedWholeAndSmall()
     {
-        HowToPlayWindow window(howToPlay());
+        RulesAndKeysWindow window(rulesAndKeys());
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         QCOMPARE(window.minimumSize(), window.maximumSize());
@@ -119,7 +119,7 @@ private slots:
     {
         if (testing::englishSpoken())
             QSKIP("English wraps at its spaces");
-        HowToPlayWindow window(howToPlay());
+        RulesAndKeysWindow window(rulesAndKeys());
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         QStringList found = testing::linesEndingInsidePhrases(*window.rules());
@@ -129,5 +129,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestHowToPlay)
-#include "test_how_to_play.moc"
+QTEST_MAIN(TestRulesAndKeys)
+#include "test_rules_and_keys.moc"

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "companions/how_to_play_window.h"
+#include "companions/rules_and_keys_window.h"
 
 #include <cmath>
 
@@ -55,12 +55,12 @@ QString groupHtml(const KeyTableGroup &group, double zoom)
 
 }  // namespace
 
-HowToPlayWindow::HowToPlayWindow(const HowToPlay &content, double zoom, QWidget *parent)
+RulesAndKeysWindow::RulesAndKeysWindow(const RulesAndKeys &content, double zoom, QWidget *parent)
     : CompanionWindow(parent)
 {
     using namespace toolkit;
     const auto at = [zoom](int pixels) { return static_cast<int>(std::lround(pixels * zoom)); };
-    setObjectName(QStringLiteral("HowToPlayWindow"));
+    setObjectName(QStringLiteral("RulesAndKeysWindow"));
     setWindowTitle(qText(content.windowTitle));
     setTextFont(*this, fontSize * zoom);
     setBackground(*this, qColour(help_design::background));
@@ -90,25 +90,21 @@ HowToPlayWindow::HowToPlayWindow(const HowToPlay &content, double zoom, QWidget 
     connect(m_close, &QPushButton::clicked, this, &QWidget::hide);
 
     // The rules across the top; under them the board's keys on the left,
-    // the others on the right, the button under them.
+    // the button under them, and the others on the right: the columns come
+    // out nearly as tall.
     m_rules->setFixedWidth(at(2 * columnWidth + columnSpacing));
     m_rules->setText(wrappedByPhrase(qText(content.rules), m_rules->fontMetrics(), m_rules->width()));
     auto *left = new QVBoxLayout;
-    if (!m_keyGroups.empty())
-        left->addWidget(m_keyGroups.front());
-    left->addStretch();
     auto *right = new QVBoxLayout;
-    for (std::size_t i = 1; i < m_keyGroups.size(); ++i) {
-        if (i > 1)
-            right->addSpacing(at(8));
-        right->addWidget(m_keyGroups[i]);
-    }
+    for (std::size_t i = 0; i < m_keyGroups.size(); ++i)
+        (i == 0 ? left : right)->addWidget(m_keyGroups[i]);
+    left->addStretch();
+    left->addWidget(m_close, 0, Qt::AlignLeft);
     right->addStretch();
-    right->addWidget(m_close, 0, Qt::AlignRight);
     auto *grid = new QGridLayout(this);
-    grid->setContentsMargins(at(16), at(10), at(16), at(10));
+    grid->setContentsMargins(at(16), at(8), at(16), at(8));
     grid->setHorizontalSpacing(at(columnSpacing));
-    grid->setVerticalSpacing(at(6));
+    grid->setVerticalSpacing(at(2));
     grid->addWidget(heading, 0, 0, 1, 2);
     grid->addWidget(m_rules, 1, 0, 1, 2);
     grid->addLayout(left, 2, 0);

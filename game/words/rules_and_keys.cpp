@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: MIT
-#include "game/words/how_to_play.h"
+#include "game/words/rules_and_keys.h"
 
 #include "game/words/translation.h"
 
 namespace lumikado {
 
-HowToPlay howToPlay()
+RulesAndKeys rulesAndKeys()
 {
     return {
         //: The How to Play window's title bar.

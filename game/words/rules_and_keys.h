@@ -10,7 +10,7 @@
 
 namespace lumikado {
 
-struct HowToPlay {
+struct RulesAndKeys {
     std::string windowTitle;  // "ルミカドの遊び方"
     std::string heading;      // "遊び方"
     std::string rules;
@@ -18,6 +18,6 @@ struct HowToPlay {
     std::string close;
 };
 
-HowToPlay howToPlay();
+RulesAndKeys rulesAndKeys();
 
 }  // namespace lumikado
