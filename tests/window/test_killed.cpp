@@ -68,8 +68,11 @@ QByteArray randomEvent(std::mt19937_64 &draw, int clock)
     static const int keys[] = {Qt::Key_Left, Qt::Key_Right, Qt::Key_Up, Qt::Key_Down, Qt::Key_Home, Qt::Key_End,
                                Qt::Key_A,    Qt::Key_B,     Qt::Key_C,  Qt::Key_D,    Qt::Key_E,    Qt::Key_Space,
                                Qt::Key_Delete, Qt::Key_X,   Qt::Key_Slash, Qt::Key_3, Qt::Key_5,    Qt::Key_Escape};
+    // Undo and Redo often, so that a kill falls among them.
     static const Command commands[] = {Command::newPuzzle, Command::startMaking, Command::stopMaking,
-                                       Command::check,     Command::hint,        Command::showSolution};
+                                       Command::check,     Command::hint,        Command::showSolution,
+                                       Command::undo,      Command::redo,        Command::undo,
+                                       Command::restart};
     const auto below = [&draw](std::size_t n) { return static_cast<int>(draw() % n); };
     QByteArray line = QByteArray::number(static_cast<qulonglong>(draw())) + ' ' + QByteArray::number(clock) + ' ';
     switch (below(8)) {
