@@ -119,7 +119,7 @@ void saveOneEvent(benchmark::State &state)
     for (auto _ : state) {
         play.handle(input::KeyOnBoard{n++ % 2 ? BoardKey::left : BoardKey::right}, true);
         const auto start = std::chrono::steady_clock::now();
-        if (keeper.keep(play))
+        if (keeper.keep(play) != Keeper::Kept::written)
             state.SkipWithError("the run could not be written");
         times.push_back(std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count());
     }
@@ -128,6 +128,35 @@ void saveOneEvent(benchmark::State &state)
     state.counters["worst_us"] = times.back();
 }
 BENCHMARK(saveOneEvent)->Unit(benchmark::kMicrosecond);
+
+// An undo, or a redo, with its save, on a run whose history is full: the
+// longest text the state file holds for one puzzle.
+void undoWithItsSave(benchmark::State &state)
+{
+    QTemporaryDir home;
+    Keeper keeper(home.path() + "/lumikado");
+    Play play(seededRandom(20261220));
+    play.handle(input::CommandChosen{Command::newPuzzle}, true);
+    for (std::size_t i = 0; i < History::kept; ++i) {
+        play.handle(input::Digit{static_cast<int>(1 + i % squaresPerSide)}, true);
+        play.handle(input::Digit{static_cast<int>(1 + i / squaresPerSide % squaresPerSide)}, true);
+        play.handle(input::KeyOnBoard{BoardKey::mark}, true);
+    }
+    std::vector<double> times;
+    std::size_t n = 0;
+    for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
+        play.handle(input::CommandChosen{n++ % 2 ? Command::redo : Command::undo}, true);
+        if (keeper.keep(play) != Keeper::Kept::written)
+            state.SkipWithError("the run could not be written");
+        times.push_back(std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count());
+    }
+    std::sort(times.begin(), times.end());
+    state.counters["median_us"] = times[times.size() / 2];
+    state.counters["worst_us"] = times.back();
+    state.counters["file_bytes"] = static_cast<double>(play.savedText().size());
+}
+BENCHMARK(undoWithItsSave)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -9,8 +9,11 @@ build=${1:-build}
 runs=10
 probe="$build/bench/time_to_map"
 # The state directories: one that stays empty (no event is played), and one
-# that keeps a run half solved, made by the program itself.
-fresh=$(mktemp -d) kept=$(mktemp -d)
+# that keeps a run half solved, made by the program itself, and one whose
+# run has a full history of moves.
+fresh=$(mktemp -d) kept=$(mktemp -d) history=$(mktemp -d)
+mkdir -p "$history/lumikado"
+"$build/bench/kept_history" "$history/lumikado/state"
 XDG_STATE_HOME=$kept QT_QPA_PLATFORM=offscreen "$build/window/lumikado" LK1-22G15-SA06M-H87H0-KGCH3-4545S-TGW &
 maker=$!
 for ((i = 0; i < 100; i++)); do
@@ -21,13 +24,14 @@ kill $maker
 wait $maker 2>/dev/null || true
 
 # name, LANGUAGE, state home, program; the ratios compare each with the last.
-names=("lumikado-ja" "lumikado-en" "lumikado-kept" "bare_window")
-languages=(ja en ja ja)
-homes=("$fresh" "$fresh" "$kept" "$fresh")
-programs=("$build/window/lumikado" "$build/window/lumikado" "$build/window/lumikado" "$build/bench/bare_window")
+names=("lumikado-ja" "lumikado-en" "lumikado-kept" "lumikado-history" "bare_window")
+languages=(ja en ja ja ja)
+homes=("$fresh" "$fresh" "$kept" "$history" "$fresh")
+programs=("$build/window/lumikado" "$build/window/lumikado" "$build/window/lumikado" "$build/window/lumikado"
+  "$build/bench/bare_window")
 
 read -r display server < <(bash "$(dirname "$0")/../tests/support/start_xvfb.sh" 1280x1024x24)
-trap 'kill $server; rm -rf "$fresh" "$kept"' EXIT
+trap 'kill $server; rm -rf "$fresh" "$kept" "$history"' EXIT
 export DISPLAY=":$display" QT_QPA_PLATFORM=xcb
 unset QT_SCALE_FACTOR
 

@@ -156,9 +156,9 @@
         <translation>How to Play — Lumikado</translation>
     </message>
     <message>
-        <source>ヒント，印，難易度，問題コード，拡大については「ヘルプ → 遊び方」（Ctrl+?）を見てください。</source>
+        <source>ヒント，印，元に戻す，難易度，問題コード，拡大については「ヘルプ → 遊び方」（Ctrl+?）を見てください。</source>
         <extracomment>Under the rules: what the newer parts of the game are and where they are told.</extracomment>
-        <translation>Hints, marks, difficulty, puzzle codes and zoom are in Help → Rules and Keys (Ctrl+?).</translation>
+        <translation>Hints, marks, undo, difficulty, puzzle codes and zoom are in Help → Rules and Keys (Ctrl+?).</translation>
     </message>
 </context>
 <context>

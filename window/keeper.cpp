@@ -79,16 +79,18 @@ StartNews Keeper::bringBack(Play &play, const QDateTime &now)
     return news;
 }
 
-bool Keeper::keep(const Play &play)
+Keeper::Kept Keeper::keep(const Play &play)
 {
     if (!m_saving)
-        return false;
+        return Kept::notHeld;
     const bool wrote = write(runFile, play.savedText(), m_runWritten) &&
                        write(statisticsFile, statisticsText(play.statistics()), m_statisticsWritten);
-    if (wrote || m_failed)
-        return false;
+    if (wrote)
+        return Kept::written;
+    if (m_failed)
+        return Kept::failedAgain;
     m_failed = true;
-    return true;
+    return Kept::failedFirst;
 }
 
 bool Keeper::write(const QString &name, const std::string &text, std::string &written)

@@ -29,9 +29,11 @@ public:
     // statistics only and keeps nothing.
     StartNews bringBack(Play &play, const QDateTime &now = QDateTime::currentDateTime());
 
-    // Writes what changed since the last write. True the first time in the
-    // run that a write fails: that is told once; later writes are tried again.
-    bool keep(const Play &play);
+    // What a keep did. The first failure of a run is told; later writes are
+    // tried again, and told no more.
+    enum class Kept { written, notHeld, failedFirst, failedAgain };
+    // Writes what changed since the last write.
+    Kept keep(const Play &play);
 
 private:
     // Reads one file: its text, or the news of why not with the file set aside.

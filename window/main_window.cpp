@@ -105,7 +105,7 @@ void MainWindow::tellHowItStarted(bool codeFollows)
 
 void MainWindow::keep(Presentation &p)
 {
-    if (!m_keeper || !m_keeper->keep(m_play))
+    if (!m_keeper || m_keeper->keep(m_play) != Keeper::Kept::failedFirst)
         return;
     p.sentence = alsoSaying(p.sentence, cannotSaveSentence());
     p.note = alsoSaying(p.note, cannotSaveSentence());

@@ -47,7 +47,7 @@ HelpTexts helpTexts()
         .heading = translate("Help", "ゲームの説明"),
         .paragraphs = {},
         //: Under the rules: what the newer parts of the game are and where they are told.
-        .moreHelp = translate("Help", "ヒント，印，難易度，問題コード，拡大については「ヘルプ → 遊び方」（Ctrl+?）を見てください。"),
+        .moreHelp = translate("Help", "ヒント，印，元に戻す，難易度，問題コード，拡大については「ヘルプ → 遊び方」（Ctrl+?）を見てください。"),
         .credit = translate("Help", "制作　ルミカド工房"),
         .back = translate("Help", "戻る"),
     };

@@ -86,8 +86,8 @@ private slots:
                          qPrintable(testing::linesEndingInsidePhrases(*help.paragraph(p)).join(" | ")));
         }
         QCOMPARE(help.moreHelp()->text().remove('\n'),
-                 inLanguage("ヒント，印，難易度，問題コード，拡大については「ヘルプ → 遊び方」（Ctrl+?）を見てください。",
-                            "Hints, marks, difficulty, puzzle codes and zoom are in Help → Rules and Keys (Ctrl+?)."));
+                 inLanguage("ヒント，印，元に戻す，難易度，問題コード，拡大については「ヘルプ → 遊び方」（Ctrl+?）を見てください。",
+                            "Hints, marks, undo, difficulty, puzzle codes and zoom are in Help → Rules and Keys (Ctrl+?)."));
         QVERIFY(help.moreHelp()->heightForWidth(help.moreHelp()->width()) <= help.moreHelp()->height());
 
         const QImage image = help.grab().toImage();

@@ -677,6 +677,32 @@ private slots:
         QCOMPARE(play.status(), QString(" 1問目(2) 1回正答 1回誤答"));
     }
 
+    // The table of commands says who carries out each: what the window does
+    // itself, or the presentation only words, leaves the run as it was, and
+    // each command of the rules does something or says why not.
+    void theTableSaysWhoDoesEachCommand()
+    {
+        for (const CommandRow &row : commands)
+            for (const Input &input : row.inputs) {
+                // Draws for two puzzles: a new puzzle while one is open draws a second.
+                Play play(testing::samplePuzzleDraws(2));
+                play.newPuzzle();
+                play.press({3, 5});
+                const State before = play.state();
+                const Cursor cursor = play.game.cursor();
+                const Outcome outcome = play.apply(input);
+                const bool said = outcome.placement || outcome.notice || outcome.newlySelected || outcome.verdict ||
+                                  outcome.mark || outcome.hint || outcome.retold || outcome.mistakesUndone ||
+                                  outcome.madeDiffers || outcome.box;
+                const QByteArray what = QByteArray::fromStdString(describe(input));
+                if (row.who != Doer::rules) {
+                    QVERIFY2(!said && play.state() == before && play.game.cursor() == cursor, what);
+                } else if (std::holds_alternative<input::CommandChosen>(input)) {
+                    QVERIFY2(said, what);
+                }
+            }
+    }
+
     // Every command and board key in every phase: what it does, or the
     // reason it names for doing nothing.
     void everyCommandInEveryPhase_data()
