@@ -398,9 +398,12 @@ bool readMoves(SavedFields &f, std::vector<Move> &moves, const Position &now, co
         m.position = beside;
         if (!readPosition(f, at, m.position, false) || !couldBe(m.position, puzzle))
             return false;
-        // A stop of making is undone into the making, which has its own
-        // history; that one holds no other.
-        if (m.kind == Move::Kind::stopMaking && !m.position.is(Phase::making))
+        // The moves of a puzzle made stay in the making; those of one solved
+        // are open to play or its solution shown, but for a stop of making,
+        // which is undone into the making with its own history.
+        const bool intoMaking = now.is(Phase::making) || m.kind == Move::Kind::stopMaking;
+        if (intoMaking ? !m.position.is(Phase::making)
+                       : !m.position.is(Phase::solving) && !m.position.is(Phase::solutionShown))
             return false;
         if (f.takeIfThere(at + "made").has_value()) {
             if (m.kind != Move::Kind::stopMaking || depth > 0)

@@ -242,8 +242,7 @@ Outcome Rules::undo()
     if (move.kind == Move::Kind::stopMaking && !move.made.empty()) {
         // Back to the puzzle being made, with its own history; the run it
         // stopped for is set aside again.
-        State aside = std::move(m_state);
-        m_state = aside;
+        State aside = m_state;
         m_state.beforeMaking = {std::move(aside)};
         m_state.position = std::move(move.position);
         m_state.history = std::move(move.made.front());

@@ -278,6 +278,14 @@ private slots:
         QVERIFY(redo != std::string::npos);
         broken.replace(redo, 14, "\nredo-count 3\n");
         QVERIFY(!readSavedRun(broken).run);
+        // A move of the puzzle set aside that would undo into another phase.
+        std::string solved = text;
+        const std::size_t move = solved.find("\nbefore-undo-1-move ");
+        QVERIFY(move != std::string::npos);
+        solved.insert(move + 1, "before-undo-1-phase solved\n");
+        QVERIFY(!readSavedRun(solved).run);
+        solved.replace(solved.find("phase solved"), 12, "phase solving");
+        QVERIFY(readSavedRun(solved).run);
     }
 
     // A file of the first version, which had three flags and no history.
