@@ -164,6 +164,9 @@ private slots:
                  inLanguage("まだ何も置いていません。最初のままです。", "Nothing placed or marked yet: this is the start."));
         s.play.handle(undo, false);
         QVERIFY(s.play.state().position == before);
+        // A new puzzle begins a history of its own.
+        s.play.handle(chosenCommand(Command::newPuzzle), false);
+        QCOMPARE(q(s.play.handle(undo, false).sentence), inLanguage("元に戻せる手はありません。", "Nothing to undo."));
     }
 
     // Undo Mistakes goes back to the last position that fits an answer.

@@ -71,6 +71,7 @@ struct Speech {
     QString makeStart, finished, right, fourWrong, score;
     QString back, firstParagraph, lastParagraph;
     QString hintLook;  // a hint's first rung
+    QString undone, redone;  // Ctrl+Z and Ctrl+Y after a person is placed
 };
 
 const Speech speeches[] = {
@@ -83,7 +84,8 @@ const Speech speeches[] = {
      "アルファベットや鏡をセットしましょう。", "[OK]をクリックして，誰かに解かせましょう。",
      "おめでとう！　正解です。", "残念です！ 4ヵ所間違っています。",
      "成績， 2問目(2) 2回正答 1回誤答。Ｃを選んでいます。答えは2通りです。難易度：判定なし。",
-     "戻る", "  水色の８×８ますの鏡の国です。", "　作成の仕方は", "ヒント：枠で囲んだところを見てください。"},
+     "戻る", "  水色の８×８ますの鏡の国です。", "　作成の仕方は", "ヒント：枠で囲んだところを見てください。",
+     "元に戻しました：%1を取り除きました（横%2，縦%3）。", "やり直しました：%1を置きました（横%2，縦%3）。"},
     {"en", "Lumikado", {"A", "B", "C", "D", "E"}, "Person A", "Column %1, row %2: ", "empty", "square", "lookout",
      "top lookout, column 1: nobody", "square. New puzzle. 8 mirrors.",
      "Top: ", {"Left", "Right", "Bottom", "Top"}, ". ", ": ", "; ", "nobody",
@@ -94,7 +96,8 @@ const Speech speeches[] = {
      "Place the five people and any number of mirrors,", "Your puzzle is ready. Click OK, then let somebody solve it.",
      "Congratulations! That's right.", "Sorry! 4 lookouts do not match.",
      "score: No. 2, try 2: 2 right, 1 wrong. C is selected. This puzzle has 2 solutions. Level: Unrated.",
-     "Close", "These 8 × 8 cyan squares", "To make a puzzle", "Hint: look at the framed lookouts and squares."},
+     "Close", "These 8 × 8 cyan squares", "To make a puzzle", "Hint: look at the framed lookouts and squares.",
+     "Undone: %1 taken off column %2, row %3.", "Redone: %1 placed at column %2, row %3."},
 };
 
 const Speech &speech()
@@ -282,6 +285,12 @@ private slots:
                      }),
                      qPrintable(announced));
         }
+        // The last placement taken back and made again, each heard.
+        const Cell last = (*at)[4];
+        press({"ctrl+z"});
+        QVERIFY(heard(Heard::notification, speech().undone.arg(persons[4]).arg(last.x).arg(last.y)));
+        press({"ctrl+y"});
+        QVERIFY(heard(Heard::notification, speech().redone.arg(persons[4]).arg(last.x).arg(last.y)));
         press({"F3"});
         QVERIFY(waitFor([](const Heard &h) {
             return h.kind == Heard::notification &&
@@ -295,7 +304,8 @@ private slots:
             return h.kind == Heard::focus &&
                    text(h.name) == squareName({(*at)[4].x, (*at)[4].y}) + persons[4];
         }));
-        QVERIFY2(m_keys <= 30, qPrintable(QString("%1 keys").arg(m_keys)));
+        // Two of them are the undo and the redo.
+        QVERIFY2(m_keys <= 32, qPrintable(QString("%1 keys").arg(m_keys)));
         qInfo("solved blind in %d keys", m_keys);
     }
 
