@@ -24,11 +24,11 @@ kill $maker
 wait $maker 2>/dev/null || true
 
 # name, LANGUAGE, state home, program; the ratios compare each with the last.
-names=("lumikado-ja" "lumikado-en" "lumikado-kept" "lumikado-history" "bare_window")
-languages=(ja en ja ja ja)
-homes=("$fresh" "$fresh" "$kept" "$history" "$fresh")
+names=("lumikado-ja" "lumikado-en" "lumikado-kept" "lumikado-history" "bare_text" "bare_window")
+languages=(ja en ja ja ja ja)
+homes=("$fresh" "$fresh" "$kept" "$history" "$fresh" "$fresh")
 programs=("$build/window/lumikado" "$build/window/lumikado" "$build/window/lumikado" "$build/window/lumikado"
-  "$build/bench/bare_window")
+  "$build/bench/bare_text_window" "$build/bench/bare_window")
 
 read -r display server < <(bash "$(dirname "$0")/../tests/support/start_xvfb.sh" 1280x1024x24)
 trap 'kill $server; rm -rf "$fresh" "$kept" "$history"' EXIT
@@ -57,6 +57,12 @@ for ((k = 0; k < b; k++)); do
   awk -v name="ratio ${names[$k]#lumikado-}" -v t1="${m[$k,1]}" -v t2="${m[$b,1]}" \
     -v r1="${m[$k,2]}" -v r2="${m[$b,2]}" -v a1="${m[$k,3]}" -v a2="${m[$b,3]}" \
     'BEGIN {printf "%-12s %12.2f %12.2f %12.2f\n", name, t1 / t2, r1 / r2, a1 / a2}'
+done
+# Against the window with one line of text, which starts the fonts as the
+# program must.
+for k in 0 1; do
+  awk -v name="text ${names[$k]#lumikado-}" -v t1="${m[$k,1]}" -v t2="${m[4,1]}" \
+    'BEGIN {printf "%-12s %12.2f\n", name, t1 / t2}'
 done
 # What resuming a kept run costs: against the fresh start in the same language.
 awk -v t1="${m[2,1]}" -v t2="${m[0,1]}" 'BEGIN {printf "%-12s %12.2f\n", "kept/fresh", t1 / t2}'
