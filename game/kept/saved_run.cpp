@@ -340,12 +340,16 @@ void writeMoves(std::string &out, const std::vector<Move> &moves, const Position
         const Move &m = moves[moves.size() - 1 - i];
         const std::string at = prefix + savedNumber(static_cast<std::int64_t>(i + 1)) + "-";
         std::string kind(moveWords[static_cast<std::size_t>(m.kind)]);
-        if (m.placement)
-            kind += " " + std::string(placementWords[static_cast<std::size_t>(m.placement->kind)]) + " " +
-                    savedSymbol(m.placement->symbol) + " " + savedCell(m.placement->square) + " " +
-                    savedCell(m.placement->from);
-        if (m.mark)
-            kind += " " + savedCell(m.mark->square) + " " + (m.mark->marked ? "on" : "off");
+        if (m.placement) {
+            addWord(kind, placementWords[static_cast<std::size_t>(m.placement->kind)]);
+            addWord(kind, savedSymbol(m.placement->symbol));
+            addWord(kind, savedCell(m.placement->square));
+            addWord(kind, savedCell(m.placement->from));
+        }
+        if (m.mark) {
+            addWord(kind, savedCell(m.mark->square));
+            addWord(kind, m.mark->marked ? "on" : "off");
+        }
         writeLine(out, at, "move", kind);
         writePosition(out, m.position, at, beside);
         if (!m.made.empty()) {
