@@ -92,6 +92,37 @@
         <source>成績</source>
         <translation>score</translation>
     </message>
+    <message>
+        <source>%1&#x3000;枠で囲んであります</source>
+        <extracomment>A cell&apos;s kind, when a hint or a check frames it for the player to look at.</extracomment>
+        <translation>%1, framed</translation>
+    </message>
+    <message>
+        <source>と</source>
+        <comment>last</comment>
+        <extracomment>Before the last item of a list.</extracomment>
+        <translation> and </translation>
+    </message>
+    <message>
+        <source>，</source>
+        <comment>list</comment>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>縦%2の横%1</source>
+        <extracomment>A square in a list: %1 its column, %2 its row.</extracomment>
+        <translation>column %1 of row %2</translation>
+    </message>
+    <message>
+        <source>縦%3の横%1～%2</source>
+        <extracomment>A run of squares in one row: columns %1 to %2 of row %3.</extracomment>
+        <translation>columns %1 to %2 of row %3</translation>
+    </message>
+    <message>
+        <source>横%1の縦%2～%3</source>
+        <extracomment>A run of squares in one column: rows %2 to %3 of column %1.</extracomment>
+        <translation>rows %2 to %3 of column %1</translation>
+    </message>
 </context>
 <context>
     <name>Command line</name>
@@ -242,17 +273,6 @@
         <translation>So %1 must be at %2.</translation>
     </message>
     <message>
-        <source>つまり，このます目には誰もいません。</source>
-        <translation>So nobody can be on this square.</translation>
-    </message>
-    <message numerus="yes">
-        <source>つまり，この%1つのます目には誰もいません。</source>
-        <translation>
-            <numerusform>So nobody can be on this square.</numerusform>
-            <numerusform>So nobody can be on these %n squares.</numerusform>
-        </translation>
-    </message>
-    <message>
         <source>つまり，%1は%2にはいません。</source>
         <translation>So %1 cannot be at %2.</translation>
     </message>
@@ -274,13 +294,59 @@
         <translation>Everyone is placed. Now choose Check Answer (%1).</translation>
     </message>
     <message>
-        <source>ヒント：枠で囲んだところを見てください。</source>
-        <translation>Hint: look at the framed lookouts and squares.</translation>
-    </message>
-    <message>
         <source>難易度：判定なし</source>
         <extracomment>Beside the status line: the puzzle has several answers, or the hints cannot reach its answer.</extracomment>
         <translation>Level: Unrated</translation>
+    </message>
+    <message numerus="yes">
+        <source>つまり，%1には誰もいません。</source>
+        <extracomment>The squares a step shows empty, named: &quot;columns 2 to 5 of row 4 and column 7 of row 1&quot;.</extracomment>
+        <translation>
+            <numerusform>So nobody can be on %1.</numerusform>
+            <numerusform>So nobody can be on %1.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>ヒント：%1と，ます目%2を見てください。</source>
+        <extracomment>%1 the lookouts to look at, %2 a square: &quot;column 3, row 5&quot;.</extracomment>
+        <translation>Hint: look at %1 and the square at %2.</translation>
+    </message>
+    <message numerus="yes">
+        <source>ヒント：枠で囲んだ%1か所ののぞき窓と，その視線が通るます目を見てください。</source>
+        <extracomment>More lookouts than a sentence can name: they are framed.</extracomment>
+        <translation>
+            <numerusform>Hint: look at the framed lookout and the squares its line crosses.</numerusform>
+            <numerusform>Hint: look at the %n framed lookouts and the squares their lines cross.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>ヒント：%1と，その視線が通るます目を見てください。</source>
+        <extracomment>%1 the lookouts to look at: &quot;the left lookout of row 4&quot;.</extracomment>
+        <translation>
+            <numerusform>Hint: look at %1 and the squares its line crosses.</numerusform>
+            <numerusform>Hint: look at %1, and the squares their lines cross.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>ヒント：%1のます目を見てください。</source>
+        <extracomment>No lookout: the squares to look at, named.</extracomment>
+        <translation>Hint: look at %1.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1の位置が，%2と合いません。</source>
+        <extracomment>%1 the people who do not fit, each with their square; %2 the lookout they break.</extracomment>
+        <translation>
+            <numerusform>%1 does not fit %2.</numerusform>
+            <numerusform>%1 do not fit %2.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1の位置が，のぞき窓と合いません。</source>
+        <extracomment>%1 the people who do not fit, each with their square.</extracomment>
+        <translation>
+            <numerusform>%1 does not fit the lookouts.</numerusform>
+            <numerusform>%1 do not fit the lookouts.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1353,20 +1419,6 @@ Languages: Japanese (the original), English (translated by Lumikado Workshop)</t
         <extracomment>A puzzle&apos;s level after its count of answers: &quot;Level: easy&quot;.</extracomment>
         <translation>%1.</translation>
     </message>
-    <message numerus="yes">
-        <source>印は%1か所です。</source>
-        <translation>
-            <numerusform>%n square is marked nobody here.</numerusform>
-            <numerusform>%n squares are marked nobody here.</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>この行と列の印は%1か所です。</source>
-        <translation>
-            <numerusform>%n mark on this row and column.</numerusform>
-            <numerusform>%n marks on this row and column.</numerusform>
-        </translation>
-    </message>
     <message>
         <source>作るのをやめて，前の問題に戻りました。</source>
         <extracomment>Making a puzzle was given up; the puzzle on the board before is back as it was.</extracomment>
@@ -1461,6 +1513,27 @@ Languages: Japanese (the original), English (translated by Lumikado Workshop)</t
     <message>
         <source>間違いはありません。置いた人も印も答えに合っています。</source>
         <translation>No mistakes: everyone placed and every mark fits an answer.</translation>
+    </message>
+    <message numerus="yes">
+        <source>印は%1か所：%2。</source>
+        <extracomment>%1 how many squares are marked &quot;nobody here&quot;, %2 which.</extracomment>
+        <translation>
+            <numerusform>%n square is marked nobody here: %2.</numerusform>
+            <numerusform>%n squares are marked nobody here: %2.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>枠で囲んだのぞき窓：%1。</source>
+        <extracomment>The lookouts framed on the board, after the reading of all of them.</extracomment>
+        <translation>Framed: %1.</translation>
+    </message>
+    <message numerus="yes">
+        <source>この行と列の印は%1か所：%2。</source>
+        <extracomment>%1 how many squares of the cursor&apos;s row and column are marked, %2 which.</extracomment>
+        <translation>
+            <numerusform>%n mark on this row and column: %2.</numerusform>
+            <numerusform>%n marks on this row and column: %2.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

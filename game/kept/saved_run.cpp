@@ -192,16 +192,18 @@ struct PositionField {
     std::string_view key;
     std::string (*write)(const Position &);
     bool (*read)(std::string_view, Position &);
+    int since = 1;  // the first version of the file that writes it
 };
 
-const std::array<PositionField, 8> positionFields = {{
+const std::array<PositionField, 10> positionFields = {{
     {"phase", [](const Position &p) { return std::string(phaseWords[static_cast<std::size_t>(p.phase)]); },
      [](std::string_view w, Position &p) {
          for (std::size_t i = 0; i < phaseWords.size(); ++i)
              if (phaseWords[i] == w)
                  return p.phase = static_cast<Phase>(i), true;
          return false;
-     }},
+     },
+     2},
     {"board", [](const Position &p) { return savedSquares(p.board); },
      [](std::string_view w, Position &p) {
          const std::optional<Grid> board = readSquares(w);
@@ -242,6 +244,18 @@ const std::array<PositionField, 8> positionFields = {{
          const std::optional<std::int64_t> n = readNumber(w, 0, 3);
          return n && (p.hintRung = static_cast<int>(*n), true);
      }},
+    {"framed-squares", [](const Position &p) { return savedSet(p.framedSquares); },
+     [](std::string_view w, Position &p) {
+         const std::optional<SquareSet> s = readSet(w);
+         return s && (p.framedSquares = *s, true);
+     },
+     2},
+    {"framed-lookouts", [](const Position &p) { return savedSet(p.framedLookouts); },
+     [](std::string_view w, Position &p) {
+         const std::optional<SquareSet> s = readSet(w);
+         return s && *s <= ~LookoutSet{0} && (p.framedLookouts = static_cast<LookoutSet>(*s), true);
+     },
+     2},
 }};
 
 void writeLine(std::string &out, const std::string &prefix, std::string_view key, const std::string &value)
@@ -265,12 +279,12 @@ void writePosition(std::string &out, const Position &p, const std::string &prefi
         writeStep(out, p.hintStep, prefix);
 }
 
-// Reads the fields of `p` under `prefix`: all of them (`whole`, but for the
-// phase where the file's version wrote none), or those there.
-bool readPosition(SavedFields &f, const std::string &prefix, Position &p, bool whole, bool phaseWritten = true)
+// Reads the fields of `p` under `prefix`: all that the file's version
+// writes (`whole`), or those there.
+bool readPosition(SavedFields &f, const std::string &prefix, Position &p, bool whole)
 {
     for (const PositionField &field : positionFields) {
-        if (field.key == "phase" && !phaseWritten)
+        if (field.since > f.version())
             continue;
         const std::optional<std::string_view> value =
             whole ? std::optional(f.take(prefix + std::string(field.key))) : f.takeIfThere(prefix + std::string(field.key));
@@ -549,7 +563,7 @@ std::optional<State> readState(SavedFields &f, const std::string &prefix)
                                    : Phase::solving;
         r.solutionSeen = shown;
         r.rightWhileMaking = making && solved;
-        if (!readPosition(f, prefix, p, true, false))
+        if (!readPosition(f, prefix, p, true))
             return std::nullopt;
     } else {
         if (!flag("solution-seen", r.solutionSeen) || !flag("right-while-making", r.rightWhileMaking) ||

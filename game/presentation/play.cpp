@@ -151,7 +151,6 @@ Presentation Play::presented(const Outcome &outcome, bool keyboardOnBoard, Told 
         p.sentence = hintSentence(*outcome.hint);
         p.note = p.sentence;
         p.noteWhere = told.where;
-        frame(p.screen, *outcome.hint);
     } else if (outcome.madeDiffers) {
         // After the box: how many answers the made puzzle has, and its
         // level; where two answers differ is framed.
@@ -160,8 +159,6 @@ Presentation Play::presented(const Outcome &outcome, bool keyboardOnBoard, Told 
                                           : told;
         p.note = p.sentence;
         p.noteWhere = Presentation::Where::menuBar;
-        for (const Cell &at : squaresOf(*outcome.madeDiffers))
-            p.screen.cells[static_cast<std::size_t>(cellIndex(at))].framed = true;
     } else if (outcome.notice) {
         p.sentence = noticeAnnouncement(*outcome.notice, p.screen,
                                         outcome.notice == Notice::codeCopied ? puzzleCode() : std::string());
@@ -178,26 +175,6 @@ Presentation Play::presented(const Outcome &outcome, bool keyboardOnBoard, Told 
                          : fill(translate("Presentation", "%1，%2"), {selected, p.sentence});
     }
     return p;
-}
-
-void Play::frame(Screen &screen, const HintTold &hint) const
-{
-    const auto framed = [&screen](Cell at) { screen.cells[static_cast<std::size_t>(cellIndex(at))].framed = true; };
-    if (hint.lookout)
-        framed(lookouts[static_cast<std::size_t>(*hint.lookout)].cell);
-    if (hint.square)
-        framed(*hint.square);
-    if (!hint.step)
-        return;
-    for (const int e : hint.step->lookouts)
-        framed(lookouts[static_cast<std::size_t>(e)].cell);
-    SquareSet looked = hint.step->looked;
-    if (hint.step->supposed)
-        looked |= squareBit(*hint.step->supposed);
-    if (hint.rung >= 3 && hint.step->placed)
-        looked = squareBit(*hint.step->placed);
-    for (const Cell &at : squaresOf(looked))
-        framed(at);
 }
 
 Presentation Play::startOnTheBoard(const Outcome &outcome, bool keyboardOnBoard) const

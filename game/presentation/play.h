@@ -68,8 +68,6 @@ private:
     // A puzzle came to the board, to solve or to make: the keyboard goes there.
     Presentation startOnTheBoard(const Outcome &outcome, bool keyboardOnBoard) const;
     Presentation reading(Reading reading, bool keyboardOnBoard) const;
-    // What a hint asks the player to look at, framed on the screen.
-    void frame(Screen &screen, const HintTold &hint) const;
 
     Rules m_rules;
     ActiveClock m_clock;

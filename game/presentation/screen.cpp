@@ -29,8 +29,10 @@ Screen screenOf(const State &state, const Cursor &cursor, const View &view)
                                      : state.puzzle.seen[lookoutNumber({x, y})];
             cell.glyph = shownSymbol(cell.held);
             cell.marked = isInterior(x, y) && (position.marks & squareBit({x, y}));
+            cell.framed = isInterior(x, y) ? (position.framedSquares & squareBit({x, y})) != 0
+                                           : (position.framedLookouts & lookoutBit(lookoutNumber({x, y}))) != 0;
             cell.name = cellName(cell.held, x, y, cell.marked);
-            cell.description = cellHint(x, y);
+            cell.description = cellHint(x, y, cell.framed);
         }
 
     for (int k = 0; k < sideRows; ++k) {

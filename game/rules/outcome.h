@@ -4,6 +4,7 @@
 #pragma once
 
 #include <optional>
+#include <vector>
 
 #include "engine/board.h"
 #include "game/rules/state.h"
@@ -71,6 +72,9 @@ struct HintTold {
     std::optional<int> lookout{};
     std::optional<Symbol> person{};
     std::optional<Cell> square{};
+    // wrongPlacement: the people placed who do not fit, Ａ first, and where.
+    std::vector<Symbol> misplaced{};
+    std::vector<Cell> misplacedAt{};
 };
 
 // The message boxes the rules ask for.

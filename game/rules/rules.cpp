@@ -133,9 +133,16 @@ void Rules::startSolving(Puzzle puzzle)
     selectPersonA();
 }
 
+void Rules::unframe()
+{
+    m_state.position.framedSquares = 0;
+    m_state.position.framedLookouts = 0;
+}
+
 void Rules::clearNotes()
 {
     Position &p = m_state.position;
+    unframe();
     p.marks = 0;
     p.told = Position::everywhere();
     p.hintStep.reset();
@@ -348,8 +355,13 @@ Outcome Rules::check()
         return noticing(making ? Notice::stillMaking : Notice::nobodyPlaced);
     const LookoutsSeen seen = lookoutsSeen(p.board);
     Verdict verdict{0};
+    unframe();
+    // The lookouts that do not match stay framed until the next move.
     for (int n = 0; n < lookoutCount; ++n)
-        verdict.differing += seen[n] != m_state.puzzle.seen[n];
+        if (seen[n] != m_state.puzzle.seen[n]) {
+            ++verdict.differing;
+            p.framedLookouts |= lookoutBit(n);
+        }
 
     r.statusForm = StatusForm::count;
     if (verdict.right()) {
@@ -471,6 +483,8 @@ Outcome Rules::pressAt(int index, Press press)
     Position &p = m_state.position;
     const Position before = p;
     const auto moved = [&](Placement placement) {
+        // What was framed was about the board before.
+        unframe();
         remember({.kind = Move::Kind::placement, .placement = placement, .position = before});
         return Outcome{.placement = placement};
     };
@@ -529,6 +543,7 @@ Outcome Rules::toggleMark(Cell square)
     const Position before = p;
     p.marks ^= squareBit(square);
     const MarkChange mark{square, (p.marks & squareBit(square)) != 0};
+    unframe();
     remember({.kind = Move::Kind::mark, .mark = mark, .position = before});
     return {.mark = mark};
 }
@@ -553,12 +568,17 @@ Outcome Rules::hint()
     Candidates known = deduction.start();
     for (int n = 0; n < personCount; ++n)
         known[n] &= placed[n];
-    if (!fits(known))
-        return {.hint = HintTold{.kind = HintTold::Kind::wrongPlacement, .lookout = lookoutAgainst(placed)}};
+    if (!fits(known)) {
+        HintTold told{.kind = HintTold::Kind::wrongPlacement, .lookout = lookoutAgainst(placed)};
+        told.misplaced = misplaced(placed, told.lookout, fits);
+        for (const Symbol person : told.misplaced)
+            told.misplacedAt.push_back(*p.placed[static_cast<std::size_t>(sideRowOf(person))]);
+        return framed({.hint = told});
+    }
     for (SquareSet &s : known)
         s &= ~p.marks;
     if (!fits(known))
-        return {.hint = HintTold{.kind = HintTold::Kind::wrongMark}};
+        return framed({.hint = HintTold{.kind = HintTold::Kind::wrongMark}});
     for (int n = 0; n < personCount; ++n)
         known[n] &= p.told[n];
     if (!fits(known)) {
@@ -570,10 +590,10 @@ Outcome Rules::hint()
     if (!step) {
         for (int n = 0; n < personCount; ++n)
             if (!p.placed[static_cast<std::size_t>(n)])
-                return {.hint = HintTold{.kind = HintTold::Kind::placeKnown,
-                                         .person = static_cast<Symbol>(symbol::personA + n),
-                                         .square = squaresOf(known[n]).front()}};
-        return {.hint = HintTold{.kind = HintTold::Kind::everybodyPlaced}};
+                return framed({.hint = HintTold{.kind = HintTold::Kind::placeKnown,
+                                                .person = static_cast<Symbol>(symbol::personA + n),
+                                                .square = squaresOf(known[n]).front()}});
+        return framed({.hint = HintTold{.kind = HintTold::Kind::everybodyPlaced}});
     }
     const Position before = p;
     if (p.hintStep == step && p.hintRung < 3) {
@@ -589,7 +609,73 @@ Outcome Rules::hint()
         if (p.marks != before.marks)
             remember({.kind = Move::Kind::hintMarks, .position = before});
     }
-    return {.hint = HintTold{.kind = HintTold::Kind::step, .step = step, .rung = p.hintRung}};
+    return framed({.hint = HintTold{.kind = HintTold::Kind::step, .step = step, .rung = p.hintRung}});
+}
+
+Outcome Rules::framed(Outcome outcome)
+{
+    Position &p = m_state.position;
+    unframe();
+    const HintTold &hint = *outcome.hint;
+    if (hint.lookout)
+        p.framedLookouts |= lookoutBit(*hint.lookout);
+    if (hint.square)
+        p.framedSquares |= squareBit(*hint.square);
+    for (const Symbol person : hint.misplaced)
+        if (const std::optional<Cell> &at = p.placed[static_cast<std::size_t>(sideRowOf(person))])
+            p.framedSquares |= squareBit(*at);
+    if (const std::optional<Deduction::Step> &step = hint.step) {
+        for (const int e : step->lookouts)
+            p.framedLookouts |= lookoutBit(e);
+        SquareSet looked = step->looked;
+        if (step->supposed)
+            looked |= squareBit(*step->supposed);
+        // What follows is shown where it stands.
+        if (hint.rung >= 3 && step->placed)
+            looked = squareBit(*step->placed);
+        p.framedSquares |= looked;
+    }
+    return outcome;
+}
+
+std::vector<Symbol> Rules::misplaced(const Candidates &placed, std::optional<int> lookout,
+                                     const std::function<bool(const Candidates &)> &fits) const
+{
+    const Position &p = m_state.position;
+    std::vector<Symbol> out;
+    const auto at = [&](int n) { return p.placed[static_cast<std::size_t>(n)]; };
+    if (lookout) {
+        // Those the lookout's line breaks on: everybody placed on its line up
+        // to the first it should see, and the one it sees placed off it.
+        const LineSquares line = lineSquares(withoutPersons(m_state.puzzle.squares), lookouts[*lookout]);
+        const Symbol shown = m_state.puzzle.seen[static_cast<std::size_t>(*lookout)];
+        for (const int square : line.squares) {
+            const Symbol held = p.board[squareAt(square)];
+            if (held == shown)
+                break;
+            if (isPerson(held) && std::find(out.begin(), out.end(), held) == out.end())
+                out.push_back(held);
+        }
+        if (isPerson(shown))
+            if (const std::optional<Cell> &where = at(shown - symbol::personA); where && !(line.all & squareBit(*where)))
+                out.push_back(shown);
+        std::sort(out.begin(), out.end());
+        if (!out.empty())
+            return out;
+    }
+    // Else each one without whom the others fit.
+    for (int n = 0; n < personCount; ++n) {
+        if (!at(n))
+            continue;
+        Candidates without = placed;
+        without[n] = Position::everywhere()[0];
+        Candidates known = Deduction(withoutPersons(m_state.puzzle.squares), m_state.puzzle.seen).start();
+        for (int k = 0; k < personCount; ++k)
+            known[k] &= without[k];
+        if (fits(known))
+            out.push_back(static_cast<Symbol>(symbol::personA + n));
+    }
+    return out;
 }
 
 std::optional<int> Rules::lookoutAgainst(const Candidates &placed) const
@@ -723,6 +809,7 @@ Outcome Rules::finishMaking()
                 differs |= squareBit(two[0][static_cast<std::size_t>(n)]) | squareBit(two[1][static_cast<std::size_t>(n)]);
     outcome.madeDiffers = differs;
     clearNotes();
+    p.framedSquares = differs;
     selectPersonA();
     p.phase = r.rightWhileMaking ? Phase::solved : Phase::solving;
     r.rightWhileMaking = false;

@@ -4,6 +4,9 @@
 // position is a move in the history, which Undo and Redo walk.
 #pragma once
 
+#include <functional>
+#include <vector>
+
 #include "engine/puzzle_code.h"
 #include "engine/random_source.h"
 #include "game/rules/cursor.h"
@@ -87,6 +90,13 @@ private:
     Outcome zoom(Command command);
 
     Outcome toggleMark(Cell square);
+    // What a hint asks the player to look at, framed until the next move.
+    Outcome framed(Outcome outcome);
+    void unframe();
+    // The people placed who do not fit: where `lookout` breaks, those its
+    // line breaks on; else each without whom the rest `fits`.
+    std::vector<Symbol> misplaced(const Candidates &placed, std::optional<int> lookout,
+                                  const std::function<bool(const Candidates &)> &fits) const;
     // Why the puzzle on the board is not open to play (`whileMaking` while
     // one is made), or none.
     std::optional<Notice> notOpen(Notice whileMaking) const;

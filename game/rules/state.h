@@ -25,6 +25,10 @@ constexpr int sideRowOf(Symbol s) { return s - 1; }
 constexpr Symbol symbolOfRow(int k) { return static_cast<Symbol>(k + 1); }
 inline constexpr int finishRow = sideRowOf(symbol::finish);
 
+// A set of lookouts, bit n for lookout n of `lookouts`.
+using LookoutSet = std::uint32_t;
+constexpr LookoutSet lookoutBit(int n) { return LookoutSet{1} << n; }
+
 // Where the run stands.
 enum class Phase {
     noPuzzle,       // before the first puzzle
@@ -61,6 +65,11 @@ struct Position {
     Candidates told = everywhere();
     std::optional<Deduction::Step> hintStep;
     int hintRung = 0;
+    // What the board frames for the player to look at, until the next move:
+    // a hint's lookouts and squares, the lookouts a wrong check found, where
+    // two answers of a made puzzle part.
+    SquareSet framedSquares = 0;
+    LookoutSet framedLookouts = 0;
 
     static constexpr Candidates everywhere()
     {

@@ -37,15 +37,65 @@ std::string cellName(Symbol held, int x, int y, bool marked)
     return fill(translate("Cells", "%1：%2"), {place, what});
 }
 
-std::string cellHint(int x, int y)
+std::string cellHint(int x, int y, bool framed)
 {
-    return isInterior(x, y) ? translate("Cells", "ます目") : translate("Cells", "のぞき窓　Lで視線");
+    const std::string kind = isInterior(x, y) ? translate("Cells", "ます目") : translate("Cells", "のぞき窓　Lで視線");
+    //: A cell's kind, when a hint or a check frames it for the player to look at.
+    return framed ? fill(translate("Cells", "%1　枠で囲んであります"), {kind}) : kind;
 }
 
 std::string squarePlace(int x, int y)
 {
     //: Follows a symbol: "Ａ（横3，縦5）".
     return fill(translate("Cells", "（横%1，縦%2）"), {plainText(x), plainText(y)});
+}
+
+std::string listed(const std::vector<std::string> &items)
+{
+    std::string out;
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        if (i > 0)
+            out += i + 1 == items.size()
+                       //: Before the last item of a list.
+                       ? translate("Cells", "と", "last")
+                       //: Between two items of a list.
+                       : translate("Cells", "，", "list");
+        out += items[i];
+    }
+    return out;
+}
+
+std::string squaresList(SquareSet squares)
+{
+    // From the top left, the longer run through each square left: along its
+    // row to the right, or down its column.
+    std::vector<std::string> items;
+    for (int y = squaresPerSide; y >= 1; --y)
+        for (int x = 1; x <= squaresPerSide; ++x) {
+            if (!(squares & squareBit({x, y})))
+                continue;
+            int right = x, down = y;
+            while (right < squaresPerSide && (squares & squareBit({right + 1, y})))
+                ++right;
+            while (down > 1 && (squares & squareBit({x, down - 1})))
+                --down;
+            if (right == x && down == y) {
+                //: A square in a list: %1 its column, %2 its row.
+                items.push_back(fill(translate("Cells", "縦%2の横%1"), {plainText(x), plainText(y)}));
+                squares &= ~squareBit({x, y});
+            } else if (right - x >= y - down) {
+                //: A run of squares in one row: columns %1 to %2 of row %3.
+                items.push_back(fill(translate("Cells", "縦%3の横%1～%2"), {plainText(x), plainText(right), plainText(y)}));
+                for (int i = x; i <= right; ++i)
+                    squares &= ~squareBit({i, y});
+            } else {
+                //: A run of squares in one column: rows %2 to %3 of column %1.
+                items.push_back(fill(translate("Cells", "横%1の縦%2～%3"), {plainText(x), plainText(down), plainText(y)}));
+                for (int j = down; j <= y; ++j)
+                    squares &= ~squareBit({x, j});
+            }
+        }
+    return listed(items);
 }
 
 std::string placementAnnouncement(const Placement &placement)

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "engine/board.h"
 #include "game/rules/outcome.h"
@@ -24,11 +25,17 @@ std::string rowLabelDescription(int k);
 // "横3，縦5：Ａ", "横1，縦8：空き", "上ののぞき窓（横1）：Ｅ", "…：なし".
 // A marked empty square says "誰もいない" instead of "空き".
 std::string cellName(Symbol held, int x, int y, bool marked = false);
-// What kind of cell it is, said after its name.
-std::string cellHint(int x, int y);
+// What kind of cell it is, said after its name, and whether it is framed.
+std::string cellHint(int x, int y, bool framed = false);
 
 // A square as the sentences below name it: "（横3，縦5）".
 std::string squarePlace(int x, int y);
+
+// Squares as a list, row by row from the top, each run of a row in one:
+// "縦4の横2～5と縦1の横7", "columns 2 to 5 of row 4 and column 7 of row 1".
+std::string squaresList(SquareSet squares);
+// Items as a list: "A，BとC", "A, B and C".
+std::string listed(const std::vector<std::string> &items);
 
 // A change on the squares, as one sentence: "Ｃを置きました（横1，縦2）",
 // "Ｃを動かしました（横4，縦4）", "／を取り除きました（横2，縦6）".

@@ -23,19 +23,6 @@ std::string sentence(std::string text)
     return text;
 }
 
-// "左ののぞき窓（縦3）", "the left lookout of row 3": inside a sentence.
-std::string lookoutPhrase(int number)
-{
-    const Cell at = lookouts[static_cast<std::size_t>(number)].cell;
-    const std::string row = plainText(at.y), column = plainText(at.x);
-    switch (static_cast<Side>(number / squaresPerSide)) {
-    case Side::left: return fill(translate("Hints", "左ののぞき窓（縦%1）"), {row});
-    case Side::right: return fill(translate("Hints", "右ののぞき窓（縦%1）"), {row});
-    case Side::bottom: return fill(translate("Hints", "下ののぞき窓（横%1）"), {column});
-    case Side::top: return fill(translate("Hints", "上ののぞき窓（横%1）"), {column});
-    }
-    return {};
-}
 
 // "（横3，縦5）", "column 3, row 5": inside a sentence.
 std::string squarePhrase(Cell at)
@@ -73,25 +60,82 @@ std::string conclusion(const Deduction::Step &step)
         return fill(translate("Hints", "%1を%2に置いてみましょう。"), {placed, squarePhrase(*step.placed)});
     if (step.placed)
         return fill(translate("Hints", "つまり，%1は%2にいます。"), {placed, squarePhrase(*step.placed)});
-    if (const int n = std::popcount(step.nobody); n == 1)
-        return translate("Hints", "つまり，このます目には誰もいません。");
-    else if (n > 1)
-        return fill(translate("Hints", "つまり，この%1つのます目には誰もいません。", nullptr, n), {plainText(n)});
+    if (const int n = std::popcount(step.nobody); n > 0)
+        //: The squares a step shows empty, named: "columns 2 to 5 of row 4 and column 7 of row 1".
+        return fill(translate("Hints", "つまり，%1には誰もいません。", nullptr, n), {squaresList(step.nobody)});
     if (step.rule == Rule::ifThen)
         return fill(translate("Hints", "つまり，%1は%2にはいません。"),
                     {person, squarePhrase(step.supposed.value_or(Cell{1, 1}))});
     return fill(translate("Hints", "つまり，%1は枠のます目のどれかにいます。"), {person});
 }
 
+// The first rung: what the frames hold, named for a listener.
+std::string whereToLook(const Deduction::Step &step)
+{
+    std::vector<std::string> names;
+    for (const int e : step.lookouts)
+        names.push_back(lookoutPhrase(e));
+    const int n = static_cast<int>(names.size());
+    // Two are named; more would make the sentence too long to follow.
+    if (step.supposed && n > 0 && n <= 2)
+        //: %1 the lookouts to look at, %2 a square: "column 3, row 5".
+        return fill(translate("Hints", "ヒント：%1と，ます目%2を見てください。"),
+                    {listed(names), squarePhrase(*step.supposed)});
+    if (n > 2)
+        //: More lookouts than a sentence can name: they are framed.
+        return fill(translate("Hints", "ヒント：枠で囲んだ%1か所ののぞき窓と，その視線が通るます目を見てください。", nullptr, n),
+                    {plainText(n)});
+    if (n > 0)
+        //: %1 the lookouts to look at: "the left lookout of row 4".
+        return fill(translate("Hints", "ヒント：%1と，その視線が通るます目を見てください。", nullptr, n), {listed(names)});
+    //: No lookout: the squares to look at, named.
+    return fill(translate("Hints", "ヒント：%1のます目を見てください。"), {squaresList(step.looked)});
+}
+
+// "Ｃ（横3，縦5）とＤ（横4，縦4）": the misplaced people where they stand.
+std::string peopleStanding(const HintTold &hint)
+{
+    std::vector<std::string> items;
+    for (std::size_t i = 0; i < hint.misplaced.size(); ++i) {
+        const Symbol person = hint.misplaced[i];
+        const Cell at = hint.misplacedAt.at(i);
+        items.push_back(spokenSymbol(person) + squarePlace(at.x, at.y));
+    }
+    return listed(items);
+}
+
 }  // namespace
+
+std::string lookoutPhrase(int number)
+{
+    const Cell at = lookouts[static_cast<std::size_t>(number)].cell;
+    const std::string row = plainText(at.y), column = plainText(at.x);
+    switch (static_cast<Side>(number / squaresPerSide)) {
+    case Side::left: return fill(translate("Hints", "左ののぞき窓（縦%1）"), {row});
+    case Side::right: return fill(translate("Hints", "右ののぞき窓（縦%1）"), {row});
+    case Side::bottom: return fill(translate("Hints", "下ののぞき窓（横%1）"), {column});
+    case Side::top: return fill(translate("Hints", "上ののぞき窓（横%1）"), {column});
+    }
+    return {};
+}
 
 std::string hintSentence(const HintTold &hint)
 {
     switch (hint.kind) {
-    case HintTold::Kind::wrongPlacement:
+    case HintTold::Kind::wrongPlacement: {
+        const int n = static_cast<int>(hint.misplaced.size());
+        if (n > 0 && hint.lookout)
+            //: %1 the people who do not fit, each with their square; %2 the lookout they break.
+            return sentence(fill(translate("Hints", "%1の位置が，%2と合いません。", nullptr, n),
+                                 {peopleStanding(hint), lookoutPhrase(*hint.lookout)}));
+        if (n > 0)
+            //: %1 the people who do not fit, each with their square.
+            return sentence(
+                fill(translate("Hints", "%1の位置が，のぞき窓と合いません。", nullptr, n), {peopleStanding(hint)}));
         if (hint.lookout)
             return fill(translate("Hints", "置いた人の位置が，%1と合いません。"), {lookoutPhrase(*hint.lookout)});
         return translate("Hints", "置いた人の位置が，のぞき窓と合いません。");
+    }
     case HintTold::Kind::wrongMark: return translate("Hints", "印をつけたます目のどこかに，人がいるはずです。");
     case HintTold::Kind::everybodyPlaced:
         //: Everyone stands; %1 is the key of Check Answer.
@@ -107,7 +151,7 @@ std::string hintSentence(const HintTold &hint)
     if (!hint.step)
         return {};
     switch (hint.rung) {
-    case 1: return translate("Hints", "ヒント：枠で囲んだところを見てください。");
+    case 1: return whereToLook(*hint.step);
     case 2: return ruleSentence(*hint.step);
     default: return conclusion(*hint.step);
     }

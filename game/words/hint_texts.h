@@ -14,6 +14,10 @@ namespace lumikado {
 std::string hintSentence(const HintTold &hint);
 
 // "（横3，縦5）に印をつけました" / "Marked column 3, row 5: nobody here".
+// A lookout by its number, inside a sentence: "左ののぞき窓（縦3）", "the
+// left lookout of row 3".
+std::string lookoutPhrase(int number);
+
 std::string markAnnouncement(const MarkChange &change);
 
 // What a marked empty square says after its place: "誰もいない".

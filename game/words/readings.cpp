@@ -1,11 +1,13 @@
 // SPDX-License-Identifier: MIT
 #include "game/words/readings.h"
 
+#include <bit>
 #include <vector>
 
 #include "engine/puzzle.h"
 #include "engine/trace.h"
 #include "game/words/accessible_texts.h"
+#include "game/words/hint_texts.h"
 #include "game/rules/commands.h"
 #include "game/words/number_text.h"
 #include "game/words/symbol_texts.h"
@@ -129,14 +131,15 @@ std::string answersAndLevel(const Screen &screen)
 
 namespace {
 
-// How many squares a player marked "nobody here", among those `counted`.
+// The squares a player marked "nobody here", among those `counted`.
 template <class Counted>
-int marksAmong(const Screen &screen, Counted counted)
+SquareSet marksAmong(const Screen &screen, Counted counted)
 {
-    int marks = 0;
+    SquareSet marks = 0;
     for (int x = 1; x <= squaresPerSide; ++x)
         for (int y = 1; y <= squaresPerSide; ++y)
-            marks += counted(x, y) && screen.cells[cellIndex(x, y)].marked;
+            if (counted(x, y) && screen.cells[cellIndex(x, y)].marked)
+                marks |= squareBit({x, y});
     return marks;
 }
 
@@ -145,8 +148,11 @@ int marksAmong(const Screen &screen, Counted counted)
 std::string placementsReading(const Screen &screen)
 {
     std::string said = personsStanding(screen) + fullStop();
-    if (const int marks = marksAmong(screen, [](int, int) { return true; }); marks > 0)
-        said = thenSaid(said, fill(translate("Readings", "印は%1か所です。", nullptr, marks), {plainText(marks)}));
+    if (const SquareSet marks = marksAmong(screen, [](int, int) { return true; }); marks) {
+        const int n = std::popcount(marks);
+        //: %1 how many squares are marked "nobody here", %2 which.
+        said = thenSaid(said, fill(translate("Readings", "印は%1か所：%2。", nullptr, n), {plainText(n), squaresList(marks)}));
+    }
     if (screen.making)
         said = thenSaid(said, mirrorsReading(screen));
     return thenSaid(said, selectedReading(screen));
@@ -158,9 +164,18 @@ std::string lookoutsReading(const Screen &screen)
     if (screen.making)
         return translate("Readings", "のぞき窓は，問題ができあがると表示されます。");
     // A sighted player reads the top first.
-    return fill(translate("Readings", "上：%1。下：%2。左：%3。右：%4。"),
-                {sideReading(screen, Side::top, columnItem()), sideReading(screen, Side::bottom, columnItem()),
-                 sideReading(screen, Side::left, rowItem()), sideReading(screen, Side::right, rowItem())});
+    std::string said = fill(translate("Readings", "上：%1。下：%2。左：%3。右：%4。"),
+                            {sideReading(screen, Side::top, columnItem()), sideReading(screen, Side::bottom, columnItem()),
+                             sideReading(screen, Side::left, rowItem()), sideReading(screen, Side::right, rowItem())});
+    // What a hint or a wrong check frames, named after them.
+    std::vector<std::string> framed;
+    for (int n = 0; n < lookoutCount; ++n)
+        if (screen.cells[static_cast<std::size_t>(cellIndex(lookouts[static_cast<std::size_t>(n)].cell))].framed)
+            framed.push_back(lookoutPhrase(n));
+    if (!framed.empty())
+        //: The lookouts framed on the board, after the reading of all of them.
+        said = thenSaid(said, fill(translate("Readings", "枠で囲んだのぞき窓：%1。"), {listed(framed)}));
+    return said;
 }
 
 std::string mirrorsReading(const Screen &screen)
@@ -197,10 +212,12 @@ std::string crossReading(const Screen &screen)
                              {plainText(x), lookoutSeen(screen, x, 0),
                               lineOfSquares(rowItem(), [&](int i) { return heldAt(screen, x, i); }),
                               lookoutSeen(screen, x, gridSize - 1)}));
-    const int marks = marksAmong(screen, [&](int i, int j) { return i == x || j == y; });
-    if (marks > 0)
-        said = thenSaid(said, fill(translate("Readings", "この行と列の印は%1か所です。", nullptr, marks),
-                                   {plainText(marks)}));
+    if (const SquareSet marks = marksAmong(screen, [&](int i, int j) { return i == x || j == y; }); marks) {
+        const int n = std::popcount(marks);
+        //: %1 how many squares of the cursor's row and column are marked, %2 which.
+        said = thenSaid(said, fill(translate("Readings", "この行と列の印は%1か所：%2。", nullptr, n),
+                                   {plainText(n), squaresList(marks)}));
+    }
     return said;
 }
 

@@ -5,6 +5,7 @@
 // puzzle.
 #include <QtTest>
 
+#include <algorithm>
 #include <bit>
 
 #include "game/presentation/play.h"
@@ -53,11 +54,20 @@ private slots:
         s.look();
         QVERIFY(s.cell(1, 8).marked);
         QCOMPARE(q(s.cell(1, 8).name), inLanguage("横1，縦8：誰もいない", "Column 1, row 8: nobody here"));
-        // F3 counts the marks, F6 those of the cursor's row and column.
+        // F3 says where the marks are, F6 those of the cursor's row and column.
         QVERIFY(q(s.play.handle(reading(Reading::placements), true).sentence)
-                    .contains(inLanguage("印は1か所です。", "1 square is marked nobody here.")));
+                    .contains(inLanguage("印は1か所：縦8の横1。", "1 square is marked nobody here: column 1 of row 8.")));
         QVERIFY(q(s.play.handle(reading(Reading::cross), true).sentence)
-                    .endsWith(inLanguage("この行と列の印は1か所です。", "1 mark on this row and column.")));
+                    .endsWith(inLanguage("この行と列の印は1か所：縦8の横1。", "1 mark on this row and column: column 1 of row 8.")));
+        // Runs of a column or a row are named together.
+        for (const Cell at : {Cell{1, 7}, Cell{1, 6}, Cell{3, 8}, Cell{4, 8}}) {
+            s.play.handle(input::Digit{at.x}, true);
+            s.play.handle(input::Digit{at.y}, true);
+            s.play.handle(key(BoardKey::mark), true);
+        }
+        QCOMPARE(q(s.play.handle(reading(Reading::placements), true).sentence).section(inLanguage("。", ". "), 1, 1),
+                 inLanguage("印は5か所：横1の縦6～8と縦8の横3～4",
+                            "5 squares are marked nobody here: rows 6 to 8 of column 1 and columns 3 to 4 of row 8"));
         // Ctrl+click takes it off again; a person may still be placed there.
         p = s.play.handle(press({1, 8}, Press::mark), false);
         QCOMPARE(q(p.sentence), inLanguage("（横1，縦8）の印を消しました。", "Removed the mark from column 1, row 8."));
@@ -95,7 +105,8 @@ private slots:
     {
         Sample s;
         const Presentation look = s.hint();
-        QCOMPARE(q(look.sentence), inLanguage("ヒント：枠で囲んだところを見てください。", "Hint: look at the framed lookouts and squares."));
+        QCOMPARE(q(look.sentence), inLanguage("ヒント：左ののぞき窓（縦3）と，その視線が通るます目を見てください。",
+                                              "Hint: look at the left lookout of row 3 and the squares its line crosses."));
         QCOMPARE(look.note, look.sentence);
         const std::optional<Deduction::Step> step = s.play.state().position.hintStep;
         QVERIFY(step);
@@ -108,18 +119,32 @@ private slots:
         QVERIFY(q(rule.sentence).endsWith(inLanguage("からは誰も見えません。", ".")));
         QCOMPARE(s.play.state().position.marks, SquareSet{0});
         const Presentation follows = s.hint();
-        const int n = std::popcount(step->nobody);
-        QCOMPARE(q(follows.sentence), inLanguage("つまり，この%1つのます目には誰もいません。",
-                                                 n == 1 ? "So nobody can be on this square."
-                                                        : "So nobody can be on these %1 squares.")
-                                          .arg(n));
+        QVERIFY(q(follows.sentence).startsWith(inLanguage("つまり，", "So nobody can be on ")));
+        QVERIFY(q(follows.sentence).endsWith(inLanguage("には誰もいません。", ".")));
         QCOMPARE(s.play.state().position.marks, step->nobody);
-        // The next press starts the next step, and the frames go with the next event.
-        s.hint();
+        // The next press starts the next step. Its frames stay while the
+        // cursor moves to them, each framed cell saying so, and go with the
+        // next move.
+        const Presentation next = s.hint();
         QVERIFY(s.play.state().position.hintStep != step);
         QCOMPARE(s.play.state().position.hintRung, 1);
-        for (const ShownCell &c : s.play.now().screen.cells)
-            QVERIFY(!c.framed);
+        s.play.handle(key(BoardKey::down), true);
+        const auto framedCells = [&] {
+            std::vector<int> framed;
+            for (int i = 0; i < cellCount; ++i)
+                if (s.play.now().screen.cells[std::size_t(i)].framed)
+                    framed.push_back(i);
+            return framed;
+        };
+        const std::vector<int> stillFramed = framedCells();
+        QVERIFY(!stillFramed.empty());
+        for (int i = 0; i < cellCount; ++i)
+            QCOMPARE(next.screen.cells[std::size_t(i)].framed,
+                     std::find(stillFramed.begin(), stillFramed.end(), i) != stillFramed.end());
+        const ShownCell first = s.play.now().screen.cells[std::size_t(stillFramed.front())];
+        QVERIFY(q(first.description).endsWith(inLanguage("枠で囲んであります", "framed")));
+        s.play.handle(chosen(Command::restart), true);
+        QVERIFY(framedCells().empty());
     }
 
     // The sample's first step, worked out by hand: from the left lookout of
@@ -133,7 +158,8 @@ private slots:
         QCOMPARE(q(rule.sentence), inLanguage("左ののぞき窓（縦3）からは誰も見えません。", "The left lookout of row 3 sees nobody."));
         QVERIFY(rule.screen.cells[std::size_t(cellIndex(0, 3))].framed);
         const Presentation follows = s.hint();
-        QCOMPARE(q(follows.sentence), inLanguage("つまり，この7つのます目には誰もいません。", "So nobody can be on these 7 squares."));
+        QCOMPARE(q(follows.sentence), inLanguage("つまり，横3の縦4～8と縦3の横1～2には誰もいません。",
+                                                 "So nobody can be on rows 4 to 8 of column 3 and columns 1 to 2 of row 3."));
         SquareSet line = 0;
         for (const Cell at : {Cell{1, 3}, Cell{2, 3}, Cell{3, 4}, Cell{3, 5}, Cell{3, 6}, Cell{3, 7}, Cell{3, 8}})
             line |= squareBit(at);
@@ -148,9 +174,11 @@ private slots:
         s.play.handle(selectButton(symbol::personC), false);
         s.play.handle(press({2, 4}), false);
         const Presentation p = s.hint();
-        QCOMPARE(q(p.sentence), inLanguage("置いた人の位置が，左ののぞき窓（縦4）と合いません。",
-                                           "Your people do not match the left lookout of row 4."));
+        QCOMPARE(q(p.sentence), inLanguage("Ｃ（横2，縦4）の位置が，左ののぞき窓（縦4）と合いません。",
+                                           "C at column 2, row 4 does not fit the left lookout of row 4."));
+        // Both the lookout and the person who does not fit are framed.
         QVERIFY(p.screen.cells[std::size_t(cellIndex(0, 4))].framed);
+        QVERIFY(p.screen.cells[std::size_t(cellIndex(2, 4))].framed);
         QVERIFY(!s.play.state().position.hintStep);
     }
 
@@ -219,7 +247,11 @@ private slots:
         const Cell wrong = squaresOf(first->nobody).front();
         s.play.handle(press(wrong), false);
         const Presentation p = s.hint();
-        QVERIFY2(q(p.sentence).startsWith(inLanguage("置いた人の位置が，", "Your people do not match ")), qPrintable(q(p.sentence)));
+        QVERIFY2(q(p.sentence).startsWith(inLanguage("Ａ（横%1，縦%2）の位置が，", "A at column %1, row %2 does not fit ")
+                                              .arg(wrong.x)
+                                              .arg(wrong.y)),
+                 qPrintable(q(p.sentence)));
+        QVERIFY(p.screen.cells[std::size_t(cellIndex(wrong))].framed);
         QVERIFY(!s.play.state().position.hintStep);
     }
 
@@ -284,6 +316,34 @@ private slots:
     }
 
     // F6 counts the marks of the cursor's row and of its column, not one alone.
+    // A wrong check frames the lookouts that do not match, until the next
+    // move, and F4 names them.
+    void aWrongCheckFramesItsLookouts()
+    {
+        Sample s;
+        s.play.handle(press({3, 4}), false);  // Ａ, where it is not
+        const Presentation checked = s.play.handle(chosen(Command::check), false);
+        QVERIFY(checked.box);
+        std::vector<Cell> framed;
+        for (const Lookout &l : lookouts)
+            if (s.play.now().screen.cells[std::size_t(cellIndex(l.cell))].framed)
+                framed.push_back(l.cell);
+        // Ａ on (3, 4) is seen from the left of row 4 and the bottom of
+        // column 3, where the puzzle's lookouts show others; and where Ａ
+        // should be seen, nobody is.
+        QVERIFY(framed.size() >= 2);
+        const QString heard = q(s.play.handle(reading(Reading::lookouts), true).sentence);
+        QVERIFY2(heard.contains(inLanguage("枠で囲んだのぞき窓：", "Framed: ")), qPrintable(heard));
+        QVERIFY(heard.contains(inLanguage("左ののぞき窓（縦4）", "the left lookout of row 4")) ||
+                heard.contains(inLanguage("下ののぞき窓（横3）", "the bottom lookout of column 3")));
+        // The cursor moves and they stay; a move takes them away.
+        s.play.handle(key(BoardKey::right), true);
+        QVERIFY(s.play.now().screen.cells[std::size_t(cellIndex(framed.front()))].framed);
+        s.play.handle(press({5, 6}), false);
+        for (const Cell &at : framed)
+            QVERIFY(!s.play.now().screen.cells[std::size_t(cellIndex(at))].framed);
+    }
+
     void theCrossCountsItsRowAndColumn()
     {
         Sample s;
@@ -295,7 +355,8 @@ private slots:
         s.play.handle(digit(8), true);
         QCOMPARE(s.play.now().screen.cursor.cell, cellIndex(1, 8));
         QVERIFY(q(s.play.handle(reading(Reading::cross), true).sentence)
-                    .endsWith(inLanguage("この行と列の印は2か所です。", "2 marks on this row and column.")));
+                    .endsWith(inLanguage("この行と列の印は2か所：縦8の横4と縦5の横1。",
+                                         "2 marks on this row and column: column 4 of row 8 and column 1 of row 5.")));
     }
 
     // A maker is told, after the box, how many answers the puzzle has, its
@@ -355,7 +416,9 @@ private slots:
             for (int asked = 0; !everybodyPlaced(); ++asked) {
                 QVERIFY2(asked < 300, "the hints went on and on");
                 const Presentation p = play.handle(chosen(Command::hint), true);
-                QVERIFY2(words(q(p.sentence)) <= 25, qPrintable(q(p.sentence)));
+                // Short, but for what follows, which names its squares.
+                const bool follows = q(p.sentence).startsWith(inLanguage("つまり，", "So "));
+                QVERIFY2(words(q(p.sentence)) <= (follows ? 45 : 25), qPrintable(q(p.sentence)));
                 QVERIFY(!p.sentence.empty());
                 const std::optional<Deduction::Step> &step = play.state().position.hintStep;
                 QVERIFY2(step, qPrintable(q(p.sentence)));

@@ -304,7 +304,8 @@ private slots:
             QVERIFY(at != std::string::npos);
             text.erase(at + 1, text.find('\n', at + 1) - at);
         };
-        for (const char *key : {"phase", "solution-seen", "right-while-making", "undo-count", "redo-count"})
+        for (const char *key : {"phase", "framed-squares", "framed-lookouts", "solution-seen", "right-while-making",
+                                "undo-count", "redo-count"})
             drop(key);
         while (text.find("\nundo-") != std::string::npos)
             drop(text.substr(text.find("\nundo-") + 1, text.find(' ', text.find("\nundo-")) - text.find("\nundo-") - 1));

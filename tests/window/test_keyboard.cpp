@@ -561,7 +561,11 @@ private slots:
         QVERIFY(!s.cell(1, 8)->marked());
 
         s.type({"Ctrl+H"});
-        QCOMPARE(s.window.note()->text(), inLanguage("ヒント：枠で囲んだところを見てください。", "Hint: look at the framed lookouts and squares."));
+        QCOMPARE(s.window.note()->text(), inLanguage("ヒント：左ののぞき窓（縦3）と，その視線が通るます目を見てください。",
+                                                     "Hint: look at the left lookout of row 3 and the squares its line crosses."));
+        // A framed cell says so to a screen reader.
+        QVERIFY(s.cell(0, 3)->framed());
+        QVERIFY(s.cell(0, 3)->accessibleDescription().endsWith(inLanguage("枠で囲んであります", "framed")));
         QCOMPARE(s.window.announcer()->accessibleName(), s.window.note()->text());
         int framed = 0;
         for (int i = 0; i < cellCount; ++i)
@@ -570,7 +574,7 @@ private slots:
         s.type({"Ctrl+H"});
         QVERIFY(s.window.note()->text().startsWith(inLanguage("", "The ")));
         s.type({"Ctrl+H"});
-        QVERIFY(s.window.note()->text().startsWith(inLanguage("つまり，この", "So nobody can be on ")));
+        QVERIFY(s.window.note()->text().startsWith(inLanguage("つまり，横3の縦4～8と", "So nobody can be on rows 4 to 8 of column 3")));
         int marked = 0;
         for (int i = 0; i < cellCount; ++i)
             marked += s.window.cell(i) && s.window.cell(i)->marked();

@@ -70,7 +70,7 @@ struct Speech {
     QString finish;
     QString makeStart, finished, right, fourWrong, score;
     QString back, firstParagraph, lastParagraph;
-    QString hintLook;  // a hint's first rung
+    QString hintLook, lookoutWord;  // how a hint's first rung starts, and the lookout it names
     QString undone, redone;  // Ctrl+Z and Ctrl+Y after a person is placed
 };
 
@@ -84,7 +84,7 @@ const Speech speeches[] = {
      "アルファベットや鏡をセットしましょう。", "[OK]をクリックして，誰かに解かせましょう。",
      "おめでとう！　正解です。", "残念です！ 4ヵ所間違っています。",
      "成績， 2問目(2) 2回正答 1回誤答。Ｃを選んでいます。答えは2通りです。難易度：判定なし。",
-     "戻る", "  水色の８×８ますの鏡の国です。", "　作成の仕方は", "ヒント：枠で囲んだところを見てください。",
+     "戻る", "  水色の８×８ますの鏡の国です。", "　作成の仕方は", "ヒント：", "のぞき窓",
      "元に戻しました：%1を取り除きました（横%2，縦%3）。", "やり直しました：%1を置きました（横%2，縦%3）。"},
     {"en", "Lumikado", {"A", "B", "C", "D", "E"}, "Person A", "Column %1, row %2: ", "empty", "square", "lookout",
      "top lookout, column 1: nobody", "square. New puzzle. 8 mirrors.",
@@ -96,7 +96,7 @@ const Speech speeches[] = {
      "Place the five people and any number of mirrors,", "Your puzzle is ready. Click OK, then let somebody solve it.",
      "Congratulations! That's right.", "Sorry! 4 lookouts do not match.",
      "score: No. 2, try 2: 2 right, 1 wrong. C is selected. This puzzle has 2 solutions. Level: Unrated.",
-     "Close", "These 8 × 8 cyan squares", "To make a puzzle", "Hint: look at the framed lookouts and squares.",
+     "Close", "These 8 × 8 cyan squares", "To make a puzzle", "Hint: look at the ", "lookout",
      "Undone: %1 taken off column %2, row %3.", "Redone: %1 placed at column %2, row %3."},
 };
 
@@ -259,7 +259,11 @@ private slots:
         QElapsedTimer sinceKey;
         sinceKey.start();
         press({"ctrl+h"});
-        QVERIFY(heard(Heard::notification, speech().hintLook));
+        // The first rung names the lookout to look at.
+        QVERIFY(waitFor([](const Heard &h) {
+            return h.kind == Heard::notification && text(h.name).startsWith(speech().hintLook) &&
+                   text(h.name).contains(speech().lookoutWord);
+        }));
         qInfo("a hint heard %lld ms after its key (xdotool included)", static_cast<long long>(sinceKey.elapsed()));
 
         const std::optional<std::array<Cell, 5>> at = deduce(mirrors, *seen);
