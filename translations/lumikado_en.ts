@@ -1535,6 +1535,11 @@ Languages: Japanese (the original), English (translated by Lumikado Workshop)</t
             <numerusform>%n marks on this row and column: %2.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>次の問題の難易度は「%1」です。</source>
+        <extracomment>A level chosen during a puzzle; %1 the level, as the menu names it.</extracomment>
+        <translation>Difficulty for the next puzzle: %1.</translation>
+    </message>
 </context>
 <context>
     <name>Statistics</name>

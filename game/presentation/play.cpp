@@ -78,10 +78,12 @@ Presentation Play::handle(const Input &input, bool keyboardOnBoard)
                 p.keyboardOnBoard = keyboardOnBoard;
                 return p;
             },
+            // A level chosen brings a puzzle where none is under way, or says
+            // that the next one is of it.
             [&](const LevelChosen &) {
-                Presentation p = now();
-                p.keyboardOnBoard = keyboardOnBoard;
-                return p;
+                return outcome.notice == Notice::levelNext
+                           ? presented(outcome, keyboardOnBoard, {Presentation::Where::menuBar})
+                           : startOnTheBoard(outcome, keyboardOnBoard);
             },
             // A code that cannot be opened changes nothing; the dialog said why.
             [&](const CodeTyped &) { return outcome.notice ? startOnTheBoard(outcome, true) : now(); },

@@ -50,6 +50,7 @@ enum class Notice {
     restarted,           // the puzzle's start is back
     atTheStart,          // Restart with nothing placed or marked
     allFits,             // "間違いの前まで戻す" where nothing needs taking back
+    levelNext,           // a level chosen during a puzzle: the next one is of it
 };
 
 // Undo or Redo: which move was taken back or made again.

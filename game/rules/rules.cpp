@@ -44,10 +44,7 @@ Outcome Rules::apply(const Input &input)
                 m_cursor.shown = true;
                 return Outcome{};
             },
-            [&](const LevelChosen &l) {
-                m_state.record.level = l.level;
-                return Outcome{};
-            },
+            [&](const LevelChosen &l) { return chooseLevel(l.level); },
             [&](const Hover &h) {
                 if (h.cell >= 0 && h.cell < cellCount)
                     m_cursor.hovered = h.cell;
@@ -93,6 +90,16 @@ Outcome Rules::command(Command command)
     case Command::closeWindow: return {};
     }
     return {};
+}
+
+Outcome Rules::chooseLevel(Level level)
+{
+    m_state.record.level = level;
+    // Where no puzzle is under way the chosen kind comes at once, as in the
+    // desktop's other puzzle games; else it comes next.
+    if (m_state.position.is(Phase::solving) || m_state.position.is(Phase::making))
+        return noticing(Notice::levelNext);
+    return onTheBoard(newPuzzle());
 }
 
 Outcome Rules::onTheBoard(Outcome outcome)

@@ -86,6 +86,9 @@ private:
     // third rung marks the squares the step shows to hold nobody. It never
     // places anybody.
     Outcome hint();
+    // The draw of the next computer puzzles, and a puzzle of it at once
+    // where none is under way.
+    Outcome chooseLevel(Level level);
     // The window a step larger or smaller, or back to its own size.
     Outcome zoom(Command command);
 

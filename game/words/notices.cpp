@@ -2,6 +2,7 @@
 #include "game/words/notices.h"
 
 #include "game/rules/commands.h"
+#include "game/words/hint_texts.h"
 #include "game/words/number_text.h"
 #include "game/words/readings.h"
 #include "game/words/symbol_texts.h"
@@ -78,6 +79,8 @@ std::string noticeAnnouncement(Notice notice, const Screen &screen, std::string_
                     {translate("Keys", undo.what), translate("Keys", undo.shownKeys)});
     }
     case Notice::atTheStart: return translate("Readings", "まだ何も置いていません。最初のままです。");
+    //: A level chosen during a puzzle; %1 the level, as the menu names it.
+    case Notice::levelNext: return fill(translate("Readings", "次の問題の難易度は「%1」です。"), {levelName(screen.levelChosen)});
     case Notice::allFits: return translate("Readings", "間違いはありません。置いた人も印も答えに合っています。");
     }
     return {};

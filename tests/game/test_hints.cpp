@@ -344,6 +344,17 @@ private slots:
             QVERIFY(!s.play.now().screen.cells[std::size_t(cellIndex(at))].framed);
     }
 
+    // A level chosen during a puzzle is said, on screen and aloud, and
+    // comes with the next one.
+    void aLevelChosenDuringAPuzzleComesNext()
+    {
+        Sample s;
+        const Presentation p = s.play.handle(input::LevelChosen{Level::hard}, false);
+        QCOMPARE(q(p.sentence), inLanguage("次の問題の難易度は「むずかしい」です。", "Difficulty for the next puzzle: Hard."));
+        QCOMPARE(p.note, p.sentence);
+        QCOMPARE(s.play.state().record.puzzles, Record::Counter(1));
+    }
+
     void theCrossCountsItsRowAndColumn()
     {
         Sample s;

@@ -742,6 +742,9 @@ private slots:
             {{{N::noPuzzleYet}, placed, {N::alreadySolved}, {N::puzzleOver}, placed}});
         row("right press", key(BoardKey::secondaryPress),
             {{{N::noPuzzleYet}, placed, {N::alreadySolved}, {N::puzzleOver}, {N::nothingToTakeAway}}});
+        // A level chosen brings a puzzle where none is under way.
+        row("choose a level", input::LevelChosen{Level::classic},
+            {{{N::newPuzzle}, {N::levelNext}, {N::newPuzzle}, {N::newPuzzle}, {N::levelNext}}});
         row("mark", key(BoardKey::mark),
             {{{N::noPuzzleYet}, {none, "mark"}, {N::alreadySolved}, {N::puzzleOver}, {N::marksWhenSolving}}});
     }
