@@ -302,6 +302,20 @@ std::optional<Deduction::Step> Deduction::freeChoiceStep(const Candidates &known
     return step;
 }
 
+std::vector<Deduction::Step> Deduction::explanation() const
+{
+    std::vector<Step> steps;
+    Candidates known = start();
+    while (std::optional<Step> step = next(known)) {
+        steps.push_back(*step);
+        // Several answers part here: which to take is the player's.
+        if (step->rule == Rule::freeChoice)
+            break;
+        known = step->after;
+    }
+    return steps;
+}
+
 std::optional<Rule> Deduction::grade() const
 {
     Candidates known = start();

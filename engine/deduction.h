@@ -64,6 +64,11 @@ public:
     // Squares nobody can stand on, by `known` (mirrors too).
     SquareSet nobodyAt(const Candidates &known) const;
 
+    // The steps from the start to the answer, each from what those before
+    // it showed; where several answers remain, up to the free choice where
+    // they part.
+    std::vector<Step> explanation() const;
+
     // The hardest rule that taking steps from the start needs to place
     // everybody, if the rules up to ifThen alone do it.
     std::optional<Rule> grade() const;

@@ -148,6 +148,27 @@
     </message>
 </context>
 <context>
+    <name>Explanation</name>
+    <message>
+        <source>ルミカドの解き方</source>
+        <extracomment>The window of the steps that solve the puzzle on the board.</extracomment>
+        <translation>How to Solve This Puzzle</translation>
+    </message>
+    <message>
+        <source>解き方</source>
+        <translation>Step by step</translation>
+    </message>
+    <message>
+        <source>閉じる</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>%1．%2</source>
+        <extracomment>A step in the list: its number, then the step.</extracomment>
+        <translation>%1. %2</translation>
+    </message>
+</context>
+<context>
     <name>Help</name>
     <message>
         <source>ルミカド</source>
@@ -347,6 +368,12 @@
             <numerusform>%1 does not fit the lookouts.</numerusform>
             <numerusform>%1 do not fit the lookouts.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>%1%2</source>
+        <comment>step</comment>
+        <extracomment>A step of the explanation: the rule, then what follows.</extracomment>
+        <translation>%1 %2</translation>
     </message>
 </context>
 <context>
@@ -1114,6 +1141,11 @@
         <extracomment>The menu of Undo and Redo.</extracomment>
         <translation>&amp;Edit</translation>
     </message>
+    <message>
+        <source>解き方を見る…</source>
+        <extracomment>Opens a window with every step from the puzzle&apos;s start to its answer.</extracomment>
+        <translation>&amp;Explain the Solution…</translation>
+    </message>
 </context>
 <context>
     <name>Messages</name>
@@ -1539,6 +1571,10 @@ Languages: Japanese (the original), English (translated by Lumikado Workshop)</t
         <source>次の問題の難易度は「%1」です。</source>
         <extracomment>A level chosen during a puzzle; %1 the level, as the menu names it.</extracomment>
         <translation>Difficulty for the next puzzle: %1.</translation>
+    </message>
+    <message>
+        <source>作っている問題には解き方はありません。</source>
+        <translation>A puzzle being made has no solution to explain yet.</translation>
     </message>
 </context>
 <context>

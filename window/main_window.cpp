@@ -8,6 +8,7 @@
 #include <QCloseEvent>
 #include <QLabel>
 #include <QLayout>
+#include <QListWidget>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
@@ -27,6 +28,7 @@
 #include "window/key_decoder.h"
 #include "companions/rules_and_keys_window.h"
 #include "companions/statistics_window.h"
+#include "companions/explanation_window.h"
 #include "toolkit/fonts.h"
 #include "toolkit/look.h"
 #include "toolkit/name_changes.h"
@@ -292,6 +294,7 @@ void MainWindow::doItself(Command command)
     case Command::undo:
     case Command::redo:
     case Command::undoMistakes:
+    case Command::explain:
     case Command::zoomIn:
     case Command::zoomOut:
     case Command::zoomNormal: return;
@@ -350,6 +353,32 @@ void MainWindow::present(const Presentation &p)
     m_announcer->announce(toolkit::qText(p.sentence));
     if (!p.note.empty())
         m_note->showIn(toolkit::qText(p.note), m_noteStrip);
+    if (!p.explanation.empty())
+        showExplanation(p.explanation);
+    else if (m_explanationWindow && m_explanationWindow->isVisible() && m_explained != explainedNow())
+        m_explanationWindow->hide();
+}
+
+std::pair<std::string, int> MainWindow::explainedNow() const
+{
+    return {m_play.puzzleCode(), m_play.state().record.puzzles};
+}
+
+void MainWindow::makeExplanation()
+{
+    m_explanationWindow = std::make_unique<ExplanationWindow>(
+        [this](int step) { perform(input::StepShown{step}, false); }, toolkit::zoomOf(*this));
+    closesLikeTheTableSays(*m_explanationWindow);
+    m_explanationWindow->onHidden([this] { activateWindow(); });
+}
+
+void MainWindow::showExplanation(const std::vector<std::string> &steps)
+{
+    if (!m_explanationWindow)
+        makeExplanation();
+    m_explained = explainedNow();
+    m_explanationWindow->show(explanationTexts(), steps);
+    showBeside(*m_explanationWindow, *m_explanationWindow->steps());
 }
 
 void MainWindow::buildMenus()
@@ -632,6 +661,14 @@ void MainWindow::companionsFollowTheZoom()
     };
     again(m_rulesAndKeysWindow, &MainWindow::makeRulesAndKeys);
     again(m_statisticsWindow, &MainWindow::makeStatistics);
+    // The explanation is made again with its steps, as the game words them.
+    if (m_explanationWindow) {
+        const bool shown = m_explanationWindow->isVisible();
+        m_explanationWindow->onHidden({});
+        m_explanationWindow.reset();
+        if (shown)
+            perform(input::CommandChosen{Command::explain}, false);
+    }
 }
 
 void MainWindow::closesLikeTheTableSays(toolkit::CompanionWindow &window)
@@ -700,6 +737,8 @@ void MainWindow::closeEvent(QCloseEvent *event)
         m_rulesAndKeysWindow->close();
     if (m_statisticsWindow)
         m_statisticsWindow->close();
+    if (m_explanationWindow)
+        m_explanationWindow->close();
     // The time played since the last event.
     Presentation last = m_play.now();
     keep(last);

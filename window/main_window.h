@@ -31,6 +31,7 @@ namespace lumikado {
 class HelpWindow;
 class RulesAndKeysWindow;
 class StatisticsWindow;
+class ExplanationWindow;
 
 class MainWindow final : public QMainWindow {
     Q_OBJECT
@@ -101,6 +102,7 @@ public:
     RulesAndKeysWindow *rulesAndKeysWindow() const { return m_rulesAndKeysWindow.get(); }
     // nullptr until "記録" is first chosen.
     StatisticsWindow *statisticsWindow() const { return m_statisticsWindow.get(); }
+    ExplanationWindow *explanationWindow() const { return m_explanationWindow.get(); }
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -129,6 +131,11 @@ private:
     void showStatistics();  // "記録"
     void makeRulesAndKeys();
     void makeStatistics();
+    // The steps of the puzzle on the board beside it; those of another
+    // puzzle go when it goes.
+    void showExplanation(const std::vector<std::string> &steps);
+    void makeExplanation();
+    std::pair<std::string, int> explainedNow() const;
     // The windows beside the main one, at its zoom.
     void companionsFollowTheZoom();
     // Writes what the event changed; the first failure is told with its news.
@@ -182,6 +189,9 @@ private:
     std::unique_ptr<HelpWindow> m_helpWindow;
     std::unique_ptr<RulesAndKeysWindow> m_rulesAndKeysWindow;
     std::unique_ptr<StatisticsWindow> m_statisticsWindow;
+    std::unique_ptr<ExplanationWindow> m_explanationWindow;
+    // The puzzle it explains: its code and its number in the run.
+    std::pair<std::string, int> m_explained;
 };
 
 }  // namespace lumikado

@@ -87,6 +87,12 @@ Presentation Play::handle(const Input &input, bool keyboardOnBoard)
             },
             // A code that cannot be opened changes nothing; the dialog said why.
             [&](const CodeTyped &) { return outcome.notice ? startOnTheBoard(outcome, true) : now(); },
+            // The step is said where it is chosen, as its window's list item.
+            [&](const StepShown &) {
+                Presentation p = presented(outcome, keyboardOnBoard, {});
+                p.stepShown = outcome.stepShown;
+                return p;
+            },
         },
         input);
 }
@@ -108,6 +114,12 @@ Presentation Play::command(Command command, const Outcome &outcome, bool keyboar
     case Command::zoomIn:
     case Command::zoomOut:
     case Command::zoomNormal: return presented(outcome, keyboardOnBoard, menuBar);
+    case Command::explain: {
+        Presentation p = presented(outcome, keyboardOnBoard, menuBar);
+        if (outcome.explained)
+            p.explanation = explanationSentences(m_rules.explanation());
+        return p;
+    }
     case Command::copyCode: {
         Presentation p = presented(outcome, keyboardOnBoard, menuBar);
         if (outcome.notice == Notice::codeCopied)

@@ -6,6 +6,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "game/presentation/message.h"
 #include "game/presentation/screen.h"
@@ -34,6 +35,10 @@ struct Presentation {
 
     // Put on the clipboard (and the selection), where not "".
     std::string clipboard{};
+    // The steps that solve the puzzle, to be shown in their window, where
+    // not empty; and the step the board shows, if one.
+    std::vector<std::string> explanation{};
+    std::optional<int> stepShown{};
 };
 
 }  // namespace lumikado

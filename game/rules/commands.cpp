@@ -181,6 +181,9 @@ const std::vector<CommandRow> commands = {
     {.inputs = {chosen(Command::undoMistakes)}, .who = Doer::rules, .menu = Menu::check, .place = 3,
      //: Undoes move after move until what is placed and marked fits an answer again.
      .menuText = LUMIKADO_TEXT("Menus", "間違いの前まで戻す")},
+    {.inputs = {chosen(Command::explain)}, .who = Doer::rules, .menu = Menu::check, .place = 4, .separated = true,
+     //: Opens a window with every step from the puzzle's start to its answer.
+     .menuText = LUMIKADO_TEXT("Menus", "解き方を見る…")},
     {.inputs = {chosen(Command::statistics)}, .who = Doer::window, .menu = Menu::game, .place = 10,
      //: Opens the window of the puzzles solved, the best times and the streaks.
      .menuText = LUMIKADO_TEXT("Menus", "記録")},

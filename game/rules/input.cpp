@@ -11,10 +11,10 @@ namespace lumikado {
 
 namespace {
 
-constexpr std::array<std::string_view, 22> commandNames = {
+constexpr std::array<std::string_view, 23> commandNames = {
     "newPuzzle", "startMaking", "stopMaking", "statistics", "copyCode", "openCode", "quit", "check", "hint",
-    "showSolution", "restart", "undo", "redo", "undoMistakes", "howToPlay", "rulesAndKeys", "about", "zoomIn",
-    "zoomOut", "zoomNormal", "openMenus", "closeWindow"};
+    "showSolution", "restart", "undo", "redo", "undoMistakes", "explain", "howToPlay", "rulesAndKeys", "about",
+    "zoomIn", "zoomOut", "zoomNormal", "openMenus", "closeWindow"};
 constexpr std::array<std::string_view, 7> readingNames = {
     "status", "placements", "lookouts", "mirrors", "cross", "lineOfSight", "keys"};
 constexpr std::array<std::string_view, 4> pressNames = {"primary", "secondary", "other", "mark"};
@@ -51,6 +51,7 @@ std::string describe(const Input &input)
             [](const input::Hover &h) { return "hover " + std::to_string(h.cell); },
             [](const input::LevelChosen &l) { return "level " + std::string(levelWord(l.level)); },
             [](const input::CodeTyped &c) { return "code " + shownSafely(c.typed); },
+            [](const input::StepShown &s) { return "step " + std::to_string(s.step); },
         },
         input);
 }

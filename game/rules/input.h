@@ -31,6 +31,7 @@ enum class Command {
     undo,          // the last move taken back
     redo,          // the move last undone made again
     undoMistakes,  // back to where what is placed fits an answer
+    explain,       // the steps from the puzzle's start to its answer, in a window of their own
     howToPlay,     // "説明": the help window
     rulesAndKeys,  // "遊び方": the rules in short and the table of keys
     about,         // "ルミカドについて"
@@ -105,6 +106,11 @@ struct LevelChosen {
     Level level;
     bool operator==(const LevelChosen &) const = default;
 };
+// A step of the explanation chosen in its window, from 0: the board shows it.
+struct StepShown {
+    int step;
+    bool operator==(const StepShown &) const = default;
+};
 // A puzzle code typed or pasted, and Open chosen.
 struct CodeTyped {
     std::string typed;
@@ -115,7 +121,7 @@ struct CodeTyped {
 
 using Input = std::variant<input::CommandChosen, input::SideButton, input::CellPress, input::KeyOnBoard,
                            input::Digit, input::ReadingAsked, input::KeyboardArrived, input::Hover,
-                           input::LevelChosen, input::CodeTyped>;
+                           input::LevelChosen, input::CodeTyped, input::StepShown>;
 
 // The symbol a key selects, if it is a symbol's key.
 constexpr std::optional<Symbol> symbolOf(BoardKey key)

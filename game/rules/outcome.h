@@ -51,6 +51,7 @@ enum class Notice {
     atTheStart,          // Restart with nothing placed or marked
     allFits,             // "間違いの前まで戻す" where nothing needs taking back
     levelNext,           // a level chosen during a puzzle: the next one is of it
+    nothingToExplain,    // "解き方を見る" while a puzzle is made
 };
 
 // Undo or Redo: which move was taken back or made again.
@@ -96,6 +97,9 @@ struct Outcome {
     std::optional<Retold> retold{};
     // "間違いの前まで戻す": how many moves it took back.
     std::optional<int> mistakesUndone{};
+    // "解き方を見る": the steps are to be shown; a step of them chosen.
+    bool explained = false;
+    std::optional<int> stepShown{};
     // A made puzzle finished: where two of its answers differ (none where
     // it has one), told after its box with its answers and level.
     std::optional<SquareSet> madeDiffers{};

@@ -56,6 +56,7 @@ Outcome Rules::apply(const Input &input)
                 const ReadCode read = readPuzzleCode(c.typed);
                 return read.face ? onTheBoard(openPuzzle(*read.face)) : Outcome{};
             },
+            [&](const StepShown &s) { return showStep(s.step); },
         },
         input);
 }
@@ -75,6 +76,7 @@ Outcome Rules::command(Command command)
     case Command::undo: return undo();
     case Command::redo: return redo();
     case Command::undoMistakes: return undoMistakes();
+    case Command::explain: return explain();
     case Command::zoomIn:
     case Command::zoomOut:
     case Command::zoomNormal: return zoom(command);
@@ -90,6 +92,39 @@ Outcome Rules::command(Command command)
     case Command::closeWindow: return {};
     }
     return {};
+}
+
+const std::vector<Deduction::Step> &Rules::explanation() const
+{
+    if (!m_explained || m_explained->first != m_state.puzzle)
+        m_explained.emplace(m_state.puzzle,
+                            Deduction(withoutPersons(m_state.puzzle.squares), m_state.puzzle.seen).explanation());
+    return m_explained->second;
+}
+
+Outcome Rules::explain()
+{
+    // A puzzle solved, or its solution shown, is explained all the same.
+    switch (m_state.position.phase) {
+    case Phase::noPuzzle: return noticing(Notice::noPuzzleYet);
+    case Phase::making: return noticing(Notice::nothingToExplain);
+    case Phase::solving:
+    case Phase::solved:
+    case Phase::solutionShown: break;
+    }
+    return {.explained = true};
+}
+
+Outcome Rules::showStep(int index)
+{
+    const std::vector<Deduction::Step> &steps = explanation();
+    if (m_state.position.is(Phase::noPuzzle) || m_state.position.is(Phase::making) || index < 0 ||
+        index >= static_cast<int>(steps.size()))
+        return {};
+    // The step on the board as the third rung of a hint shows it, without
+    // a move: what it reads, and what follows.
+    framed({.hint = HintTold{.kind = HintTold::Kind::step, .step = steps[static_cast<std::size_t>(index)], .rung = 2}});
+    return {.stepShown = index};
 }
 
 Outcome Rules::chooseLevel(Level level)

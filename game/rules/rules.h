@@ -5,6 +5,7 @@
 #pragma once
 
 #include <functional>
+#include <utility>
 #include <vector>
 
 #include "engine/puzzle_code.h"
@@ -36,6 +37,9 @@ public:
     void spend(std::int64_t ms);
     // A run as a save kept it.
     void restore(State state, Cursor cursor, View view);
+
+    // The steps that explain the puzzle on the board from its start.
+    const std::vector<Deduction::Step> &explanation() const;
 
     const State &state() const { return m_state; }
     const Cursor &cursor() const { return m_cursor; }
@@ -86,6 +90,9 @@ private:
     // third rung marks the squares the step shows to hold nobody. It never
     // places anybody.
     Outcome hint();
+    // "解き方を見る", and one of its steps shown on the board.
+    Outcome explain();
+    Outcome showStep(int index);
     // The draw of the next computer puzzles, and a puzzle of it at once
     // where none is under way.
     Outcome chooseLevel(Level level);
@@ -127,6 +134,8 @@ private:
     Cursor m_cursor;
     View m_view;
     int m_largestZoom = View::largestZoom;
+    // The explanation of the last puzzle asked, worked out once.
+    mutable std::optional<std::pair<Puzzle, std::vector<Deduction::Step>>> m_explained;
 };
 
 }  // namespace lumikado

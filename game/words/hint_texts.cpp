@@ -119,6 +119,27 @@ std::string lookoutPhrase(int number)
     return {};
 }
 
+ExplanationTexts explanationTexts()
+{
+    return {
+        //: The window of the steps that solve the puzzle on the board.
+        .windowTitle = translate("Explanation", "ルミカドの解き方"),
+        .heading = translate("Explanation", "解き方"),
+        .close = translate("Explanation", "閉じる"),
+        //: A step in the list: its number, then the step.
+        .numbered = translate("Explanation", "%1．%2"),
+    };
+}
+
+std::vector<std::string> explanationSentences(const std::vector<Deduction::Step> &steps)
+{
+    std::vector<std::string> out;
+    for (const Deduction::Step &step : steps)
+        //: A step of the explanation: the rule, then what follows.
+        out.push_back(fill(translate("Hints", "%1%2", "step"), {ruleSentence(step), conclusion(step)}));
+    return out;
+}
+
 std::string hintSentence(const HintTold &hint)
 {
     switch (hint.kind) {

@@ -4,6 +4,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/generator.h"
 #include "game/rules/outcome.h"
@@ -14,6 +15,20 @@ namespace lumikado {
 std::string hintSentence(const HintTold &hint);
 
 // "（横3，縦5）に印をつけました" / "Marked column 3, row 5: nobody here".
+// The explanation's window: its title, heading and button, and a step as
+// its list numbers it ("%1. %2").
+struct ExplanationTexts {
+    std::string windowTitle;
+    std::string heading;
+    std::string close;
+    std::string numbered;
+};
+ExplanationTexts explanationTexts();
+
+// The steps that solve a puzzle, each one sentence: the rule, then what
+// follows ("左ののぞき窓（縦3）からは誰も見えません。つまり，…").
+std::vector<std::string> explanationSentences(const std::vector<Deduction::Step> &steps);
+
 // A lookout by its number, inside a sentence: "左ののぞき窓（縦3）", "the
 // left lookout of row 3".
 std::string lookoutPhrase(int number);

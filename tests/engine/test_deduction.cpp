@@ -65,6 +65,36 @@ QString takeEveryStep(const Puzzle &puzzle, bool graded)
     return {};
 }
 
+// The explanation of a puzzle: every step true of each answer that fits
+// what the steps before showed, and the last either places everybody on an
+// answer or is the free choice where several answers part; "" or what is wrong.
+QString explainedRightly(const Puzzle &puzzle)
+{
+    const Grid squares = withoutPersons(puzzle.squares);
+    std::vector<PersonSquares> answers;
+    solve(squares, puzzle.seen, 5000, [&](const PersonSquares &a) { answers.push_back(a); });
+    const Deduction deduction(squares, puzzle.seen);
+    const std::vector<Deduction::Step> steps = deduction.explanation();
+    if (steps.empty())
+        return "no steps";
+    Candidates known = deduction.start();
+    for (std::size_t i = 0; i < steps.size(); ++i) {
+        const Deduction::Step &step = steps[i];
+        if (step.rule == Rule::freeChoice)
+            return i + 1 == steps.size() ? QString() : "steps after a free choice";
+        for (const PersonSquares &a : answers)
+            if (fits(a, known) && !fits(a, step.after))
+                return QString("step %1 concluded what an answer breaks").arg(i + 1);
+        known = step.after;
+    }
+    if (!everybodyPlaced(known))
+        return "the explanation ended before everybody stood";
+    for (const PersonSquares &a : answers)
+        if (fits(a, known))
+            return {};
+    return "the explanation ended on no answer";
+}
+
 // The computer puzzle the window tests solve (support/scripted_random.h).
 Puzzle samplePuzzle()
 {
@@ -72,6 +102,8 @@ Puzzle samplePuzzle()
     RandomSource random = draws.source();
     return makePuzzle(random);
 }
+
+Deduction deduction(const Puzzle &puzzle) { return {withoutPersons(puzzle.squares), puzzle.seen}; }
 
 }  // namespace
 
@@ -85,8 +117,11 @@ private slots:
     {
         for (std::uint64_t seed = 1; seed <= 1000; ++seed) {
             RandomSource random = seededRandom(seed);
-            const QString broken = takeEveryStep(makePuzzle(random), false);
+            const Puzzle puzzle = makePuzzle(random);
+            const QString broken = takeEveryStep(puzzle, false);
             QVERIFY2(broken.isEmpty(), qPrintable(QString("seed %1: %2").arg(seed).arg(broken)));
+            const QString explained = explainedRightly(puzzle);
+            QVERIFY2(explained.isEmpty(), qPrintable(QString("seed %1: %2").arg(seed).arg(explained)));
         }
     }
 
@@ -116,6 +151,10 @@ private slots:
                                                     .arg(drawn ? int(*drawn) : -1)));
             const QString broken = takeEveryStep(puzzle, true);
             QVERIFY2(broken.isEmpty(), qPrintable(QString("seed %1: %2").arg(seed).arg(broken)));
+            // A graded puzzle's explanation ends on its one answer.
+            const QString explained = explainedRightly(puzzle);
+            QVERIFY2(explained.isEmpty(), qPrintable(QString("seed %1: %2").arg(seed).arg(explained)));
+            QVERIFY(deduction(puzzle).explanation().back().rule != Rule::freeChoice);
         }
     }
 

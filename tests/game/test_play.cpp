@@ -693,7 +693,7 @@ private slots:
                 const Outcome outcome = play.apply(input);
                 const bool said = outcome.placement || outcome.notice || outcome.newlySelected || outcome.verdict ||
                                   outcome.mark || outcome.hint || outcome.retold || outcome.mistakesUndone ||
-                                  outcome.madeDiffers || outcome.box;
+                                  outcome.madeDiffers || outcome.box || outcome.explained || outcome.stepShown;
                 const QByteArray what = QByteArray::fromStdString(describe(input));
                 if (row.who != Doer::rules) {
                     QVERIFY2(!said && play.state() == before && play.game.cursor() == cursor, what);

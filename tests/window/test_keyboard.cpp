@@ -11,6 +11,9 @@
 #include <QMessageBox>
 #include <QPushButton>
 
+#include <QListWidget>
+
+#include "companions/explanation_window.h"
 #include "companions/help_window.h"
 #include "companions/rules_and_keys_window.h"
 #include "support/board_fixture.h"
@@ -588,6 +591,44 @@ private slots:
         QCOMPARE(s.window.sightLine()->points().constFirst(), s.cell(0, 8)->geometry().center());
         s.type({"Right"});
         QVERIFY(!s.window.sightLine()->isVisible());
+    }
+
+    // Check → Explain the Solution: the steps in a window beside the board,
+    // the arrows walking them, each shown on the board; Esc closes it.
+    void theExplanationWalksTheSteps()
+    {
+        OpenWindow s(OpenWindow::solving, testing::samplePuzzleDraws(2));
+        QVERIFY(s.ok);
+        s.window.action(Command::explain)->trigger();
+        ExplanationWindow *w = s.window.explanationWindow();
+        QVERIFY(w && w->isVisible());
+        QVERIFY(QTest::qWaitForWindowActive(w));
+        QListWidget *list = w->steps();
+        QVERIFY(list->count() > 3);
+        // The sample's first step, as worked out by hand in the hints' tests.
+        QCOMPARE(list->item(0)->text(),
+                 inLanguage("1．左ののぞき窓（縦3）からは誰も見えません。つまり，横3の縦4～8と縦3の横1～2には誰もいません。",
+                            "1. The left lookout of row 3 sees nobody. So nobody can be on rows 4 to 8 of column 3 and "
+                            "columns 1 to 2 of row 3."));
+        // The keyboard comes to the first step, which the board shows.
+        QCOMPARE(QApplication::focusWidget(), list);
+        QCOMPARE(list->currentRow(), 0);
+        QVERIFY(s.cell(0, 3)->framed());
+        QVERIFY(s.cell(3, 8)->framed());
+        s.type({"Down"});
+        QCOMPARE(list->currentRow(), 1);
+        QVERIFY(!s.cell(0, 3)->framed());
+        // Showing a step is no move: Undo has nothing to take back.
+        QVERIFY(s.window.state().history.undo.empty());
+        s.type({"Up"});
+        QVERIFY(s.cell(0, 3)->framed());
+        s.type({"Escape"});
+        QVERIFY(!w->isVisible());
+        // Another puzzle takes the explanation of this one away.
+        s.window.action(Command::explain)->trigger();
+        QVERIFY(w->isVisible());
+        s.window.newPuzzleAction()->trigger();
+        QVERIFY(!w->isVisible());
     }
 };
 

@@ -99,9 +99,9 @@ private slots:
                            .split('|'));
         QStringList check;
         for (QAction *a : s.window.menuBar()->actions()[2]->menu()->actions())
-            check << a->text();
-        QCOMPARE(check, inLanguage("答え合わせ|ヒント|答えを見る|間違いの前まで戻す",
-                                   "Check &Answer|&Hint|&Show Solution|Undo &Mistakes")
+            check << (a->isSeparator() ? "-" : a->text());
+        QCOMPARE(check, inLanguage("答え合わせ|ヒント|答えを見る|間違いの前まで戻す|-|解き方を見る…",
+                                   "Check &Answer|&Hint|&Show Solution|Undo &Mistakes|-|&Explain the Solution…")
                             .split('|'));
         QCOMPARE(s.window.checkAction()->text(), inLanguage("答え合わせ", "Check &Answer"));
         QCOMPARE(s.window.helpAction()->text(), inLanguage("説明", "&How to Play"));
