@@ -375,6 +375,59 @@
         <extracomment>A step of the explanation: the rule, then what follows.</extracomment>
         <translation>%1 %2</translation>
     </message>
+    <message numerus="yes">
+        <source>どれでも正解%1回</source>
+        <extracomment>How many steps of each rule a puzzle&apos;s solution takes, hardest first.</extracomment>
+        <translation>
+            <numerusform>%n free choice</numerusform>
+            <numerusform>%n free choices</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>もし～なら%1回</source>
+        <translation>
+            <numerusform>%n supposition</numerusform>
+            <numerusform>%n suppositions</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>見えない人%1回</source>
+        <translation>
+            <numerusform>%n unseen person</numerusform>
+            <numerusform>%n unseen people</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>最初に見える人%1回</source>
+        <translation>
+            <numerusform>%n first on the line</numerusform>
+            <numerusform>%n first on the line</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>視線の交わり%1回</source>
+        <translation>
+            <numerusform>%n crossing</numerusform>
+            <numerusform>%n crossings</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>誰も見えない視線%1回</source>
+        <translation>
+            <numerusform>%n line that sees nobody</numerusform>
+            <numerusform>%n lines that see nobody</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>解き方の内訳：%1。</source>
+        <extracomment>What the steps that solve the puzzle are made of, by rule.</extracomment>
+        <translation>Solving it takes %1.</translation>
+    </message>
+    <message>
+        <source>答えは複数</source>
+        <extracomment>Beside the status line, in place of a level: the puzzle has more than one answer.</extracomment>
+        <translation>Several solutions</translation>
+    </message>
 </context>
 <context>
     <name>History</name>
@@ -1232,6 +1285,11 @@ Languages: Japanese (the original), English (translated by Lumikado Workshop)</t
     <message>
         <source>%1枠のます目で答えが分かれます。</source>
         <translation>%1 The solutions differ on the framed squares.</translation>
+    </message>
+    <message>
+        <source>%1%2</source>
+        <comment>and then</comment>
+        <translation>%1 %2</translation>
     </message>
 </context>
 <context>

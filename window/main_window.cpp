@@ -158,6 +158,8 @@ void MainWindow::buildControls()
     toolkit::NameChanges &changes = toolkit::NameChanges::instance();
     changes.holdWithTheRest(*m_statusLine);
     changes.holdWithTheRest(*m_levelLabel);
+    // Its tooltip says what solving the puzzle takes, worked out when asked.
+    m_levelLabel->installEventFilter(this);
     for (int k = 0; k < sideRows; ++k)
         for (QWidget *w : std::initializer_list<QWidget *>{m_symbolButtons[k], m_placedColumns[k], m_placedRows[k]})
             changes.holdWithTheRest(*w);
@@ -255,6 +257,8 @@ void MainWindow::buildBoard()
 
 bool MainWindow::eventFilter(QObject *watched, QEvent *event)
 {
+    if (watched == m_levelLabel && event->type() == QEvent::ToolTip)
+        m_levelLabel->setToolTip(qText(m_play.makeup()));
     // The board's keys, typed with the keyboard on a side button, act on the
     // board, and the keyboard goes there; Space and Enter press the button.
     if (event->type() == QEvent::KeyPress && watched->isWidgetType() &&

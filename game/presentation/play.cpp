@@ -36,6 +36,13 @@ Presentation Play::telling(std::string sentence) const
 
 Presentation Play::now() const { return {.screen = screenOf(state(), m_rules.cursor(), m_rules.view())}; }
 
+std::string Play::makeup() const
+{
+    if (state().position.is(Phase::noPuzzle) || state().position.is(Phase::making))
+        return {};
+    return makeupSentence(m_rules.explanation());
+}
+
 std::string Play::puzzleCode() const
 {
     const State &s = state();
@@ -219,7 +226,12 @@ Presentation Play::reading(Reading reading, bool keyboardOnBoard) const
 {
     Presentation p{.screen = screenOf(state(), m_rules.cursor(), m_rules.view()), .keyboardOnBoard = keyboardOnBoard};
     switch (reading) {
-    case Reading::status: p.sentence = statusReading(p.screen); break;
+    case Reading::status:
+        p.sentence = statusReading(p.screen);
+        // And what solving it takes, for a puzzle to solve.
+        if (const std::string takes = makeup(); !takes.empty())
+            p.sentence = fill(translate("Presentation", "%1%2", "and then"), {p.sentence, takes});
+        break;
     case Reading::placements: p.sentence = placementsReading(p.screen); break;
     case Reading::lookouts: p.sentence = lookoutsReading(p.screen); break;
     case Reading::mirrors: p.sentence = mirrorsReading(p.screen); break;

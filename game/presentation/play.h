@@ -41,6 +41,9 @@ public:
 
     // Why `typed` cannot be opened, or how many answers its puzzle has.
     CodeVerdict readCode(std::string_view typed) const;
+    // What solving the puzzle on the board takes, rule by rule, or "" where
+    // there is none to solve.
+    std::string makeup() const;
     // The code of the puzzle to solve, "" before the first one and while one is made.
     std::string puzzleCode() const;
 

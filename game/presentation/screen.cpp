@@ -57,7 +57,8 @@ Screen screenOf(const State &state, const Cursor &cursor, const View &view)
                           record.wrongAnswers);
     if (!position.is(Phase::noPuzzle) && !making) {
         s.answers = answersSentence(state.answers);
-        s.level = levelShown(state.puzzleLevel);
+        s.severalAnswers = state.answers.count > 1 || state.answers.moreThanLimit;
+        s.level = levelShown(state.puzzleLevel, s.severalAnswers);
     }
     s.levelChosen = record.level;
     s.zoom = view.zoom;

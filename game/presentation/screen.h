@@ -46,6 +46,7 @@ struct Screen {
     // and while one is made).
     std::string answers;
     std::string level;                                   // the puzzle's, beside the status line
+    bool severalAnswers = false;                         // and it has more than one answer
     Level levelChosen = Level::classic;                  // the draw of the next computer puzzles
     int zoom = 100;                                      // the whole window's size, in per cent
     std::string statusDescription;                       // "成績"

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "game/words/hint_texts.h"
 
+#include <array>
 #include <bit>
 
 #include "engine/trace.h"
@@ -131,6 +132,32 @@ ExplanationTexts explanationTexts()
     };
 }
 
+std::string makeupSentence(const std::vector<Deduction::Step> &steps)
+{
+    std::array<int, ruleCount> uses{};
+    for (const Deduction::Step &step : steps)
+        ++uses[static_cast<std::size_t>(step.rule)];
+    std::vector<std::string> items;
+    for (int r = ruleCount - 1; r >= 0; --r) {
+        const int n = uses[static_cast<std::size_t>(r)];
+        if (n == 0)
+            continue;
+        std::string uses;
+        switch (static_cast<Rule>(r)) {
+        //: How many steps of each rule a puzzle's solution takes, hardest first.
+        case Rule::freeChoice: uses = translate("Hints", "どれでも正解%1回", nullptr, n); break;
+        case Rule::ifThen: uses = translate("Hints", "もし～なら%1回", nullptr, n); break;
+        case Rule::unseenPerson: uses = translate("Hints", "見えない人%1回", nullptr, n); break;
+        case Rule::firstOnLine: uses = translate("Hints", "最初に見える人%1回", nullptr, n); break;
+        case Rule::crossing: uses = translate("Hints", "視線の交わり%1回", nullptr, n); break;
+        case Rule::nobodySeen: uses = translate("Hints", "誰も見えない視線%1回", nullptr, n); break;
+        }
+        items.push_back(fill(uses, {plainText(n)}));
+    }
+    //: What the steps that solve the puzzle are made of, by rule.
+    return fill(translate("Hints", "解き方の内訳：%1。"), {listed(items)});
+}
+
 std::vector<std::string> explanationSentences(const std::vector<Deduction::Step> &steps)
 {
     std::vector<std::string> out;
@@ -187,8 +214,11 @@ std::string markAnnouncement(const MarkChange &change)
 
 std::string markedSquare() { return translate("Hints", "誰もいない"); }
 
-std::string levelShown(const std::optional<Level> &level)
+std::string levelShown(const std::optional<Level> &level, bool severalAnswers)
 {
+    if (!level && severalAnswers)
+        //: Beside the status line, in place of a level: the puzzle has more than one answer.
+        return translate("Hints", "答えは複数");
     if (!level)
         //: Beside the status line: the puzzle has several answers, or the hints cannot reach its answer.
         return translate("Hints", "難易度：判定なし");

@@ -39,7 +39,12 @@ std::string markAnnouncement(const MarkChange &change);
 std::string markedSquare();
 
 // The level of a puzzle, as shown beside the status line: "難易度：ふつう".
-std::string levelShown(const std::optional<Level> &level);
+// Without a level, whether the puzzle has several answers ("答えが複数") or
+// the rules do not reach its one ("判定なし").
+std::string levelShown(const std::optional<Level> &level, bool severalAnswers = false);
+// How many steps of each rule the solution takes, hardest first, as F2
+// says it: "解き方の内訳：もし～なら2回，…".
+std::string makeupSentence(const std::vector<Deduction::Step> &steps);
 // A level as the Game menu's choice names it, "クラシック", "やさしい":
 // every text that names a level says it so.
 std::string levelName(Level level);

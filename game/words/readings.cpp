@@ -125,6 +125,9 @@ std::string statusReading(const Screen &screen)
 
 std::string answersAndLevel(const Screen &screen)
 {
+    // Several answers have no level: the count says it all.
+    if (screen.severalAnswers)
+        return screen.answers;
     //: A puzzle's level after its count of answers: "Level: easy".
     return thenSaid(screen.answers, fill(translate("Readings", "%1。", "level"), {screen.level}));
 }

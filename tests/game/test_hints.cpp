@@ -385,8 +385,8 @@ private slots:
         }
         const Presentation done = s.play.handle(finishButton(), false);
         QVERIFY(done.box);
-        QCOMPARE(q(done.sentence), inLanguage("答えは2通りです。難易度：判定なし。枠のます目で答えが分かれます。",
-                                              "This puzzle has 2 solutions. Level: Unrated. The solutions differ on the framed squares."));
+        QCOMPARE(q(done.sentence), inLanguage("答えは2通りです。枠のます目で答えが分かれます。",
+                                              "This puzzle has 2 solutions. The solutions differ on the framed squares."));
         QCOMPARE(done.note, done.sentence);
         // The framed squares are those where somebody stands in one of its
         // two answers and not in the other.

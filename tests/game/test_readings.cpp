@@ -169,8 +169,8 @@ private slots:
                             "column 8, row 6; backslash at column 5, row 2. E is selected."));
         e.finish();
         QCOMPARE(said(statusReading(e.screen())),
-                 inLanguage("成績， 1問目( 1) 0回正答 0回誤答。Ａを選んでいます。答えは2通りです。難易度：判定なし。",
-                            "score: No. 1, try 1: 0 right, 0 wrong. A is selected. This puzzle has 2 solutions. Level: Unrated."));
+                 inLanguage("成績， 1問目( 1) 0回正答 0回誤答。Ａを選んでいます。答えは2通りです。",
+                            "score: No. 1, try 1: 0 right, 0 wrong. A is selected. This puzzle has 2 solutions."));
         QCOMPARE(said(placementsReading(e.screen())),
                  inLanguage("Ａ（なし），Ｂ（なし），Ｃ（なし），Ｄ（なし），Ｅ（なし）。Ａを選んでいます。",
                             "A not placed; B not placed; C not placed; D not placed; E not placed. "
@@ -182,8 +182,8 @@ private slots:
         QTest::addColumn<int>("notice");
         QTest::addColumn<QString>("saidJa");
         QTest::addColumn<QString>("saidEn");
-        QTest::newRow("a new puzzle") << int(Notice::newPuzzle) << "新しい問題です。鏡は2枚です。難易度：判定なし。"
-                                      << "New puzzle. 2 mirrors. Level: Unrated.";
+        QTest::newRow("a new puzzle") << int(Notice::newPuzzle) << "新しい問題です。鏡は2枚です。答えは複数。"
+                                      << "New puzzle. 2 mirrors. Several solutions.";
         QTest::newRow("edge") << int(Notice::atEdge) << "盤の端です。" << "The cursor is at the edge of the board.";
         QTest::newRow("corner") << int(Notice::atCorner) << "盤の角です。" << "Corner of the board.";
         QTest::newRow("nobody placed") << int(Notice::nobodyPlaced)
@@ -217,7 +217,7 @@ private slots:
         Screen screen = e.screen();
         screen.cells[cellIndex(8, 6)].held = symbol::empty;
         QCOMPARE(said(noticeAnnouncement(Notice::newPuzzle, screen)),
-                 inLanguage("新しい問題です。鏡は1枚です。難易度：判定なし。", "New puzzle. 1 mirror. Level: Unrated."));
+                 inLanguage("新しい問題です。鏡は1枚です。答えは複数。", "New puzzle. 1 mirror. Several solutions."));
         QCOMPARE(said(mirrorsReading(screen)),
                  inLanguage("鏡は1枚：＼（横5，縦2）。", "1 mirror: backslash at column 5, row 2."));
     }

@@ -248,15 +248,17 @@ private slots:
         // F2 says it too, for the puzzle to solve.
         Run run;
         run.play.handle(chosen(Command::newPuzzle), true);
-        QVERIFY(q(run.play.handle(reading(Reading::status), true).sentence)
-                    .endsWith(inLanguage("答えは1通りだけです。難易度：やさしい。",
-                                         "This puzzle has exactly one solution. Level: Easy.")));
+        const QString status = q(run.play.handle(reading(Reading::status), true).sentence);
+        QVERIFY2(status.contains(inLanguage("答えは1通りだけです。難易度：やさしい。",
+                                            "This puzzle has exactly one solution. Level: Easy.")),
+                 qPrintable(status));
+        // And what it is made of, by rule.
+        QVERIFY(status.contains(inLanguage("解き方の内訳：", "Solving it takes ")));
         // The game counts up to 100: a puzzle with 144 answers has more.
         const QString moreThan100 = inLanguage("答えは100通りを超えます。", "This puzzle has more than 100 solutions.");
         QCOMPARE(q(run.play.readCode(testing::manyAnswers).sentence), moreThan100);
         run.play.handle(codeTyped(testing::manyAnswers), true);
-        QVERIFY(q(run.play.handle(reading(Reading::status), true).sentence)
-                    .endsWith(moreThan100 + inLanguage("難易度：判定なし。", " Level: Unrated.")));
+        QVERIFY(q(run.play.handle(reading(Reading::status), true).sentence).contains(moreThan100 + inLanguage("解き方の内訳：", " Solving it takes ")));
     }
 
     void theSolutionEndsThePuzzleUncounted()

@@ -11,6 +11,8 @@
 #include <QMessageBox>
 #include <QPushButton>
 
+#include <QHelpEvent>
+#include <QLabel>
 #include <QListWidget>
 
 #include "companions/explanation_window.h"
@@ -629,6 +631,19 @@ private slots:
         QVERIFY(w->isVisible());
         s.window.newPuzzleAction()->trigger();
         QVERIFY(!w->isVisible());
+    }
+
+    // The level beside the status line tells, as its tooltip, what solving
+    // the puzzle takes; F2 says the same.
+    void theLevelSaysWhatSolvingTakes()
+    {
+        OpenWindow s;
+        QVERIFY(s.ok);
+        QLabel *level = s.window.levelLabel();
+        QHelpEvent asked(QEvent::ToolTip, QPoint(1, 1), level->mapToGlobal(QPoint(1, 1)));
+        QApplication::sendEvent(level, &asked);
+        QCOMPARE(level->toolTip(), inLanguage("解き方の内訳：視線の交わり5回と誰も見えない視線7回。",
+                                              "Solving it takes 5 crossings and 7 lines that see nobody."));
     }
 };
 

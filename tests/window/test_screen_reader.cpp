@@ -83,7 +83,7 @@ const Speech speeches[] = {
      "%1を選びました", "%1を選んでいます。", "＼", "終",
      "アルファベットや鏡をセットしましょう。", "[OK]をクリックして，誰かに解かせましょう。",
      "おめでとう！　正解です。", "残念です！ 4ヵ所間違っています。",
-     "成績， 2問目(2) 2回正答 1回誤答。Ｃを選んでいます。答えは2通りです。難易度：判定なし。",
+     "成績， 2問目(2) 2回正答 1回誤答。Ｃを選んでいます。答えは2通りです。解き方の内訳：",
      "戻る", "  水色の８×８ますの鏡の国です。", "　作成の仕方は", "ヒント：", "のぞき窓",
      "元に戻しました：%1を取り除きました（横%2，縦%3）。", "やり直しました：%1を置きました（横%2，縦%3）。"},
     {"en", "Lumikado", {"A", "B", "C", "D", "E"}, "Person A", "Column %1, row %2: ", "empty", "square", "lookout",
@@ -95,7 +95,7 @@ const Speech speeches[] = {
      "%1 selected", "%1 is selected.", "backslash", "Done",
      "Place the five people and any number of mirrors,", "Your puzzle is ready. Click OK, then let somebody solve it.",
      "Congratulations! That's right.", "Sorry! 4 lookouts do not match.",
-     "score: No. 2, try 2: 2 right, 1 wrong. C is selected. This puzzle has 2 solutions. Level: Unrated.",
+     "score: No. 2, try 2: 2 right, 1 wrong. C is selected. This puzzle has 2 solutions. Solving it takes ",
      "Close", "These 8 × 8 cyan squares", "To make a puzzle", "Hint: look at the ", "lookout",
      "Undone: %1 taken off column %2, row %3.", "Redone: %1 placed at column %2, row %3."},
 };
@@ -386,7 +386,10 @@ private slots:
         QVERIFY(heardBox(speech().right));
         press({"Return"});
         press({"F2"});
-        QVERIFY(heard(Heard::notification, speech().score));
+        // The score, then what solving the puzzle takes, rule by rule.
+        QVERIFY(waitFor([](const Heard &h) {
+            return h.kind == Heard::notification && text(h.name).startsWith(speech().score);
+        }));
     }
 
     // The help window takes the keyboard; Tab reads its paragraphs, Esc gives the keyboard back.
