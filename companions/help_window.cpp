@@ -32,6 +32,7 @@ HelpWindow::HelpWindow(const HelpTexts &texts, QWidget *parent) : CompanionWindo
     using namespace toolkit;
     setObjectName(QStringLiteral("HelpWindow"));
     setWindowTitle(q(texts.windowTitle));
+    setAccessibleName(q(texts.windowName));
     setTextFont(*this, windowFontSize);
     setBackground(*this, qColour(background));
     setFixedSize(static_cast<int>(std::ceil(windowBox.width)), static_cast<int>(std::ceil(windowBox.height)));

@@ -212,6 +212,12 @@
         <extracomment>Under the rules: what the newer parts of the game are and where they are told.</extracomment>
         <translation>Hints, marks, undo, difficulty, puzzle codes and zoom are in Help → Rules and Keys (Ctrl+?).</translation>
     </message>
+    <message>
+        <source>%1&#x3000;%2</source>
+        <comment>window name</comment>
+        <extracomment>The help window as a screen reader names it: the game, then the heading.</extracomment>
+        <translation>%1</translation>
+    </message>
 </context>
 <context>
     <name>Hints</name>

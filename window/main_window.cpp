@@ -19,6 +19,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "game/words/box_texts.h"
 #include "game/words/number_text.h"
@@ -101,8 +102,18 @@ void MainWindow::tellHowItStarted(bool codeFollows)
     StartNews news = m_startNews;
     news.resumed = news.resumed && !codeFollows;
     news.puzzleFollows = codeFollows;
-    if (const std::string sentence = startSentence(news, state()); !sentence.empty())
+    if (const std::string sentence = startSentence(news, state()); !sentence.empty()) {
         present(m_play.telling(sentence));
+        if (!isActiveWindow())
+            m_toSayWhenActive = qText(sentence);
+    }
+}
+
+void MainWindow::changeEvent(QEvent *event)
+{
+    QMainWindow::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && isActiveWindow() && !m_toSayWhenActive.isEmpty())
+        m_announcer->announce(std::exchange(m_toSayWhenActive, QString()));
 }
 
 void MainWindow::keep(Presentation &p)

@@ -108,6 +108,7 @@ protected:
     void closeEvent(QCloseEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
     void showEvent(QShowEvent *event) override;
+    void changeEvent(QEvent *event) override;
 
 private:
     void buildControls();
@@ -190,6 +191,9 @@ private:
     std::unique_ptr<RulesAndKeysWindow> m_rulesAndKeysWindow;
     std::unique_ptr<StatisticsWindow> m_statisticsWindow;
     std::unique_ptr<ExplanationWindow> m_explanationWindow;
+    // Told at start before the window was active, when no reader hears it:
+    // said again once it is.
+    QString m_toSayWhenActive;
     // The puzzle it explains: its code and its number in the run.
     std::pair<std::string, int> m_explained;
 };

@@ -43,6 +43,7 @@ HelpTexts helpTexts()
 {
     HelpTexts texts{
         .windowTitle = translate("Help", "ルミカド", "window title"),
+        .windowName = {},
         .title = translate("Help", "ルミカド"),
         .heading = translate("Help", "ゲームの説明"),
         .paragraphs = {},
@@ -53,6 +54,8 @@ HelpTexts helpTexts()
     };
     for (std::size_t i = 0; i < paragraphs.size(); ++i)
         texts.paragraphs[i] = translate("Help", paragraphs[i]);
+    //: The help window as a screen reader names it: the game, then the heading.
+    texts.windowName = fill(translate("Help", "%1　%2", "window name"), {texts.windowTitle, texts.heading});
     return texts;
 }
 

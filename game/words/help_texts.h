@@ -10,6 +10,9 @@ namespace lumikado {
 
 struct HelpTexts {
     std::string windowTitle;  // the title bar's, which may say more than the title
+    // The window as a screen reader names it: the title bar's alone says
+    // only the game's name.
+    std::string windowName;
     std::string title;        // "ルミカド"
     std::string heading;      // "ゲームの説明"
     std::array<std::string, 4> paragraphs;

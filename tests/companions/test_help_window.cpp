@@ -63,6 +63,8 @@ private slots:
         help.show();
         QVERIFY(QTest::qWaitForWindowExposed(&help));
         QCOMPARE(help.windowTitle(), inLanguage("ルミカド", "How to Play — Lumikado"));
+        // A screen reader names the window for what it is.
+        QCOMPARE(help.accessibleName(), inLanguage("ルミカド　ゲームの説明", "How to Play — Lumikado"));
         // The design's 388 × 441, and a row for the line that points onwards.
         QCOMPARE(help.size(), QSize(388, 477));
         QCOMPARE(help.palette().color(QPalette::Window), QColor(0, 0, 128));

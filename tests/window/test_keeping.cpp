@@ -419,7 +419,8 @@ private slots:
             });
         };
         answer(inLanguage("消さない", "&Keep"));
-        w->resetButton()->click();
+        // Enter on the button with the keyboard presses it, as Space does.
+        QTest::keyClick(w->resetButton(), Qt::Key_Return);
         QCOMPARE(k.window.play().statistics().solved[std::size_t(level)].count, 1);
         // Enter and Esc, the keys a hurried player presses, keep them too.
         for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Escape}) {
@@ -440,6 +441,12 @@ private slots:
         QVERIFY(QTest::qWaitForWindowActive(w));
         QCOMPARE(QApplication::focusWidget(), w->lines().front());
         QTest::keyClick(w->lines().front(), Qt::Key_Escape);
+        QVERIFY(!w->isVisible());
+        // Enter on Close closes it.
+        k.window.action(Command::statistics)->trigger();
+        QVERIFY(w->isVisible());
+        w->closeButton()->setFocus();
+        QTest::keyClick(w->closeButton(), Qt::Key_Enter);
         QVERIFY(!w->isVisible());
     }
 

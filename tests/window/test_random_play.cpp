@@ -266,11 +266,15 @@ public:
             break;
         }
         case Kind::key: brokenKey = pressKey(e, squaresBefore, command); break;
-        case Kind::helpKey:
+        case Kind::helpKey: {
+            // Enter presses the button the keyboard is on, as Space does.
+            const bool onButton = qobject_cast<QAbstractButton *>(m_window.helpWindow()->focusWidget()) != nullptr;
+            const bool enter = e.key == Qt::Key_Return || e.key == Qt::Key_Enter;
             QTest::keyClick(m_window.helpWindow(), e.key, e.modifiers);
-            if (e.key == Qt::Key_Escape && e.modifiers == Qt::NoModifier)
+            if ((e.key == Qt::Key_Escape || (enter && onButton)) && e.modifiers == Qt::NoModifier)
                 m_helpShown = false;
             break;
+        }
         case Kind::solve:
         case Kind::make:
             (e.kind == Kind::solve ? m_window.newPuzzleAction() : m_window.makePuzzleAction())

@@ -227,6 +227,11 @@ private slots:
         QVERIFY2(m_window != 0, "no window");
         x.focus(m_window);
         QVERIFY2(heard(Heard::focus, speech().firstButton), "the first button never took focus");
+        // The way to begin, shown before the window was active, is heard once it is.
+        QVERIFY2(heardSinceStart([](const Heard &h) {
+                     return h.kind == Heard::notification && text(h.name).contains("Ctrl+N");
+                 }),
+                 "the way to begin was never heard");
     }
 
     // A computer puzzle solved by someone who knows the board only from what
@@ -485,6 +490,22 @@ private:
                    (text(h.description) == speech().squareKind ||
                     text(h.description).startsWith(speech().lookoutKind));
         });
+    }
+
+    // Whether anything heard since the start matches, before or after what
+    // the other checks have passed over.
+    template <class Match>
+    bool heardSinceStart(Match match)
+    {
+        QElapsedTimer waited;
+        waited.start();
+        while (waited.elapsed() < 5000) {
+            for (const Heard &h : m_log.heard())
+                if (match(h))
+                    return true;
+            QTest::qWait(20);
+        }
+        return false;
     }
 
     template <class Match>
