@@ -2,6 +2,7 @@
 #include "game/presentation/play.h"
 
 #include "engine/puzzle_code.h"
+#include "engine/trace.h"
 #include "game/words/accessible_texts.h"
 #include "game/words/box_texts.h"
 #include "game/rules/commands.h"
@@ -98,6 +99,17 @@ Presentation Play::handle(const Input &input, bool keyboardOnBoard)
             [&](const StepShown &) {
                 Presentation p = presented(outcome, keyboardOnBoard, {});
                 p.stepShown = outcome.stepShown;
+                // The line of sight of the step's first lookout is drawn.
+                if (outcome.stepShown) {
+                    const Deduction::Step &step = m_rules.explanation()[static_cast<std::size_t>(*outcome.stepShown)];
+                    if (!step.lookouts.empty()) {
+                        const Lookout &from = lookouts[static_cast<std::size_t>(step.lookouts.front())];
+                        const LinePath path = pathOf(withoutPersons(state().puzzle.squares), from);
+                        p.screen.sightLine = {from.cell};
+                        p.screen.sightLine.insert(p.screen.sightLine.end(), path.turns.begin(), path.turns.end());
+                        p.screen.sightLine.push_back(path.end.at);
+                    }
+                }
                 return p;
             },
         },

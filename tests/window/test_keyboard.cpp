@@ -616,6 +616,9 @@ private slots:
         QCOMPARE(QApplication::focusWidget(), list);
         QCOMPARE(list->currentRow(), 0);
         QVERIFY(s.cell(0, 3)->framed());
+        // Its line of sight is drawn, from the left lookout of row 3.
+        QVERIFY(s.window.sightLine()->isVisible());
+        QCOMPARE(s.window.sightLine()->points().constFirst(), s.cell(0, 3)->geometry().center());
         QVERIFY(s.cell(3, 8)->framed());
         s.type({"Down"});
         QCOMPARE(list->currentRow(), 1);
