@@ -383,7 +383,7 @@
     </message>
     <message numerus="yes">
         <source>どれでも正解%1回</source>
-        <extracomment>How many steps of each rule a puzzle&apos;s solution takes, hardest first.</extracomment>
+        <extracomment>How many steps of a rule: in what a puzzle&apos;s solution takes, and in the hints asked for.</extracomment>
         <translation>
             <numerusform>%n free choice</numerusform>
             <numerusform>%n free choices</numerusform>
@@ -1716,6 +1716,14 @@ Languages: Japanese (the original), English (translated by Lumikado Workshop)</t
     <message>
         <source>これまでの記録をすべて消しますか？&#x3000;元には戻せません。</source>
         <translation>Reset all statistics? This cannot be undone.</translation>
+    </message>
+    <message>
+        <source>ヒントを聞いたステップ：まだありません。</source>
+        <translation>Hints asked for: none yet.</translation>
+    </message>
+    <message>
+        <source>ヒントを聞いたステップ：%1。</source>
+        <translation>Hints asked for, by step: %1.</translation>
     </message>
 </context>
 <context>

@@ -60,6 +60,8 @@ void record(Statistics &st, const Standing &before, const Standing &after)
         st.streak = 0;
 }
 
+void countHint(Statistics &st, Rule rule) { countUp(st.hintsByRule[static_cast<std::size_t>(rule)]); }
+
 std::optional<std::int64_t> bestTime(const Statistics::Solved &solved)
 {
     if (solved.times.empty())
@@ -96,13 +98,17 @@ std::string statisticsText(const Statistics &st)
     line("solutions-shown", savedNumber(st.solutionsShown));
     line("streak", savedNumber(st.streak));
     line("longest-streak", savedNumber(st.longestStreak));
+    std::string hints;
+    for (const int n : st.hintsByRule)
+        addWord(hints, savedNumber(n));
+    line("hints-by-rule", hints);
     out += "end\n";
     return out;
 }
 
 ReadStatistics readStatistics(std::string_view text)
 {
-    SavedFields f = SavedFields::read(text, "statistics", statisticsVersion);
+    SavedFields f = SavedFields::read(text, "statistics", statisticsVersion, 1);
     if (f.problem())
         return {std::nullopt, *f.problem()};
     Statistics st;
@@ -129,6 +135,15 @@ ReadStatistics readStatistics(std::string_view text)
     count("solutions-shown", st.solutionsShown);
     count("streak", st.streak);
     count("longest-streak", st.longestStreak);
+    if (f.version() >= 2) {
+        const std::vector<std::string_view> hints = wordsOf(f.take("hints-by-rule"));
+        read = read && hints.size() == st.hintsByRule.size();
+        for (std::size_t r = 0; read && r < hints.size(); ++r) {
+            const std::optional<std::int64_t> n = readNumber(hints[r], 0, std::numeric_limits<int>::max());
+            read = read && n;
+            st.hintsByRule[r] = static_cast<int>(n.value_or(0));
+        }
+    }
     if (!read || !f.whole())
         return {};
     return {st, SavedProblem::damaged};

@@ -11,6 +11,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/deduction.h"
 #include "engine/generator.h"
 #include "game/kept/saved_text.h"
 #include "game/rules/state.h"
@@ -35,6 +36,8 @@ struct Statistics {
     int solutionsShown = 0;
     int streak = 0;  // puzzles solved in a row, up to now
     int longestStreak = 0;
+    // The hints asked for, by the rule of the step each began to tell.
+    std::array<int, ruleCount> hintsByRule{};
 
     bool operator==(const Statistics &) const = default;
 };
@@ -59,10 +62,14 @@ Level countedLevel(const Standing &standing);
 // left unsolved for another (which ends the streak).
 void record(Statistics &statistics, const Standing &before, const Standing &after);
 
+// Adds a hint that began to tell a step: its rule's count goes up.
+void countHint(Statistics &statistics, Rule rule);
+
 std::optional<std::int64_t> bestTime(const Statistics::Solved &solved);
 std::optional<std::int64_t> medianTime(const Statistics::Solved &solved);
 
-inline constexpr int statisticsVersion = 1;
+// The second adds the hints by rule; the first is read too.
+inline constexpr int statisticsVersion = 2;
 std::string statisticsText(const Statistics &statistics);
 struct ReadStatistics {
     std::optional<Statistics> statistics;

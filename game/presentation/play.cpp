@@ -67,6 +67,9 @@ Presentation Play::handle(const Input &input, bool keyboardOnBoard)
     const Standing before = standingOf(state());
     const Outcome outcome = m_rules.apply(input);
     record(m_statistics, before, standingOf(state()));
+    // A hint that begins to tell a step counts for that step's rule.
+    if (outcome.hint && outcome.hint->step && outcome.hint->rung == 1)
+        countHint(m_statistics, outcome.hint->step->rule);
     return std::visit(
         Overloaded{
             [&](const CommandChosen &c) { return command(c.command, outcome, keyboardOnBoard); },

@@ -132,6 +132,21 @@ ExplanationTexts explanationTexts()
     };
 }
 
+std::string ruleUses(Rule rule, int n)
+{
+    std::string uses;
+    switch (rule) {
+    //: How many steps of a rule: in what a puzzle's solution takes, and in the hints asked for.
+    case Rule::freeChoice: uses = translate("Hints", "どれでも正解%1回", nullptr, n); break;
+    case Rule::ifThen: uses = translate("Hints", "もし～なら%1回", nullptr, n); break;
+    case Rule::unseenPerson: uses = translate("Hints", "見えない人%1回", nullptr, n); break;
+    case Rule::firstOnLine: uses = translate("Hints", "最初に見える人%1回", nullptr, n); break;
+    case Rule::crossing: uses = translate("Hints", "視線の交わり%1回", nullptr, n); break;
+    case Rule::nobodySeen: uses = translate("Hints", "誰も見えない視線%1回", nullptr, n); break;
+    }
+    return fill(uses, {plainText(n)});
+}
+
 std::string makeupSentence(const std::vector<Deduction::Step> &steps)
 {
     std::array<int, ruleCount> uses{};
@@ -142,17 +157,7 @@ std::string makeupSentence(const std::vector<Deduction::Step> &steps)
         const int n = uses[static_cast<std::size_t>(r)];
         if (n == 0)
             continue;
-        std::string uses;
-        switch (static_cast<Rule>(r)) {
-        //: How many steps of each rule a puzzle's solution takes, hardest first.
-        case Rule::freeChoice: uses = translate("Hints", "どれでも正解%1回", nullptr, n); break;
-        case Rule::ifThen: uses = translate("Hints", "もし～なら%1回", nullptr, n); break;
-        case Rule::unseenPerson: uses = translate("Hints", "見えない人%1回", nullptr, n); break;
-        case Rule::firstOnLine: uses = translate("Hints", "最初に見える人%1回", nullptr, n); break;
-        case Rule::crossing: uses = translate("Hints", "視線の交わり%1回", nullptr, n); break;
-        case Rule::nobodySeen: uses = translate("Hints", "誰も見えない視線%1回", nullptr, n); break;
-        }
-        items.push_back(fill(uses, {plainText(n)}));
+        items.push_back(ruleUses(static_cast<Rule>(r), n));
     }
     //: What the steps that solve the puzzle are made of, by rule.
     return fill(translate("Hints", "解き方の内訳：%1。"), {listed(items)});

@@ -42,6 +42,8 @@ std::string markedSquare();
 // Without a level, whether the puzzle has several answers ("答えが複数") or
 // the rules do not reach its one ("判定なし").
 std::string levelShown(const std::optional<Level> &level, bool severalAnswers = false);
+// How many steps of `rule`: "もし～なら2回", "2 suppositions".
+std::string ruleUses(Rule rule, int n);
 // How many steps of each rule the solution takes, hardest first, as F2
 // says it: "解き方の内訳：もし～なら2回，…".
 std::string makeupSentence(const std::vector<Deduction::Step> &steps);

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "game/words/statistics_texts.h"
 
+#include "game/words/accessible_texts.h"
 #include "game/words/hint_texts.h"
 #include "game/words/number_text.h"
 #include "game/words/translation.h"
@@ -66,6 +67,15 @@ StatisticsTexts statisticsTexts(const Statistics &st)
     //: Puzzles solved in a row: the run going on now and the longest.
     t.lines.push_back(fill(translate("Statistics", "連続で解いた問題：現在%1問（最高%2問）。"),
                            {plainText(st.streak), plainText(st.longestStreak)}));
+    std::vector<std::string> hints;
+    for (int r = ruleCount - 1; r >= 0; --r)
+        if (const int n = st.hintsByRule[static_cast<std::size_t>(r)]; n > 0)
+            hints.push_back(ruleUses(static_cast<Rule>(r), n));
+    t.lines.push_back(hints.empty()
+                          //: No hint asked for yet.
+                          ? translate("Statistics", "ヒントを聞いたステップ：まだありません。")
+                          //: The hints asked for, by the rule of their step, hardest first.
+                          : fill(translate("Statistics", "ヒントを聞いたステップ：%1。"), {listed(hints)}));
     t.reset = translate("Statistics", "記録を消す…");
     t.close = translate("Statistics", "閉じる");
     t.resetQuestion = translate("Statistics", "これまでの記録をすべて消しますか？　元には戻せません。");

@@ -156,6 +156,8 @@ private slots:
         s.hint();
         const Presentation rule = s.hint();
         QCOMPARE(q(rule.sentence), inLanguage("左ののぞき窓（縦3）からは誰も見えません。", "The left lookout of row 3 sees nobody."));
+        // The statistics count the step once, by its rule, however many rungs.
+        QCOMPARE(s.play.statistics().hintsByRule[std::size_t(Rule::nobodySeen)], 1);
         QVERIFY(rule.screen.cells[std::size_t(cellIndex(0, 3))].framed);
         const Presentation follows = s.hint();
         QCOMPARE(q(follows.sentence), inLanguage("つまり，横3の縦4～8と縦3の横1～2には誰もいません。",

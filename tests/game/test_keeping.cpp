@@ -369,8 +369,17 @@ private slots:
         st.solutionsShown = 5;
         st.streak = 2;
         st.longestStreak = 7;
+        st.hintsByRule[std::size_t(Rule::crossing)] = 3;
+        st.hintsByRule[std::size_t(Rule::ifThen)] = 1;
         const std::string text = statisticsText(st);
         QVERIFY(readStatistics(text).statistics == st);
+        QVERIFY(q(text).contains("\nhints-by-rule 0 3 0 0 1 0\n"));
+        // A file of the first version, without the hints by rule, reads as none.
+        std::string first = withLine(text, "hints-by-rule", nullptr);
+        first.replace(first.find("statistics 2"), 12, "statistics 1");
+        Statistics older = st;
+        older.hintsByRule = {};
+        QVERIFY(readStatistics(first).statistics == older);
         QCOMPARE(readStatistics("lumikado statistics 9\nend\n").problem, SavedProblem::newer);
         for (const std::string &bad : {text.substr(0, 40), withLine(text, "streak", "many"),
                                       withLine(text, "times-easy", "61000 x"), std::string("lumikado state 2\nend\n")})
@@ -429,15 +438,19 @@ private slots:
         st.wrongChecks = 1;
         st.streak = 2;
         st.longestStreak = 2;
+        st.hintsByRule[std::size_t(Rule::nobodySeen)] = 4;
+        st.hintsByRule[std::size_t(Rule::ifThen)] = 1;
         const StatisticsTexts t = statisticsTexts(st);
         QCOMPARE(q(t.windowTitle), inLanguage("ルミカドの記録", "Lumikado Statistics"));
         QCOMPARE(q(t.heading), inLanguage("記録", "Statistics"));
-        QCOMPARE(int(t.lines.size()), levelCount + 4);
+        QCOMPARE(int(t.lines.size()), levelCount + 5);
         QCOMPARE(q(t.lines[0]), inLanguage("クラシック：まだ解いていません。", "Classic: none solved yet."));
         QCOMPARE(q(t.lines[1]), inLanguage("やさしい：2問解きました。最速1分1秒，中央値1分33秒。",
                                            "Easy: 2 solved; best time 1:01, median 1:33."));
         QCOMPARE(q(t.lines[4]), inLanguage("答え合わせ：正解2回，不正解1回。", "Answers checked: 2 right, 1 wrong."));
         QCOMPARE(q(t.lines[7]), inLanguage("連続で解いた問題：現在2問（最高2問）。", "Winning streak: 2 (best 2)."));
+        QCOMPARE(q(t.lines[8]), inLanguage("ヒントを聞いたステップ：もし～なら1回と誰も見えない視線4回。",
+                                           "Hints asked for, by step: 1 supposition and 4 lines that see nobody."));
         QCOMPARE(q(shownTime(3723000)), inLanguage("1時間2分3秒", "1:02:03"));
     }
 };
