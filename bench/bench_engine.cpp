@@ -179,6 +179,30 @@ void everyHintOfManyPuzzles(benchmark::State &state)
 }
 BENCHMARK(everyHintOfManyPuzzles)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(1);
 
+// The whole explanation of 1000 hard puzzles, each from its start to its
+// answer: the median and the worst, which Explain the Solution waits for.
+void explanationOfHardPuzzles(benchmark::State &state)
+{
+    std::vector<Puzzle> puzzles;
+    for (std::uint64_t seed = 1; seed <= 1000; ++seed) {
+        RandomSource random = seededRandom(seed * 7919);
+        puzzles.push_back(makePuzzle(random, Level::hard));
+    }
+    std::vector<double> times;
+    for (auto _ : state) {
+        for (const Puzzle &puzzle : puzzles) {
+            const auto start = std::chrono::steady_clock::now();
+            const std::vector<Deduction::Step> steps = Deduction(withoutPersons(puzzle.squares), puzzle.seen).explanation();
+            benchmark::DoNotOptimize(steps.data());
+            times.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+        }
+    }
+    std::sort(times.begin(), times.end());
+    state.counters["median_ms"] = times[times.size() / 2];
+    state.counters["worst_ms"] = times.back();
+}
+BENCHMARK(explanationOfHardPuzzles)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(1);
+
 // A graded puzzle of each level, drawn 1000 times: the median and the worst.
 void gradedDraw(benchmark::State &state)
 {
