@@ -158,6 +158,24 @@ void undoWithItsSave(benchmark::State &state)
 }
 BENCHMARK(undoWithItsSave)->Unit(benchmark::kMicrosecond);
 
+// A practice position of each rule, 200 seeds: the median and the worst.
+void practicePosition(benchmark::State &state)
+{
+    const Rule rule = static_cast<Rule>(state.range(0));
+    std::vector<double> times;
+    for (auto _ : state)
+        for (std::uint64_t seed = 1; seed <= 200; ++seed) {
+            Play play(seededRandom(seed * 104729));
+            const auto start = std::chrono::steady_clock::now();
+            play.handle(input::PractiseChosen{rule}, true);
+            times.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+        }
+    std::sort(times.begin(), times.end());
+    state.counters["median_ms"] = times[times.size() / 2];
+    state.counters["worst_ms"] = times.back();
+}
+BENCHMARK(practicePosition)->ArgName("rule")->DenseRange(0, 4)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(1);
+
 }  // namespace
 
 int main(int argc, char **argv)

@@ -434,6 +434,11 @@
         <extracomment>Beside the status line, in place of a level: the puzzle has more than one answer.</extracomment>
         <translation>Several solutions</translation>
     </message>
+    <message>
+        <source>練習：次の一手は「%1」です。ヒント（%2）で確かめられます。</source>
+        <extracomment>A practice position on the board: %1 the rule its next step needs, %2 the key of Hint.</extracomment>
+        <translation>Practice: the next step needs %1. Hint (%2) shows it.</translation>
+    </message>
 </context>
 <context>
     <name>History</name>
@@ -1205,6 +1210,36 @@
         <extracomment>Opens a window with every step from the puzzle&apos;s start to its answer.</extracomment>
         <translation>&amp;Explain the Solution…</translation>
     </message>
+    <message>
+        <source>誰も見えない視線</source>
+        <extracomment>Practice of one rule: a lookout that sees nobody.</extracomment>
+        <translation>&amp;Lines That See Nobody</translation>
+    </message>
+    <message>
+        <source>練習</source>
+        <extracomment>The Game menu&apos;s practice of one rule at a time.</extracomment>
+        <translation>&amp;Practise</translation>
+    </message>
+    <message>
+        <source>視線の交わり</source>
+        <extracomment>Practice of one rule: a person stands where the lines of the lookouts that see them cross.</extracomment>
+        <translation>&amp;Crossings</translation>
+    </message>
+    <message>
+        <source>最初に見える人</source>
+        <extracomment>Practice of one rule: nobody stands before the first person a lookout sees.</extracomment>
+        <translation>&amp;First on the Line</translation>
+    </message>
+    <message>
+        <source>見えない人</source>
+        <extracomment>Practice of one rule: a person no lookout sees.</extracomment>
+        <translation>&amp;Unseen People</translation>
+    </message>
+    <message>
+        <source>もし～なら</source>
+        <extracomment>Practice of one rule: one step of &quot;if … then&quot;.</extracomment>
+        <translation>&amp;Suppositions</translation>
+    </message>
 </context>
 <context>
     <name>Messages</name>
@@ -1639,6 +1674,10 @@ Languages: Japanese (the original), English (translated by Lumikado Workshop)</t
     <message>
         <source>作っている問題には解き方はありません。</source>
         <translation>A puzzle being made has no solution to explain yet.</translation>
+    </message>
+    <message>
+        <source>練習の問題を用意できませんでした。もう一度選んでください。</source>
+        <translation>No practice position came up. Please choose it again.</translation>
     </message>
 </context>
 <context>

@@ -98,6 +98,8 @@ Presentation Play::handle(const Input &input, bool keyboardOnBoard)
             },
             // A code that cannot be opened changes nothing; the dialog said why.
             [&](const CodeTyped &) { return outcome.notice ? startOnTheBoard(outcome, true) : now(); },
+            // A practice position comes to the board as a new puzzle does.
+            [&](const PractiseChosen &) { return startOnTheBoard(outcome, keyboardOnBoard); },
             // The step is said where it is chosen, as its window's list item.
             [&](const StepShown &) {
                 Presentation p = presented(outcome, keyboardOnBoard, {});
@@ -196,8 +198,10 @@ Presentation Play::presented(const Outcome &outcome, bool keyboardOnBoard, Told 
         p.note = p.sentence;
         p.noteWhere = Presentation::Where::menuBar;
     } else if (outcome.notice) {
-        p.sentence = noticeAnnouncement(*outcome.notice, p.screen,
-                                        outcome.notice == Notice::codeCopied ? puzzleCode() : std::string());
+        p.sentence = outcome.practised
+                         ? practiceSentence(*outcome.practised)
+                         : noticeAnnouncement(*outcome.notice, p.screen,
+                                              outcome.notice == Notice::codeCopied ? puzzleCode() : std::string());
         // What a reader hears of why nothing happened, a sighted player sees.
         p.note = p.sentence;
         p.noteWhere = told.where;

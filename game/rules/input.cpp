@@ -52,6 +52,7 @@ std::string describe(const Input &input)
             [](const input::LevelChosen &l) { return "level " + std::string(levelWord(l.level)); },
             [](const input::CodeTyped &c) { return "code " + shownSafely(c.typed); },
             [](const input::StepShown &s) { return "step " + std::to_string(s.step); },
+            [](const input::PractiseChosen &p) { return "practise " + std::to_string(static_cast<int>(p.rule)); },
         },
         input);
 }

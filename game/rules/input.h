@@ -11,6 +11,7 @@
 #include <variant>
 
 #include "engine/board.h"
+#include "engine/deduction.h"
 #include "engine/generator.h"
 
 namespace lumikado {
@@ -106,6 +107,11 @@ struct LevelChosen {
     Level level;
     bool operator==(const LevelChosen &) const = default;
 };
+// A rule of the Game menu's practice: a position whose next step needs it.
+struct PractiseChosen {
+    Rule rule;
+    bool operator==(const PractiseChosen &) const = default;
+};
 // A step of the explanation chosen in its window, from 0: the board shows it.
 struct StepShown {
     int step;
@@ -121,7 +127,7 @@ struct CodeTyped {
 
 using Input = std::variant<input::CommandChosen, input::SideButton, input::CellPress, input::KeyOnBoard,
                            input::Digit, input::ReadingAsked, input::KeyboardArrived, input::Hover,
-                           input::LevelChosen, input::CodeTyped, input::StepShown>;
+                           input::LevelChosen, input::CodeTyped, input::StepShown, input::PractiseChosen>;
 
 // The symbol a key selects, if it is a symbol's key.
 constexpr std::optional<Symbol> symbolOf(BoardKey key)

@@ -52,6 +52,7 @@ enum class Notice {
     allFits,             // "間違いの前まで戻す" where nothing needs taking back
     levelNext,           // a level chosen during a puzzle: the next one is of it
     nothingToExplain,    // "解き方を見る" while a puzzle is made
+    practising,          // a position of the practice is on the board
 };
 
 // Undo or Redo: which move was taken back or made again.
@@ -99,6 +100,8 @@ struct Outcome {
     std::optional<int> mistakesUndone{};
     // "解き方を見る": the steps are to be shown; a step of them chosen.
     bool explained = false;
+    // The rule a practice position needs next.
+    std::optional<Rule> practised{};
     std::optional<int> stepShown{};
     // A made puzzle finished: where two of its answers differ (none where
     // it has one), told after its box with its answers and level.

@@ -2,6 +2,7 @@
 #include "game/rules/rules.h"
 
 #include <algorithm>
+#include <bit>
 #include <cassert>
 #include <limits>
 #include <utility>
@@ -57,6 +58,7 @@ Outcome Rules::apply(const Input &input)
                 return read.face ? onTheBoard(openPuzzle(*read.face)) : Outcome{};
             },
             [&](const StepShown &s) { return showStep(s.step); },
+            [&](const PractiseChosen &c) { return onTheBoard(practise(c.rule)); },
         },
         input);
 }
@@ -92,6 +94,47 @@ Outcome Rules::command(Command command)
     case Command::closeWindow: return {};
     }
     return {};
+}
+
+Outcome Rules::practise(Rule rule)
+{
+    if (m_state.position.is(Phase::making))
+        return noticing(Notice::stillMaking);
+    // The easiest level whose puzzles need the rule.
+    const Level level = rule <= Rule::firstOnLine ? Level::easy : rule == Rule::unseenPerson ? Level::medium : Level::hard;
+    for (int draw = 0; draw < 100; ++draw) {
+        Puzzle puzzle = makePuzzle(m_random, level);
+        const Grid squares = withoutPersons(puzzle.squares);
+        const Deduction deduction(squares, puzzle.seen);
+        Candidates known = deduction.start();
+        // The rules take the easiest step first: the first of this rule on
+        // the way needs it and no easier one.
+        std::optional<Deduction::Step> step;
+        while ((step = deduction.next(known)) && step->rule != rule && step->rule != Rule::freeChoice)
+            known = step->after;
+        if (!step || step->rule != rule)
+            continue;
+        startSolving(std::move(puzzle));
+        m_state.record.drawnAt = level;
+        // What the steps before it showed: the people they placed, the
+        // squares they emptied, and the rest as the hints' memory.
+        Position &p = m_state.position;
+        for (int n = 0; n < personCount; ++n)
+            if (std::has_single_bit(known[n])) {
+                const Cell at = squaresOf(known[n]).front();
+                p.board[at] = static_cast<Symbol>(symbol::personA + n);
+                p.placed[static_cast<std::size_t>(n)] = at;
+            }
+        SquareSet free = 0;
+        for (int x = 1; x <= squaresPerSide; ++x)
+            for (int y = 1; y <= squaresPerSide; ++y)
+                if (squares(x, y) == symbol::empty)
+                    free |= squareBit({x, y});
+        p.marks = deduction.nobodyAt(known) & free;
+        p.told = known;
+        return {.notice = Notice::practising, .practised = rule};
+    }
+    return noticing(Notice::practising);
 }
 
 const std::vector<Deduction::Step> &Rules::explanation() const

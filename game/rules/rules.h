@@ -90,6 +90,9 @@ private:
     // third rung marks the squares the step shows to hold nobody. It never
     // places anybody.
     Outcome hint();
+    // A puzzle whose next step, from what stands and is marked, needs `rule`
+    // and no easier one.
+    Outcome practise(Rule rule);
     // "解き方を見る", and one of its steps shown on the board.
     Outcome explain();
     Outcome showStep(int index);

@@ -230,12 +230,21 @@ std::string levelShown(const std::optional<Level> &level, bool severalAnswers)
     return fill(translate("Hints", "難易度：%1"), {levelName(*level)});
 }
 
-std::string levelName(Level level)
+std::string levelName(Level level) { return itemName(input::LevelChosen{level}); }
+
+std::string practiceSentence(Rule rule)
 {
-    // The Game menu's items are the one place the levels are named; a
-    // sentence has no use for the item's access key ("&Easy").
+    //: A practice position on the board: %1 the rule its next step needs, %2 the key of Hint.
+    return fill(translate("Hints", "練習：次の一手は「%1」です。ヒント（%2）で確かめられます。"),
+                {itemName(input::PractiseChosen{rule}), translate("Keys", rowOf(Command::hint).shownKeys)});
+}
+
+std::string itemName(const Input &input)
+{
+    // The Game menu's items are the one place the levels and the practice's
+    // rules are named; a sentence has no use for the item's access key ("&Easy").
     std::string name;
-    const std::string item = menuItemText(rowOf(input::LevelChosen{level}));
+    const std::string item = menuItemText(rowOf(input));
     for (std::size_t i = 0; i < item.size(); ++i) {
         // "&&" is an "&" itself.
         if (item[i] == '&' && i + 1 < item.size())

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/generator.h"
+#include "game/rules/input.h"
 #include "game/rules/outcome.h"
 
 namespace lumikado {
@@ -50,5 +51,9 @@ std::string makeupSentence(const std::vector<Deduction::Step> &steps);
 // A level as the Game menu's choice names it, "クラシック", "やさしい":
 // every text that names a level says it so.
 std::string levelName(Level level);
+// A menu item's words for a sentence, without its access key.
+std::string itemName(const Input &input);
+// What a practice position needs next: "練習：次の一手は「もし～なら」です。…".
+std::string practiceSentence(Rule rule);
 
 }  // namespace lumikado

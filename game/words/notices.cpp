@@ -81,6 +81,8 @@ std::string noticeAnnouncement(Notice notice, const Screen &screen, std::string_
     case Notice::atTheStart: return translate("Readings", "まだ何も置いていません。最初のままです。");
     //: A level chosen during a puzzle; %1 the level, as the menu names it.
     case Notice::levelNext: return fill(translate("Readings", "次の問題の難易度は「%1」です。"), {levelName(screen.levelChosen)});
+    // Where no position could be drawn; one drawn is told with its rule.
+    case Notice::practising: return translate("Readings", "練習の問題を用意できませんでした。もう一度選んでください。");
     case Notice::nothingToExplain: return translate("Readings", "作っている問題には解き方はありません。");
     case Notice::allFits: return translate("Readings", "間違いはありません。置いた人も印も答えに合っています。");
     }

@@ -38,6 +38,8 @@ int words(const QString &sentence) { return int(sentence.split(' ', Qt::SkipEmpt
 
 Q_DECLARE_METATYPE(Level)
 
+Q_DECLARE_METATYPE(lumikado::Rule)
+
 class TestHints : public QObject {
     Q_OBJECT
 
@@ -355,6 +357,34 @@ private slots:
         QCOMPARE(q(p.sentence), inLanguage("次の問題の難易度は「むずかしい」です。", "Difficulty for the next puzzle: Hard."));
         QCOMPARE(p.note, p.sentence);
         QCOMPARE(s.play.state().record.puzzles, Record::Counter(1));
+    }
+
+    // Game → Practise: for each rule, positions whose next step, as the hint
+    // finds it from what stands and is marked, needs that rule and no easier.
+    void practiceNeedsItsRule_data()
+    {
+        QTest::addColumn<Rule>("rule");
+        QTest::newRow("nobody seen") << Rule::nobodySeen;
+        QTest::newRow("crossing") << Rule::crossing;
+        QTest::newRow("first on the line") << Rule::firstOnLine;
+        QTest::newRow("unseen person") << Rule::unseenPerson;
+        QTest::newRow("if then") << Rule::ifThen;
+    }
+    void practiceNeedsItsRule()
+    {
+        QFETCH(Rule, rule);
+        const int positions = englishSpoken() ? 5 : 200;
+        for (int seed = 1; seed <= positions; ++seed) {
+            Play play(seededRandom(std::uint64_t(seed) * 104729));
+            const Presentation p = play.handle(input::PractiseChosen{rule}, true);
+            QVERIFY2(q(p.sentence).contains(inLanguage("練習：次の一手は「", "Practice: the next step needs ")),
+                     qPrintable(q(p.sentence)));
+            QVERIFY(play.state().position.is(Phase::solving));
+            play.handle(chosen(Command::hint), true);
+            const std::optional<Deduction::Step> &next = play.state().position.hintStep;
+            QVERIFY2(next && next->rule == rule,
+                     qPrintable(QString("seed %1: the next step's rule is %2").arg(seed).arg(next ? int(next->rule) : -1)));
+        }
     }
 
     void theCrossCountsItsRowAndColumn()

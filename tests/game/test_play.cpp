@@ -684,6 +684,9 @@ private slots:
     {
         for (const CommandRow &row : commands)
             for (const Input &input : row.inputs) {
+                // The rules' other inputs (keys, levels, practice) have tests of their own.
+                if (row.who == Doer::rules && !std::holds_alternative<input::CommandChosen>(input))
+                    continue;
                 // Draws for two puzzles: a new puzzle while one is open draws a second.
                 Play play(testing::samplePuzzleDraws(2));
                 play.newPuzzle();
