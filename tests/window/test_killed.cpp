@@ -140,6 +140,17 @@ private slots:
                 if (!expected.isEmpty())
                     QVERIFY2(ready == expected, differences(ready, expected).constData());
                 expected = ready;
+                // The run reaches both a puzzle to solve and one being made
+                // at once, whatever the draws; the kills then fall anywhere.
+                if (kill == 0)
+                    for (const Command c : {Command::newPuzzle, Command::startMaking, Command::stopMaking}) {
+                        driver.send(QByteArray::number(static_cast<qulonglong>(draw())) + ' ' +
+                                    QByteArray::number(clock += 1000) + " menu " +
+                                    QByteArray::number(static_cast<int>(c)));
+                        expected = driver.said("done");
+                        making |= expected.contains("\nphase making\n");
+                        solving |= expected.contains("\nphase solving\n");
+                    }
                 const int burst = 1 + static_cast<int>(draw() % 12);
                 for (int e = 0; e < burst; ++e) {
                     const QByteArray line = randomEvent(draw, clock += 1000);
