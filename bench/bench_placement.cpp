@@ -22,6 +22,14 @@ using namespace lumikado;
 
 namespace {
 
+// The median and the worst of `times`, in `unit`, as the benchmark's counters.
+void report(benchmark::State &state, std::vector<double> times, const std::string &unit)
+{
+    std::sort(times.begin(), times.end());
+    state.counters["median_" + unit] = times[times.size() / 2];
+    state.counters["worst_" + unit] = times.back();
+}
+
 void press(QWidget *cell)
 {
     const QPointF at(cell->width() / 2.0, cell->height() / 2.0);
@@ -100,9 +108,7 @@ void keyKept(benchmark::State &state)
         QCoreApplication::sendEvent(window.cell(window.play().now().screen.cursor.cell), &event);
         times.push_back(std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count());
     }
-    std::sort(times.begin(), times.end());
-    state.counters["median_us"] = times[times.size() / 2];
-    state.counters["worst_us"] = times.back();
+    report(state, times, "us");
 }
 BENCHMARK(keyKept)->Unit(benchmark::kMicrosecond);
 
@@ -123,9 +129,7 @@ void saveOneEvent(benchmark::State &state)
             state.SkipWithError("the run could not be written");
         times.push_back(std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count());
     }
-    std::sort(times.begin(), times.end());
-    state.counters["median_us"] = times[times.size() / 2];
-    state.counters["worst_us"] = times.back();
+    report(state, times, "us");
 }
 BENCHMARK(saveOneEvent)->Unit(benchmark::kMicrosecond);
 
@@ -151,9 +155,7 @@ void undoWithItsSave(benchmark::State &state)
             state.SkipWithError("the run could not be written");
         times.push_back(std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count());
     }
-    std::sort(times.begin(), times.end());
-    state.counters["median_us"] = times[times.size() / 2];
-    state.counters["worst_us"] = times.back();
+    report(state, times, "us");
     state.counters["file_bytes"] = static_cast<double>(play.savedText().size());
 }
 BENCHMARK(undoWithItsSave)->Unit(benchmark::kMicrosecond);
@@ -170,9 +172,7 @@ void practicePosition(benchmark::State &state)
             play.handle(input::PractiseChosen{rule}, true);
             times.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
         }
-    std::sort(times.begin(), times.end());
-    state.counters["median_ms"] = times[times.size() / 2];
-    state.counters["worst_ms"] = times.back();
+    report(state, times, "ms");
 }
 BENCHMARK(practicePosition)->ArgName("rule")->DenseRange(0, 4)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(1);
 

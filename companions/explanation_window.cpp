@@ -10,6 +10,7 @@
 #include <QVBoxLayout>
 
 #include "companions/design.h"
+#include "companions/dressing.h"
 #include "game/words/translation.h"
 #include "toolkit/fonts.h"
 #include "toolkit/look.h"
@@ -34,13 +35,7 @@ ExplanationWindow::ExplanationWindow(std::function<void(int)> chosen, double zoo
     using namespace toolkit;
     const auto at = [zoom](int pixels) { return static_cast<int>(std::lround(pixels * zoom)); };
     setObjectName(QStringLiteral("ExplanationWindow"));
-    setTextFont(*this, fontSize * zoom);
-    setBackground(*this, qColour(help_design::background));
-    setForeground(*this, qColour(help_design::textColour));
-
-    m_heading = new QLabel(this);
-    setTextFont(*m_heading, headingSize * zoom);
-    setForeground(*m_heading, qColour(help_design::textColour));
+    m_heading = dressAsCompanion(*this, fontSize, headingSize, zoom);
     m_steps = new QListWidget(this);
     setTextFace(*m_steps);
     m_steps->setWordWrap(true);

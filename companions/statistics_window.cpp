@@ -10,6 +10,7 @@
 #include <QVBoxLayout>
 
 #include "companions/design.h"
+#include "companions/dressing.h"
 #include "toolkit/fonts.h"
 #include "toolkit/look.h"
 #include "toolkit/on_screen.h"
@@ -34,13 +35,7 @@ StatisticsWindow::StatisticsWindow(std::function<StatisticsTexts()> texts, std::
     using namespace toolkit;
     const auto at = [zoom](int pixels) { return static_cast<int>(std::lround(pixels * zoom)); };
     setObjectName(QStringLiteral("StatisticsWindow"));
-    setTextFont(*this, fontSize * zoom);
-    setBackground(*this, qColour(help_design::background));
-    setForeground(*this, qColour(help_design::textColour));
-
-    m_heading = new QLabel(this);
-    setTextFont(*m_heading, headingSize * zoom);
-    setForeground(*m_heading, qColour(help_design::textColour));
+    m_heading = dressAsCompanion(*this, fontSize, headingSize, zoom);
     m_reset = new QPushButton(this);
     m_close = new QPushButton(this);
     for (QPushButton *button : {m_reset, m_close})
