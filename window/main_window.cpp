@@ -514,6 +514,9 @@ void MainWindow::showEvent(QShowEvent *event)
     if (!event->spontaneous()) {
         adjustSize();
         toolkit::keepOnScreen(*this);
+        // The keyboard starts where the keys act, on the board's cursor,
+        // without drawing its frame: no key has been pressed yet.
+        cell(m_play.rules().cursor().cell)->setFocus(Qt::OtherFocusReason);
     }
 }
 

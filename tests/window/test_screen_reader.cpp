@@ -226,7 +226,7 @@ private slots:
         }
         QVERIFY2(m_window != 0, "no window");
         x.focus(m_window);
-        QVERIFY2(heard(Heard::focus, speech().firstButton), "the first button never took focus");
+        QVERIFY2(heard(Heard::focus, squareName({1, 8}) + speech().empty), "the board never took the keyboard");
         // The way to begin, shown before the window was active, is heard once it is.
         QVERIFY2(heardSinceStart([](const Heard &h) {
                      return h.kind == Heard::notification && text(h.name).contains("Ctrl+N");
@@ -241,11 +241,15 @@ private slots:
     {
         m_keys = 0;
         press({"ctrl+n"});
-        // Where the keyboard is, then what happened, read as one.
-        QVERIFY(waitFor([](const Heard &h) {
-            return h.kind == Heard::focus && text(h.name).startsWith(squareName({1, 8})) &&
+        // Where the keyboard is, then what happened, read as one: the
+        // keyboard is on the board already, so it is said, not focused.
+        QString news = speech().newPuzzleKind.mid(speech().squareKind.size());
+        while (!news.isEmpty() && (news.front() == QChar(0x3000) || news.front() == '.' || news.front() == ' '))
+            news.remove(0, 1);
+        QVERIFY(waitFor([&news](const Heard &h) {
+            return h.kind == Heard::notification && text(h.name).startsWith(squareName({1, 8})) &&
                    // and then the puzzle's level, which depends on the draw
-                   text(h.description).startsWith(speech().newPuzzleKind);
+                   text(h.name).contains(news);
         }));
 
         press({"F4"});
