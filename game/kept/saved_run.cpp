@@ -115,16 +115,19 @@ std::string savedSquareList(const std::vector<Cell> &cells)
     return text.empty() ? "-" : text;
 }
 
+void writeLine(std::string &out, const std::string &prefix, std::string_view key, const std::string &value)
+{
+    out += prefix;
+    out += key;
+    out += ' ';
+    out += value;
+    out += '\n';
+}
+
 // Writes the step of a hint under `prefix`.
 void writeStep(std::string &out, const std::optional<Deduction::Step> &hintStep, const std::string &prefix)
 {
-    const auto line = [&](std::string_view key, const std::string &value) {
-        out += prefix;
-        out += key;
-        out += ' ';
-        out += value;
-        out += '\n';
-    };
+    const auto line = [&](std::string_view key, const std::string &value) { writeLine(out, prefix, key, value); };
     const Deduction::Step *step = hintStep ? &*hintStep : nullptr;
     if (!step) {
         line("hint-rule", "none");
@@ -258,14 +261,6 @@ const std::array<PositionField, 10> positionFields = {{
      2},
 }};
 
-void writeLine(std::string &out, const std::string &prefix, std::string_view key, const std::string &value)
-{
-    out += prefix;
-    out += key;
-    out += ' ';
-    out += value;
-    out += '\n';
-}
 
 // Every field of `p`, or, beside `base`, those that differ from it.
 void writePosition(std::string &out, const Position &p, const std::string &prefix, const Position *base = nullptr)

@@ -107,13 +107,8 @@ Presentation Play::handle(const Input &input, bool keyboardOnBoard)
                 // The line of sight of the step's first lookout is drawn.
                 if (outcome.stepShown) {
                     const Deduction::Step &step = m_rules.explanation()[static_cast<std::size_t>(*outcome.stepShown)];
-                    if (!step.lookouts.empty()) {
-                        const Lookout &from = lookouts[static_cast<std::size_t>(step.lookouts.front())];
-                        const LinePath path = pathOf(withoutPersons(state().puzzle.squares), from);
-                        p.screen.sightLine = {from.cell};
-                        p.screen.sightLine.insert(p.screen.sightLine.end(), path.turns.begin(), path.turns.end());
-                        p.screen.sightLine.push_back(path.end.at);
-                    }
+                    if (!step.lookouts.empty())
+                        p.screen.sightLine = sightLineOf(withoutPersons(state().puzzle.squares), step.lookouts.front());
                 }
                 return p;
             },

@@ -69,14 +69,19 @@ Screen screenOf(const State &state, const Cursor &cursor, const View &view)
     int n = cursor.hovered ? lookoutNumber(cellAt(*cursor.hovered)) : -1;
     if (n < 0 && cursor.shown)
         n = lookoutNumber(cellAt(cursor.cell));
-    if (n >= 0) {
-        // While solving the people are hidden, so the line passes them.
-        const LinePath path = pathOf(making ? position.board : withoutPersons(position.board), lookouts[n]);
-        s.sightLine.push_back(lookouts[n].cell);
-        s.sightLine.insert(s.sightLine.end(), path.turns.begin(), path.turns.end());
-        s.sightLine.push_back(path.end.at);
-    }
+    // While solving the people are hidden, so the line passes them.
+    if (n >= 0)
+        s.sightLine = sightLineOf(making ? position.board : withoutPersons(position.board), n);
     return s;
+}
+
+std::vector<Cell> sightLineOf(const Grid &squares, int n)
+{
+    const LinePath path = pathOf(squares, lookouts[static_cast<std::size_t>(n)]);
+    std::vector<Cell> line = {lookouts[static_cast<std::size_t>(n)].cell};
+    line.insert(line.end(), path.turns.begin(), path.turns.end());
+    line.push_back(path.end.at);
+    return line;
 }
 
 }  // namespace lumikado

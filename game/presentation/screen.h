@@ -62,4 +62,8 @@ struct Screen {
 // The screen of `state` with `cursor`.
 Screen screenOf(const State &state, const Cursor &cursor, const View &view);
 
+// The line of sight of lookout `n` over `squares`, as the screen draws it:
+// the lookout, each turn, and where it ends.
+std::vector<Cell> sightLineOf(const Grid &squares, int n);
+
 }  // namespace lumikado

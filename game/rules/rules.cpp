@@ -655,7 +655,7 @@ Outcome Rules::hint()
         known[n] &= placed[n];
     if (!fits(known)) {
         HintTold told{.kind = HintTold::Kind::wrongPlacement, .lookout = lookoutAgainst(placed)};
-        told.misplaced = misplaced(placed, told.lookout, fits);
+        told.misplaced = misplaced(placed, told.lookout, deduction.start(), fits);
         for (const Symbol person : told.misplaced)
             told.misplacedAt.push_back(*p.placed[static_cast<std::size_t>(sideRowOf(person))]);
         return framed({.hint = told});
@@ -723,7 +723,7 @@ Outcome Rules::framed(Outcome outcome)
     return outcome;
 }
 
-std::vector<Symbol> Rules::misplaced(const Candidates &placed, std::optional<int> lookout,
+std::vector<Symbol> Rules::misplaced(const Candidates &placed, std::optional<int> lookout, const Candidates &start,
                                      const std::function<bool(const Candidates &)> &fits) const
 {
     const Position &p = m_state.position;
@@ -752,11 +752,10 @@ std::vector<Symbol> Rules::misplaced(const Candidates &placed, std::optional<int
     for (int n = 0; n < personCount; ++n) {
         if (!at(n))
             continue;
-        Candidates without = placed;
-        without[n] = Position::everywhere()[0];
-        Candidates known = Deduction(withoutPersons(m_state.puzzle.squares), m_state.puzzle.seen).start();
+        Candidates known = start;
         for (int k = 0; k < personCount; ++k)
-            known[k] &= without[k];
+            if (k != n)
+                known[k] &= placed[k];
         if (fits(known))
             out.push_back(static_cast<Symbol>(symbol::personA + n));
     }

@@ -107,8 +107,9 @@ private:
     Outcome framed(Outcome outcome);
     void unframe();
     // The people placed who do not fit: where `lookout` breaks, those its
-    // line breaks on; else each without whom the rest `fits`.
-    std::vector<Symbol> misplaced(const Candidates &placed, std::optional<int> lookout,
+    // line breaks on; else each without whom the rest `fits`, from the
+    // deduction's `start`.
+    std::vector<Symbol> misplaced(const Candidates &placed, std::optional<int> lookout, const Candidates &start,
                                   const std::function<bool(const Candidates &)> &fits) const;
     // Why the puzzle on the board is not open to play (`whileMaking` while
     // one is made), or none.
