@@ -260,6 +260,54 @@ std::optional<Deduction::Step> Deduction::ifThenStep(const Candidates &known) co
 
 std::optional<Deduction::Step> Deduction::next(const Candidates &known, Rule hardest) const
 {
+    std::optional<Step> step = uncited(known, hardest);
+    if (step && step->rule != Rule::freeChoice)
+        cite(*step, known);
+    return step;
+}
+
+bool Deduction::follows(const Step &step, const Candidates &known, LookoutSet heeded) const
+{
+    // Nobody stands where the step says they cannot, in any placement that
+    // fits what was known and the heeded lookouts.
+    for (int p = 0; p < personCount; ++p) {
+        const SquareSet ruledOut = known[p] & ~step.after[p];
+        if (!ruledOut)
+            continue;
+        Candidates there = known;
+        there[p] = ruledOut;
+        if (solve(m_squares, m_seen, 1, {}, there, heeded).count > 0)
+            return false;
+    }
+    return true;
+}
+
+void Deduction::cite(Step &step, const Candidates &known) const
+{
+    LookoutSet heeded = 0;
+    for (const int e : step.lookouts)
+        heeded |= lookoutBit(e);
+    // A supposition may lean on any lookout: start from all of them.
+    if (!follows(step, known, heeded))
+        heeded = allLookouts;
+    // Leaving one out where the rest still do makes the set smaller and
+    // never lets back one left out before: what stays is needed.
+    for (int e = 0; e < lookoutCount; ++e)
+        if ((heeded & lookoutBit(e)) && follows(step, known, heeded & ~lookoutBit(e)))
+            heeded &= ~lookoutBit(e);
+    // The rule's own first: the first rung names it.
+    std::vector<int> cited;
+    for (const int e : step.lookouts)
+        if (heeded & lookoutBit(e))
+            cited.push_back(e);
+    for (int e = 0; e < lookoutCount; ++e)
+        if ((heeded & lookoutBit(e)) && std::find(cited.begin(), cited.end(), e) == cited.end())
+            cited.push_back(e);
+    step.lookouts = std::move(cited);
+}
+
+std::optional<Deduction::Step> Deduction::uncited(const Candidates &known, Rule hardest) const
+{
     if (contradicts(known) || std::all_of(known.begin(), known.end(), single))
         return std::nullopt;
     for (int r = 0; r <= static_cast<int>(hardest) && r <= static_cast<int>(Rule::unseenPerson); ++r)
@@ -320,7 +368,7 @@ std::optional<Rule> Deduction::grade() const
 {
     Candidates known = start();
     Rule hardest = Rule::nobodySeen;
-    while (std::optional<Step> step = next(known, Rule::ifThen)) {
+    while (std::optional<Step> step = uncited(known, Rule::ifThen)) {
         hardest = std::max(hardest, step->rule);
         known = step->after;
     }

@@ -40,7 +40,9 @@ public:
     // One step.
     struct Step {
         Rule rule;
-        std::vector<int> lookouts{};    // the lookouts it reads, by number in `lookouts`
+        // The lookouts it needs, by number in `lookouts`: with what was known
+        // they are enough for what follows, and none of them can be left out.
+        std::vector<int> lookouts{};
         std::optional<Symbol> person{}; // the person it is about, if one
         std::optional<Cell> supposed{}; // the square an "if … then" supposes
         SquareSet looked = 0;           // the squares it reads
@@ -74,6 +76,12 @@ public:
     std::optional<Rule> grade() const;
 
 private:
+    std::optional<Step> uncited(const Candidates &known, Rule hardest) const;
+    // The step's lookouts cut down to those it cannot do without.
+    void cite(Step &step, const Candidates &known) const;
+    // Whether what `step` shows follows from `known` and the lookouts in
+    // `heeded` alone.
+    bool follows(const Step &step, const Candidates &known, LookoutSet heeded) const;
     // The simple rules up to unseenPerson, taken until nothing changes.
     Candidates settled(Candidates known, Rule hardest) const;
     std::optional<Step> simpleStep(const Candidates &known, Rule rule) const;

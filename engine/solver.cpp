@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "engine/solver.h"
 
+#include <algorithm>
 #include <bit>
 #include <cstdint>
 #include <vector>
@@ -24,14 +25,18 @@ constexpr std::array<int, personCount> unplaced()
 class Search {
 public:
     Search(const Grid &squares, const LookoutsSeen &seen, int limit,
-           const std::function<void(const PersonSquares &)> &each, const std::optional<Candidates> &within)
+           const std::function<void(const PersonSquares &)> &each, const std::optional<Candidates> &within,
+           LookoutSet heeded)
         : m_seen(seen), m_limit(limit), m_each(each)
     {
+        for (int e = 0; e < lookoutCount; ++e)
+            if (heeded & lookoutBit(e))
+                m_heeded.push_back(e);
         for (int n = 0; n < squareCount; ++n)
             if (!isOccupied(squares[squareAt(n)]))
                 m_free |= bit(n);
         SquareSet watched = 0;  // squares a lookout that sees nobody looks over
-        for (int e = 0; e < lookoutCount; ++e) {
+        for (const int e : m_heeded) {
             m_lines[e] = lineSquares(squares, lookouts[e]);
             if (seen[e] == symbol::empty)
                 watched |= m_lines[e].all;
@@ -41,19 +46,22 @@ public:
         m_free &= ~watched;
         for (int p = 0; p < personCount; ++p) {
             m_candidates[p] = within ? m_free & (*within)[p] : m_free;
-            for (int e = 0; e < lookoutCount; ++e)
+            for (const int e : m_heeded)
                 if (seen[e] == symbol::personA + p) {
                     m_candidates[p] &= m_lines[e].all;
                     m_shown[p] = true;
                 }
         }
-        // Those seen first: their few squares narrow down where the others may be.
+        // Those seen first: their few squares narrow down where the others
+        // may be. Within each group the fewest squares first, so that a
+        // search with no answer ends early.
         for (int p = 0; p < personCount; ++p)
-            if (m_shown[p])
-                m_order.push_back(p);
-        for (int p = 0; p < personCount; ++p)
-            if (!m_shown[p])
-                m_order.push_back(p);
+            m_order.push_back(p);
+        std::stable_sort(m_order.begin(), m_order.end(), [&](int a, int b) {
+            if (m_shown[a] != m_shown[b])
+                return m_shown[a];
+            return std::popcount(m_candidates[a]) < std::popcount(m_candidates[b]);
+        });
     }
 
     Answers run()
@@ -67,7 +75,7 @@ private:
     // lookout sees another person than the one it shows.
     bool fits(int p, int s) const
     {
-        for (int e = 0; e < lookoutCount; ++e) {
+        for (const int e : m_heeded) {
             const Line &line = m_lines[e];
             const int at = line.index[s];
             if (at < 0)
@@ -119,7 +127,7 @@ private:
     {
         // Every line again, whole: the checks on the way see only the
         // persons placed before each.
-        for (int e = 0; e < lookoutCount; ++e) {
+        for (const int e : m_heeded) {
             Symbol first = symbol::empty;
             for (int s : m_lines[e].squares)
                 if (const int q = personOn(s); q >= 0) {
@@ -153,6 +161,7 @@ private:
     const LookoutsSeen &m_seen;
     const int m_limit;
     const std::function<void(const PersonSquares &)> &m_each;
+    std::vector<int> m_heeded;
     std::array<Line, lookoutCount> m_lines;
     SquareSet m_free = 0;
     std::array<SquareSet, personCount> m_candidates{};
@@ -165,12 +174,13 @@ private:
 }  // namespace
 
 Answers solve(const Grid &squares, const LookoutsSeen &seen, int limit,
-              const std::function<void(const PersonSquares &)> &each, const std::optional<Candidates> &within)
+              const std::function<void(const PersonSquares &)> &each, const std::optional<Candidates> &within,
+              LookoutSet heeded)
 {
     for (const Symbol c : seen)
         if (c != symbol::empty && !isPerson(c))
             return {};
-    return Search(squares, seen, limit < 0 ? 0 : limit, each, within).run();
+    return Search(squares, seen, limit < 0 ? 0 : limit, each, within, heeded).run();
 }
 
 }  // namespace lumikado

@@ -22,6 +22,12 @@ constexpr SquareSet squareBit(Cell c) { return SquareSet{1} << squareNumber(c); 
 // Where each person may stand, Ａ first.
 using Candidates = std::array<SquareSet, personCount>;
 
+// A set of lookouts, bit n for lookout n of `lookouts`.
+using LookoutSet = std::uint32_t;
+constexpr LookoutSet lookoutBit(int n) { return LookoutSet{1} << n; }
+inline constexpr LookoutSet allLookouts = ~LookoutSet{0};
+static_assert(lookoutCount <= 32);
+
 struct Answers {
     int count = 0;              // 0 <= count <= limit
     bool moreThanLimit = false;  // and there are more than `limit`
@@ -32,9 +38,10 @@ struct Answers {
 // `squares` holds the puzzle's mirrors and finish marks, no persons; the
 // persons may stand on its empty squares only, and, where `within` is
 // given, each on its candidates there. `each`, where given, is called with
-// every answer counted.
+// every answer counted. Only the lookouts in `heeded` are held to what they
+// show; the others may see anybody.
 Answers solve(const Grid &squares, const LookoutsSeen &seen, int limit,
               const std::function<void(const PersonSquares &)> &each = {},
-              const std::optional<Candidates> &within = std::nullopt);
+              const std::optional<Candidates> &within = std::nullopt, LookoutSet heeded = allLookouts);
 
 }  // namespace lumikado

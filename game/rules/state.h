@@ -25,10 +25,6 @@ constexpr int sideRowOf(Symbol s) { return s - 1; }
 constexpr Symbol symbolOfRow(int k) { return static_cast<Symbol>(k + 1); }
 inline constexpr int finishRow = sideRowOf(symbol::finish);
 
-// A set of lookouts, bit n for lookout n of `lookouts`.
-using LookoutSet = std::uint32_t;
-constexpr LookoutSet lookoutBit(int n) { return LookoutSet{1} << n; }
-
 // Where the run stands.
 enum class Phase {
     noPuzzle,       // before the first puzzle

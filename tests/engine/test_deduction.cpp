@@ -5,6 +5,7 @@
 #include <QtTest>
 
 #include <algorithm>
+#include <bit>
 #include <vector>
 
 #include "engine/deduction.h"
@@ -95,6 +96,44 @@ QString explainedRightly(const Puzzle &puzzle)
     return "the explanation ended on no answer";
 }
 
+// Whether no placement that fits `known` and the `heeded` lookouts breaks
+// what `step` shows.
+bool followsFrom(const Deduction::Step &step, const Puzzle &puzzle, const Candidates &known, LookoutSet heeded)
+{
+    for (int p = 0; p < personCount; ++p) {
+        Candidates elsewhere = known;
+        elsewhere[p] &= ~step.after[p];
+        if (elsewhere[p] && solve(withoutPersons(puzzle.squares), puzzle.seen, 1, {}, elsewhere, heeded).count > 0)
+            return false;
+    }
+    return true;
+}
+
+// Each step of the explanation cites lookouts that are enough for what it
+// shows, with what the steps before showed, and none it could do without;
+// "" or what is wrong.
+QString citedExactly(const Puzzle &puzzle)
+{
+    const Deduction deduction(withoutPersons(puzzle.squares), puzzle.seen);
+    Candidates known = deduction.start();
+    for (const Deduction::Step &step : deduction.explanation()) {
+        if (step.rule == Rule::freeChoice)
+            break;
+        LookoutSet cited = 0;
+        for (const int e : step.lookouts)
+            cited |= lookoutBit(e);
+        if (std::popcount(cited) != int(step.lookouts.size()))
+            return "a lookout cited twice";
+        if (!followsFrom(step, puzzle, known, cited))
+            return QString("a step of rule %1 that its lookouts do not show").arg(int(step.rule));
+        for (const int e : step.lookouts)
+            if (followsFrom(step, puzzle, known, cited & ~lookoutBit(e)))
+                return QString("a step of rule %1 that does without lookout %2").arg(int(step.rule)).arg(e);
+        known = step.after;
+    }
+    return {};
+}
+
 // The computer puzzle the window tests solve (support/scripted_random.h).
 Puzzle samplePuzzle()
 {
@@ -156,6 +195,32 @@ private slots:
             QVERIFY2(explained.isEmpty(), qPrintable(QString("seed %1: %2").arg(seed).arg(explained)));
             QVERIFY(deduction(puzzle).explanation().back().rule != Rule::freeChoice);
         }
+    }
+
+    // Over puzzles of every level, and the hardest rules most of all.
+    void eachStepCitesAllItUsesAndNothingMore_data()
+    {
+        QTest::addColumn<Level>("level");
+        for (const Level level : {Level::classic, Level::easy, Level::medium, Level::hard})
+            QTest::newRow(levelWord(level).data()) << level;
+    }
+    void eachStepCitesAllItUsesAndNothingMore()
+    {
+        QFETCH(Level, level);
+        std::array<int, ruleCount> stepsOf{};
+        for (std::uint64_t seed = 1; seed <= 1000; ++seed) {
+            RandomSource random = seededRandom(seed * 104729);
+            const Puzzle puzzle = makePuzzle(random, level);
+            const QString wrong = citedExactly(puzzle);
+            QVERIFY2(wrong.isEmpty(), qPrintable(QString("seed %1: %2").arg(seed).arg(wrong)));
+            for (const Deduction::Step &step : deduction(puzzle).explanation())
+                ++stepsOf[std::size_t(step.rule)];
+        }
+        // The hard puzzles hold suppositions, whose lookouts are found, not given.
+        if (level == Level::hard)
+            QVERIFY(stepsOf[std::size_t(Rule::ifThen)] > 0);
+        if (level == Level::classic)
+            QVERIFY(stepsOf[std::size_t(Rule::freeChoice)] > 0);
     }
 
     // The sample puzzle, step by step from the start: first the lookouts

@@ -31,9 +31,16 @@ Grid crowdedBoard(std::mt19937_64 &random, int free)
     return squares;
 }
 
-// Every placement of Ａ–Ｅ on the free squares whose lookouts are `seen`.
-int bruteForce(Grid squares, const LookoutsSeen &seen)
+// Every placement of Ａ–Ｅ on the free squares whose lookouts in `heeded`
+// show what `seen` shows.
+int bruteForce(Grid squares, const LookoutsSeen &seen, LookoutSet heeded = allLookouts)
 {
+    const auto agrees = [&](const LookoutsSeen &shown) {
+        for (int e = 0; e < lookoutCount; ++e)
+            if ((heeded & lookoutBit(e)) && shown[std::size_t(e)] != seen[std::size_t(e)])
+                return false;
+        return true;
+    };
     std::vector<Cell> free;
     for (int x = 1; x <= squaresPerSide; ++x)
         for (int y = 1; y <= squaresPerSide; ++y)
@@ -42,7 +49,7 @@ int bruteForce(Grid squares, const LookoutsSeen &seen)
     int count = 0;
     const auto place = [&](auto &self, Symbol person) -> void {
         if (person > symbol::personE) {
-            count += lookoutsSeen(squares) == seen;
+            count += agrees(lookoutsSeen(squares));
             return;
         }
         for (const Cell c : free)
@@ -103,6 +110,36 @@ private slots:
             withMany += expected > 1;
         }
         QVERIFY(withMany > 0);  // the cases include puzzles with several answers
+    }
+
+    // Held to some lookouts only, the others free to see anybody.
+    void heedsOnlyTheLookoutsItIsGiven()
+    {
+        std::mt19937_64 random(testing::printedSeed());
+        int moreThanWhole = 0;
+        for (int round = 0; round < 80; ++round) {
+            const Grid board = crowdedBoard(random, 6 + round % 2);
+            std::vector<Cell> open;
+            for (int x = 1; x <= squaresPerSide; ++x)
+                for (int y = 1; y <= squaresPerSide; ++y)
+                    if (!isOccupied(board(x, y)))
+                        open.push_back({x, y});
+            std::shuffle(open.begin(), open.end(), random);
+            Grid placed = board;
+            for (int p = 0; p < 5; ++p)
+                placed[open[static_cast<std::size_t>(p)]] = static_cast<Symbol>(symbol::personA + p);
+            const LookoutsSeen seen = lookoutsSeen(placed);
+            // None, one, a few, most.
+            const int kept[] = {0, 1, 4, 24};
+            LookoutSet heeded = 0;
+            for (int e = 0; e < lookoutCount; ++e)
+                if (int(random() % 32) < kept[round % 4])
+                    heeded |= lookoutBit(e);
+            const int expected = bruteForce(board, seen, heeded);
+            QCOMPARE(solve(board, seen, 100000, {}, std::nullopt, heeded).count, expected);
+            moreThanWhole += expected > bruteForce(board, seen);
+        }
+        QVERIFY(moreThanWhole > 0);  // leaving lookouts out lets more placements in
     }
 
     void countsUpToTheLimit()
