@@ -1071,6 +1071,52 @@
     </message>
 </context>
 <context>
+    <name>Lessons</name>
+    <message>
+        <source>ルミカドの解き方</source>
+        <translation>How to Solve Lumikado</translation>
+    </message>
+    <message>
+        <source>解き方の手筋</source>
+        <extracomment>The heading over the rules of deduction, each with an example.</extracomment>
+        <translation>Solving Techniques</translation>
+    </message>
+    <message>
+        <source>閉じる</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>例：%1</source>
+        <extracomment>Before the step that the small board shows.</extracomment>
+        <translation>For example: %1</translation>
+    </message>
+    <message>
+        <source>%1：%2%3</source>
+        <extracomment>A rule as the screen reader reads it: %1 its name, %2 what it says, %3 the example.</extracomment>
+        <translation>%1. %2 %3</translation>
+    </message>
+    <message>
+        <source>何も見えないのぞき窓の視線の上には，誰もいません。</source>
+        <translation>Nobody stands anywhere on the line of sight of a lookout that sees nobody.</translation>
+    </message>
+    <message>
+        <source>のぞき窓から見える人は，そののぞき窓の視線の上にいます。同じ人が見えるのぞき窓が複数あれば，その人は視線が交わるところにいます。</source>
+        <translation>A person a lookout sees stands on its line of sight. Where several lookouts see the same person, that person stands where their lines cross.</translation>
+    </message>
+    <message>
+        <source>のぞき窓から見えるのは，視線の上で最初にいる人です。のぞき窓とその人の間には，誰もいません。</source>
+        <translation>A lookout sees the first person on its line of sight, so nobody stands between the lookout and that person.</translation>
+    </message>
+    <message>
+        <source>どののぞき窓からも見えない人は，自分を通るどの視線でも，ほかの誰かの後ろに隠れています。</source>
+        <translation>A person no lookout sees is hidden behind somebody else on every line of sight through their square.</translation>
+    </message>
+    <message>
+        <source>ある人があるます目にいるとして考えを進め，のぞき窓と合わなくなれば，その人はそこにはいません。</source>
+        <translation>Suppose a person stands on a square and follow where it leads: if the lookouts can then no longer be right, that person is not there.</translation>
+    </message>
+</context>
+<context>
     <name>Menus</name>
     <message>
         <source>問題を解く</source>
@@ -1239,6 +1285,11 @@
         <source>もし～なら</source>
         <extracomment>Practice of one rule: one step of &quot;if … then&quot;.</extracomment>
         <translation>&amp;Suppositions</translation>
+    </message>
+    <message>
+        <source>解き方の手筋</source>
+        <extracomment>The Help menu&apos;s window of the rules of deduction, each with an example.</extracomment>
+        <translation>Solving &amp;Techniques</translation>
     </message>
 </context>
 <context>

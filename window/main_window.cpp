@@ -28,6 +28,8 @@
 #include "companions/code_dialog.h"
 #include "window/key_decoder.h"
 #include "companions/rules_and_keys_window.h"
+#include "companions/techniques_window.h"
+#include "game/presentation/lessons.h"
 #include "companions/statistics_window.h"
 #include "companions/explanation_window.h"
 #include "toolkit/fonts.h"
@@ -292,6 +294,7 @@ void MainWindow::doItself(Command command)
     case Command::quit: quit(); return;
     case Command::howToPlay: showHowToPlay(); return;
     case Command::rulesAndKeys: showRulesAndKeys(); return;
+    case Command::techniques: showTechniques(); return;
     case Command::about: showAbout(); return;
     case Command::statistics: showStatistics(); return;
     case Command::openMenus: menuBar()->setActiveAction(menuBar()->actions().constFirst()); return;
@@ -633,6 +636,20 @@ void MainWindow::showRulesAndKeys()
     showBeside(*m_rulesAndKeysWindow, *m_rulesAndKeysWindow->rules());
 }
 
+void MainWindow::makeTechniques()
+{
+    m_techniquesWindow = std::make_unique<TechniquesWindow>(lessons(), toolkit::zoomOf(*this));
+    closesLikeTheTableSays(*m_techniquesWindow);
+    m_techniquesWindow->onHidden([this] { activateWindow(); });
+}
+
+void MainWindow::showTechniques()
+{
+    if (!m_techniquesWindow)
+        makeTechniques();
+    showBeside(*m_techniquesWindow, *m_techniquesWindow->rules());
+}
+
 void MainWindow::makeStatistics()
 {
     m_statisticsWindow = std::make_unique<StatisticsWindow>(
@@ -679,6 +696,7 @@ void MainWindow::companionsFollowTheZoom()
     };
     again(m_rulesAndKeysWindow, &MainWindow::makeRulesAndKeys);
     again(m_statisticsWindow, &MainWindow::makeStatistics);
+    again(m_techniquesWindow, &MainWindow::makeTechniques);
     // The explanation is made again with its steps, as the game words them.
     if (m_explanationWindow) {
         const bool shown = m_explanationWindow->isVisible();
@@ -755,6 +773,8 @@ void MainWindow::closeEvent(QCloseEvent *event)
         m_rulesAndKeysWindow->close();
     if (m_statisticsWindow)
         m_statisticsWindow->close();
+    if (m_techniquesWindow)
+        m_techniquesWindow->close();
     if (m_explanationWindow)
         m_explanationWindow->close();
     // The time played since the last event.

@@ -30,6 +30,7 @@ namespace lumikado {
 
 class HelpWindow;
 class RulesAndKeysWindow;
+class TechniquesWindow;
 class StatisticsWindow;
 class ExplanationWindow;
 
@@ -100,6 +101,7 @@ public:
     HelpWindow *helpWindow() const { return m_helpWindow.get(); }
     // nullptr until "遊び方" is first chosen.
     RulesAndKeysWindow *rulesAndKeysWindow() const { return m_rulesAndKeysWindow.get(); }
+    TechniquesWindow *techniquesWindow() const { return m_techniquesWindow.get(); }
     // nullptr until "記録" is first chosen.
     StatisticsWindow *statisticsWindow() const { return m_statisticsWindow.get(); }
     ExplanationWindow *explanationWindow() const { return m_explanationWindow.get(); }
@@ -127,10 +129,12 @@ private:
     void doItself(Command command);
     void showHowToPlay();   // "説明"
     void showRulesAndKeys();  // "遊び方"
+    void showTechniques();
     void askForCode();     // "問題コードを入力…"
     void showAbout();  // "ルミカドについて"
     void showStatistics();  // "記録"
     void makeRulesAndKeys();
+    void makeTechniques();
     void makeStatistics();
     // The steps of the puzzle on the board beside it; those of another
     // puzzle go when it goes.
@@ -189,6 +193,7 @@ private:
     std::array<QAction *, 4> m_levelActions{};                                 // by level
     std::unique_ptr<HelpWindow> m_helpWindow;
     std::unique_ptr<RulesAndKeysWindow> m_rulesAndKeysWindow;
+    std::unique_ptr<TechniquesWindow> m_techniquesWindow;
     std::unique_ptr<StatisticsWindow> m_statisticsWindow;
     std::unique_ptr<ExplanationWindow> m_explanationWindow;
     // Told at start before the window was active, when no reader hears it:

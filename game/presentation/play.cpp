@@ -151,6 +151,7 @@ Presentation Play::command(Command command, const Outcome &outcome, bool keyboar
     case Command::quit:
     case Command::howToPlay:
     case Command::rulesAndKeys:
+    case Command::techniques:
     case Command::about:
     case Command::openMenus:
     case Command::closeWindow: break;

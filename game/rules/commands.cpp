@@ -187,7 +187,10 @@ const std::vector<CommandRow> commands = {
     {.inputs = {chosen(Command::statistics)}, .who = Doer::window, .menu = Menu::game, .place = 15,
      //: Opens the window of the puzzles solved, the best times and the streaks.
      .menuText = LUMIKADO_TEXT("Menus", "記録")},
-    {.inputs = {chosen(Command::about)}, .who = Doer::window, .menu = Menu::help, .place = 2, .separated = true,
+    {.inputs = {chosen(Command::techniques)}, .who = Doer::window, .menu = Menu::help, .place = 2,
+     //: The Help menu's window of the rules of deduction, each with an example.
+     .menuText = LUMIKADO_TEXT("Menus", "解き方の手筋")},
+    {.inputs = {chosen(Command::about)}, .who = Doer::window, .menu = Menu::help, .place = 3, .separated = true,
      .menuText = LUMIKADO_TEXT("Menus", "ルミカドについて")},
     // The draw of the next computer puzzles, kept for the run.
     {.inputs = {LevelChosen{Level::classic}}, .who = Doer::rules, .menu = Menu::game, .place = 4,

@@ -11,9 +11,10 @@ namespace lumikado {
 
 namespace {
 
-constexpr std::array<std::string_view, 23> commandNames = {
+constexpr std::array<std::string_view, 24> commandNames = {
     "newPuzzle", "startMaking", "stopMaking", "statistics", "copyCode", "openCode", "quit", "check", "hint",
-    "showSolution", "restart", "undo", "redo", "undoMistakes", "explain", "howToPlay", "rulesAndKeys", "about",
+    "showSolution", "restart", "undo", "redo", "undoMistakes", "explain", "howToPlay", "rulesAndKeys", "techniques",
+    "about",
     "zoomIn", "zoomOut", "zoomNormal", "openMenus", "closeWindow"};
 constexpr std::array<std::string_view, 7> readingNames = {
     "status", "placements", "lookouts", "mirrors", "cross", "lineOfSight", "keys"};

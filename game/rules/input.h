@@ -35,6 +35,7 @@ enum class Command {
     explain,       // the steps from the puzzle's start to its answer, in a window of their own
     howToPlay,     // "説明": the help window
     rulesAndKeys,  // "遊び方": the rules in short and the table of keys
+    techniques,    // the rules of deduction, each with an example
     about,         // "ルミカドについて"
     zoomIn,        // the whole window a step larger
     zoomOut,       // … a step smaller

@@ -89,6 +89,7 @@ Outcome Rules::command(Command command)
     case Command::quit:
     case Command::howToPlay:
     case Command::rulesAndKeys:
+    case Command::techniques:
     case Command::about:
     case Command::openMenus:
     case Command::closeWindow: return {};

@@ -163,6 +163,36 @@ std::string makeupSentence(const std::vector<Deduction::Step> &steps)
     return fill(translate("Hints", "解き方の内訳：%1。"), {listed(items)});
 }
 
+LessonTexts lessonTexts()
+{
+    return {.windowTitle = translate("Lessons", "ルミカドの解き方"),
+            //: The heading over the rules of deduction, each with an example.
+            .heading = translate("Lessons", "解き方の手筋"),
+            .close = translate("Lessons", "閉じる"),
+            //: Before the step that the small board shows.
+            .example = translate("Lessons", "例：%1"),
+            //: A rule as the screen reader reads it: %1 its name, %2 what it says, %3 the example.
+            .spoken = translate("Lessons", "%1：%2%3")};
+}
+
+std::string ruleAbout(Rule rule)
+{
+    switch (rule) {
+    case Rule::nobodySeen: return translate("Lessons", "何も見えないのぞき窓の視線の上には，誰もいません。");
+    case Rule::crossing:
+        return translate("Lessons", "のぞき窓から見える人は，そののぞき窓の視線の上にいます。同じ人が見えるのぞき窓が複数あれば，その人は視線が交わるところにいます。");
+    case Rule::firstOnLine:
+        return translate("Lessons", "のぞき窓から見えるのは，視線の上で最初にいる人です。のぞき窓とその人の間には，誰もいません。");
+    case Rule::unseenPerson:
+        return translate("Lessons", "どののぞき窓からも見えない人は，自分を通るどの視線でも，ほかの誰かの後ろに隠れています。");
+    case Rule::ifThen:
+        return translate("Lessons", "ある人があるます目にいるとして考えを進め，のぞき窓と合わなくなれば，その人はそこにはいません。");
+    // Not a rule to learn: where the rules end, any answer left is right.
+    case Rule::freeChoice: break;
+    }
+    return {};
+}
+
 std::vector<std::string> explanationSentences(const std::vector<Deduction::Step> &steps)
 {
     std::vector<std::string> out;

@@ -26,6 +26,18 @@ struct ExplanationTexts {
 };
 ExplanationTexts explanationTexts();
 
+// The window that teaches the rules: its title, heading and button.
+struct LessonTexts {
+    std::string windowTitle;
+    std::string heading;
+    std::string close;
+    std::string example;  // "例：%1", before the step on the board
+    std::string spoken;   // "%1：%2%3": the rule's name, what it says, the example
+};
+LessonTexts lessonTexts();
+// What a rule says, in general: "何も見えないのぞき窓の視線の上には，…".
+std::string ruleAbout(Rule rule);
+
 // The steps that solve a puzzle, each one sentence: the rule, then what
 // follows ("左ののぞき窓（縦3）からは誰も見えません。つまり，…").
 std::vector<std::string> explanationSentences(const std::vector<Deduction::Step> &steps);

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <bit>
 
+#include "game/presentation/lessons.h"
 #include "game/presentation/play.h"
 #include "game/words/symbol_texts.h"
 #include "support/board_fixture.h"
@@ -384,6 +385,79 @@ private slots:
             const std::optional<Deduction::Step> &next = play.state().position.hintStep;
             QVERIFY2(next && next->rule == rule,
                      qPrintable(QString("seed %1: the next step's rule is %2").arg(seed).arg(next ? int(next->rule) : -1)));
+        }
+    }
+
+    // Help → Solving Techniques: each rule, in the order of the Practise
+    // menu, with what it says and a real step of it drawn on a small board.
+    void eachRuleIsTaughtByARealStep()
+    {
+        const Lessons taught = lessons();
+        const std::vector<std::pair<Rule, QString>> rules = {
+            {Rule::nobodySeen,
+             inLanguage("何も見えないのぞき窓の視線の上には，誰もいません。",
+                        "Nobody stands anywhere on the line of sight of a lookout that sees nobody.")},
+            {Rule::crossing,
+             inLanguage("のぞき窓から見える人は，そののぞき窓の視線の上にいます。同じ人が見えるのぞき窓が複数あれば，"
+                        "その人は視線が交わるところにいます。",
+                        "A person a lookout sees stands on its line of sight. Where several lookouts see the same "
+                        "person, that person stands where their lines cross.")},
+            {Rule::firstOnLine,
+             inLanguage("のぞき窓から見えるのは，視線の上で最初にいる人です。のぞき窓とその人の間には，誰もいません。",
+                        "A lookout sees the first person on its line of sight, so nobody stands between the lookout "
+                        "and that person.")},
+            {Rule::unseenPerson,
+             inLanguage("どののぞき窓からも見えない人は，自分を通るどの視線でも，ほかの誰かの後ろに隠れています。",
+                        "A person no lookout sees is hidden behind somebody else on every line of sight through "
+                        "their square.")},
+            {Rule::ifThen,
+             inLanguage("ある人があるます目にいるとして考えを進め，のぞき窓と合わなくなれば，その人はそこにはいません。",
+                        "Suppose a person stands on a square and follow where it leads: if the lookouts can then no "
+                        "longer be right, that person is not there.")},
+        };
+        QCOMPARE(q(taught.heading), inLanguage("解き方の手筋", "Solving Techniques"));
+        QCOMPARE(taught.lessons.size(), rules.size());
+        for (std::size_t i = 0; i < rules.size(); ++i) {
+            const Lesson &lesson = taught.lessons[i];
+            QCOMPARE(lesson.rule, rules[i].first);
+            QCOMPARE(q(lesson.about), rules[i].second);
+            QVERIFY(q(lesson.example).startsWith(inLanguage("例：", "For example: ")));
+            QCOMPARE(q(lesson.spoken), inLanguage(q(lesson.name) + "：" + q(lesson.about) + q(lesson.example),
+                                                  q(lesson.name) + ". " + q(lesson.about) + " " + q(lesson.example)));
+            // The step is one that solving its puzzle takes.
+            const std::vector<Deduction::Step> steps =
+                Deduction(withoutPersons(lesson.puzzle.squares), lesson.puzzle.seen).explanation();
+            QVERIFY(std::find(steps.begin(), steps.end(), lesson.step) != steps.end());
+            QCOMPARE(lesson.step.rule, lesson.rule);
+            // The board draws that puzzle and that step: its lookouts framed,
+            // what it reads, what it shows.
+            int cited = 0, read = 0, emptied = 0;
+            for (int x = 0; x < gridSize; ++x)
+                for (int y = 0; y < gridSize; ++y) {
+                    const LessonCell &cell = lesson.board[std::size_t(cellIndex(x, y))];
+                    QCOMPARE(cell.lookout, isLookout(x, y));
+                    cited += cell.cited;
+                    read += cell.read;
+                    emptied += cell.shownEmpty;
+                    if (cell.cited)
+                        QVERIFY(isLookout(x, y));
+                    if (isInterior(x, y) && isMirrorOrFinish(lesson.puzzle.squares(x, y)))
+                        QCOMPARE(cell.glyph, std::string(glyphs[std::size_t(lesson.puzzle.squares(x, y))]));
+                }
+            for (int e = 0; e < lookoutCount; ++e)
+                QCOMPARE(lesson.board[std::size_t(cellIndex(lookouts[e].cell))].glyph,
+                         std::string(glyphs[std::size_t(lesson.puzzle.seen[e])]));
+            for (const int e : lesson.step.lookouts)
+                QVERIFY(lesson.board[std::size_t(cellIndex(lookouts[e].cell))].cited);
+            QCOMPARE(cited, int(lesson.step.lookouts.size()));
+            QCOMPARE(read, std::popcount(lesson.step.looked));
+            QCOMPARE(emptied, std::popcount(lesson.step.nobody));
+            if (lesson.step.placed) {
+                const LessonCell &there = lesson.board[std::size_t(cellIndex(*lesson.step.placed))];
+                QVERIFY(there.shownPlaced);
+                // Where the puzzle's answer has that person.
+                QCOMPARE(lesson.puzzle.squares[*lesson.step.placed], *lesson.step.placedPerson);
+            }
         }
     }
 

@@ -18,6 +18,7 @@
 #include "companions/explanation_window.h"
 #include "companions/help_window.h"
 #include "companions/rules_and_keys_window.h"
+#include "companions/techniques_window.h"
 #include "support/board_fixture.h"
 #include "support/language.h"
 #include "support/message_box_watcher.h"
@@ -634,6 +635,40 @@ private slots:
         QVERIFY(w->isVisible());
         s.window.newPuzzleAction()->trigger();
         QVERIFY(!w->isVisible());
+    }
+
+    // Help → Solving Techniques: the rules in a list, each read whole by a
+    // screen reader as its item; the arrows choose one, and its board and
+    // text come beside the list; Esc closes it.
+    void theTechniquesWindowTeachesEachRule()
+    {
+        OpenWindow s;
+        QVERIFY(s.ok);
+        s.window.action(Command::techniques)->trigger();
+        TechniquesWindow *w = s.window.techniquesWindow();
+        QVERIFY(w && w->isVisible());
+        QVERIFY(QTest::qWaitForWindowActive(w));
+        QCOMPARE(w->windowTitle(), inLanguage("ルミカドの解き方", "How to Solve Lumikado"));
+        QListWidget *list = w->rules();
+        QCOMPARE(QApplication::focusWidget(), list);
+        QCOMPARE(list->count(), 5);
+        QCOMPARE(list->item(0)->text(), inLanguage("誰も見えない視線", "Lines That See Nobody"));
+        QCOMPARE(list->item(4)->text(), inLanguage("もし～なら", "Suppositions"));
+        QVERIFY(list->item(0)->data(Qt::AccessibleTextRole).toString().startsWith(
+            inLanguage("誰も見えない視線：何も見えないのぞき窓の視線の上には，誰もいません。例：",
+                       "Lines That See Nobody. Nobody stands anywhere on the line of sight of a lookout that sees "
+                       "nobody. For example: ")));
+        const auto board = w->board();
+        const QString first = w->text()->text();
+        s.type({"Down"});
+        QCOMPARE(list->currentRow(), 1);
+        QVERIFY(w->board() != board);
+        QVERIFY(w->text()->text() != first);
+        // Crossings: the person a lookout sees is on its line.
+        QVERIFY(w->text()->text().remove('\n').startsWith(inLanguage("のぞき窓から見える人は，", "A person a lookout sees")));
+        s.type({"Escape"});
+        QVERIFY(!w->isVisible());
+        QVERIFY(QTest::qWaitForWindowActive(&s.window));
     }
 
     // The level beside the status line tells, as its tooltip, what solving

@@ -119,7 +119,7 @@ private slots:
         QStringList help;
         for (QAction *a : s.window.menuBar()->actions()[4]->menu()->actions())
             help << (a->isSeparator() ? "-" : a->text());
-        QCOMPARE(help, inLanguage("説明|遊び方|-|ルミカドについて", "&How to Play|Rules and &Keys|-|&About Lumikado")
+        QCOMPARE(help, inLanguage("説明|遊び方|解き方の手筋|-|ルミカドについて", "&How to Play|Rules and &Keys|Solving &Techniques|-|&About Lumikado")
                            .split('|'));
         // Keys beside the texts, which stay as they are.
         QCOMPARE(s.window.newPuzzleAction()->shortcut(), QKeySequence(QKeySequence::New));
