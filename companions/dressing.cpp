@@ -4,6 +4,7 @@
 #include <QLabel>
 
 #include "companions/design.h"
+#include "companions/looks.h"
 #include "toolkit/fonts.h"
 #include "toolkit/look.h"
 
@@ -13,11 +14,11 @@ QLabel *dressAsCompanion(QWidget &window, double fontSize, double headingSize, d
 {
     using namespace toolkit;
     setTextFont(window, fontSize * zoom);
-    setBackground(window, qColour(help_design::background));
-    setForeground(window, qColour(help_design::textColour));
+    setBackground(window, colourOf(Part::companionGround));
+    setForeground(window, colourOf(Part::companionText));
     auto *heading = new QLabel(&window);
     setTextFont(*heading, headingSize * zoom);
-    setForeground(*heading, qColour(help_design::textColour));
+    setForeground(*heading, colourOf(Part::companionText));
     return heading;
 }
 

@@ -8,6 +8,7 @@
 #include <cmath>
 
 #include "companions/design.h"
+#include "companions/looks.h"
 #include "toolkit/fonts.h"
 #include "toolkit/look.h"
 #include "toolkit/on_screen.h"
@@ -34,7 +35,7 @@ HelpWindow::HelpWindow(const HelpTexts &texts, QWidget *parent) : CompanionWindo
     setWindowTitle(q(texts.windowTitle));
     setAccessibleName(q(texts.windowName));
     setTextFont(*this, windowFontSize);
-    setBackground(*this, qColour(background));
+    setBackground(*this, colourOf(Part::companionGround));
     setFixedSize(static_cast<int>(std::ceil(windowBox.width)), static_cast<int>(std::ceil(windowBox.height)));
     move(static_cast<int>(std::lround(windowBox.left)), static_cast<int>(std::lround(windowBox.top)));
     keepOnScreen(*this);
@@ -91,8 +92,8 @@ QLabel *HelpWindow::addLabel(const toolkit::Box &box)
     auto *label = new QLabel(this);
     makePlain(*label);
     place(*label, box);
-    setBackground(*label, qColour(background));
-    setForeground(*label, qColour(textColour));
+    setBackground(*label, colourOf(Part::companionGround));
+    setForeground(*label, colourOf(Part::companionText));
     setTextFace(*label);
     return label;
 }

@@ -11,6 +11,7 @@
 #include <algorithm>
 
 #include "companions/design.h"
+#include "companions/looks.h"
 #include "toolkit/fonts.h"
 #include "toolkit/look.h"
 #include "toolkit/on_screen.h"
@@ -63,15 +64,15 @@ RulesAndKeysWindow::RulesAndKeysWindow(const RulesAndKeys &content, double zoom,
     setObjectName(QStringLiteral("RulesAndKeysWindow"));
     setWindowTitle(qText(content.windowTitle));
     setTextFont(*this, fontSize * zoom);
-    setBackground(*this, qColour(help_design::background));
-    setForeground(*this, qColour(help_design::textColour));
+    setBackground(*this, colourOf(Part::companionGround));
+    setForeground(*this, colourOf(Part::companionText));
 
     const auto addLabel = [this, &at](const QString &text) {
         auto *label = new QLabel(text, this);
         label->setWordWrap(true);
         label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         label->setFixedWidth(at(columnWidth));
-        setForeground(*label, qColour(help_design::textColour));
+        setForeground(*label, colourOf(Part::companionText));
         setTextFace(*label);
         return label;
     };

@@ -10,6 +10,7 @@
 #include <QVBoxLayout>
 
 #include "companions/design.h"
+#include "companions/looks.h"
 #include "companions/dressing.h"
 #include "toolkit/fonts.h"
 #include "toolkit/look.h"
@@ -73,7 +74,7 @@ void StatisticsWindow::refresh()
         auto *label = new QLabel(this);
         label->setWordWrap(true);
         label->setFixedWidth(static_cast<int>(std::lround(lineWidth * m_zoom)));
-        toolkit::setForeground(*label, qColour(help_design::textColour));
+        toolkit::setForeground(*label, colourOf(Part::companionText));
         toolkit::setTextFace(*label);
         // Tab reads each line, then reaches the buttons.
         label->setFocusPolicy(Qt::TabFocus);

@@ -11,6 +11,7 @@
 #include <QVBoxLayout>
 
 #include "companions/design.h"
+#include "companions/looks.h"
 #include "companions/dressing.h"
 #include "toolkit/fonts.h"
 #include "toolkit/look.h"
@@ -64,36 +65,37 @@ protected:
                     continue;
                 // Row 0 is the bottom.
                 const QRect box(x * m_cell, (gridSize - 1 - y) * m_cell, m_cell, m_cell);
-                const QColor ground = cell.lookout ? qColour(Colour::lightMagenta)
-                                      : cell.read  ? qColour(Colour::yellow)
-                                                   : qColour(Colour::lightCyan);
+                const QColor ground = colourOf(cell.lookout ? Part::lookout
+                                               : cell.read  ? Part::lessonRead
+                                                            : Part::square);
+                const QColor ink = colourOf(cell.lookout ? Part::lookoutText : Part::squareText);
                 painter.fillRect(box, ground);
-                painter.setPen(QPen(Qt::black, line));
+                painter.setPen(QPen(ink, line));
                 painter.drawRect(box.adjusted(0, 0, -1, -1));
                 if (cell.read) {
-                    painter.setPen(QPen(Qt::black, line, Qt::DotLine));
+                    painter.setPen(QPen(ink, line, Qt::DotLine));
                     painter.drawRect(box.adjusted(2 * line, 2 * line, -2 * line - 1, -2 * line - 1));
                 }
                 if (cell.cited) {
-                    painter.setPen(QPen(Qt::black, 3 * line));
+                    painter.setPen(QPen(colourOf(Part::frameOnLookout), 3 * line));
                     painter.drawRect(box.adjusted(line, line, -2 * line, -2 * line));
                 }
-                painter.setPen(Qt::black);
+                painter.setPen(ink);
                 if (cell.nobody) {
                     const int r = std::max(2, m_cell / 9);
-                    painter.setBrush(Qt::black);
+                    painter.setBrush(ink);
                     painter.drawEllipse(box.center(), r, r);
                     painter.setBrush(Qt::NoBrush);
                 }
                 painter.drawText(box, Qt::AlignCenter, qText(cell.glyph));
                 const QRect inner = box.adjusted(m_cell / 5, m_cell / 5, -m_cell / 5, -m_cell / 5);
                 if (cell.shownEmpty) {
-                    painter.setPen(QPen(Qt::black, 2 * line));
+                    painter.setPen(QPen(ink, 2 * line));
                     painter.drawLine(inner.topLeft(), inner.bottomRight());
                     painter.drawLine(inner.topRight(), inner.bottomLeft());
                 }
                 if (cell.shownPlaced) {
-                    painter.setPen(QPen(Qt::black, line));
+                    painter.setPen(QPen(ink, line));
                     painter.drawEllipse(box.adjusted(line, line, -2 * line, -2 * line));
                 }
             }
@@ -127,7 +129,7 @@ TechniquesWindow::TechniquesWindow(Lessons lessons, double zoom, QWidget *parent
     m_text->setWordWrap(true);
     m_text->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     m_text->setFixedWidth(at(textWidth));
-    setForeground(*m_text, qColour(help_design::textColour));
+    setForeground(*m_text, colourOf(Part::companionText));
     setTextFace(*m_text);
     m_close = new QPushButton(qText(m_lessons.close), this);
     setTextFace(*m_close);

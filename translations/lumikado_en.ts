@@ -1291,6 +1291,29 @@
         <extracomment>The Help menu&apos;s window of the rules of deduction, each with an example.</extracomment>
         <translation>Solving &amp;Techniques</translation>
     </message>
+    <message>
+        <source>デスクトップに合わせる</source>
+        <extracomment>The View menu&apos;s choice of colours: as the desktop&apos;s style asks (dark, high contrast), else Classic.</extracomment>
+        <translation>&amp;Follow the Desktop</translation>
+    </message>
+    <message>
+        <source>配色</source>
+        <extracomment>The View menu&apos;s choice of the colours the game is drawn in.</extracomment>
+        <translation>&amp;Colours</translation>
+    </message>
+    <message>
+        <source>いつもの色</source>
+        <extracomment>The game&apos;s own colours, as it has always been drawn.</extracomment>
+        <translation>C&amp;lassic</translation>
+    </message>
+    <message>
+        <source>ダーク</source>
+        <translation>&amp;Dark</translation>
+    </message>
+    <message>
+        <source>ハイコントラスト</source>
+        <translation>&amp;High Contrast</translation>
+    </message>
 </context>
 <context>
     <name>Messages</name>

@@ -11,6 +11,7 @@
 #include <QPainter>
 
 #include "toolkit/name_changes.h"
+#include "companions/looks.h"
 
 namespace lumikado {
 
@@ -140,7 +141,7 @@ void BoardCell::paintEvent(QPaintEvent *event)
         // A small dot in the lower left corner, clear of a mirror's line and a letter.
         painter.setRenderHint(QPainter::Antialiasing);
         painter.setPen(Qt::NoPen);
-        painter.setBrush(Qt::black);
+        painter.setBrush(colourOf(Part::squareText));
         // Inside the cursor's frame, so that the frame does not hide it.
         const int d = std::max(5, r.width() / 6);
         const int inset = std::max(5, r.width() / 5);
@@ -150,7 +151,7 @@ void BoardCell::paintEvent(QPaintEvent *event)
         // Dashed, so that it is not taken for the cursor's frame.
         painter.setBrush(Qt::NoBrush);
         const int dash = std::max(2, r.width() / 16);
-        painter.setPen(QPen(Qt::black, dash, Qt::DashLine));
+        painter.setPen(QPen(colourOf(m_onLookout ? Part::frameOnLookout : Part::frameOnSquare), dash, Qt::DashLine));
         painter.drawRect(r.adjusted(dash / 2, dash / 2, -dash, -dash));
     }
     if (!m_cursorShown)

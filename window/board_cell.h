@@ -29,6 +29,8 @@ public:
     void onTabbedTo(std::function<void()> handler) { m_tabbedTo = std::move(handler); }
 
     void setCursorShown(bool shown);
+    // A lookout's cell: its frame is drawn in the lookouts' colour.
+    void setLookout(bool lookout) { m_onLookout = lookout; }
     // A mark "nobody here", and a hint's frame.
     void setNotes(bool marked, bool framed);
     bool marked() const { return m_marked; }
@@ -53,6 +55,7 @@ private:
     bool m_cursorShown = false;
     bool m_marked = false;
     bool m_framed = false;
+    bool m_onLookout = false;
     std::function<void()> m_tabbedTo;
     std::function<void(bool)> m_hover;
     QString m_spokenName;

@@ -10,6 +10,7 @@
 #include "game/words/code_texts.h"
 #include "game/words/command_line_texts.h"
 #include "game/words/translation.h"
+#include "toolkit/desktop_style.h"
 #include "toolkit/display_guard.h"
 #include "toolkit/session_bus.h"
 #include "toolkit/state_directory.h"
@@ -130,10 +131,14 @@ int main(int argc, char **argv)
     QApplication app(qtArgc, qtArgv);
     guard.reset();
     lumikado::speak(lumikado::desktopLanguage());
+    // Asked first: its answers come while the window is made.
+    lumikado::toolkit::DesktopStyle desktop(QDBusConnection::sessionBus());
     // Both builds play the one game: they keep one run between them.
     lumikado::MainWindow window(
         LUMIKADO_SECOND_BUILD ? lumikado::secondBuild : lumikado::firstBuild, {},
         std::make_unique<lumikado::Keeper>(lumikado::toolkit::StateDirectory::pathFor(QStringLiteral("lumikado"))));
+    desktop.awaitAnswers(200);
+    window.followDesktop(desktop);
     window.show();
     window.tellHowItStarted(!asked.code.isEmpty());
     if (!asked.code.isEmpty())

@@ -28,6 +28,7 @@
 #include "companions/code_dialog.h"
 #include "window/key_decoder.h"
 #include "companions/rules_and_keys_window.h"
+#include "companions/looks.h"
 #include "companions/techniques_window.h"
 #include "game/presentation/lessons.h"
 #include "companions/statistics_window.h"
@@ -80,6 +81,7 @@ MainWindow::MainWindow(Build build, RandomSource random, std::unique_ptr<Keeper>
     setObjectName(QStringLiteral("MainWindow"));
     setCentralWidget(m_client);
     buildControls();
+    paintParts();
     buildMenus();
     sizeToContent();
     if (m_keeper)
@@ -137,7 +139,6 @@ void MainWindow::buildControls()
     setWindowTitle(tr("ルミカド"));
     // The menu bar's; every control sets its own.
     setTextFont(*this, design::windowFontSize);
-    setBackground(*m_client, qColour(Colour::green));
 
     for (QLabel *heading : {m_columnHeading, m_rowHeading})
         makePlain(*heading);
@@ -153,13 +154,10 @@ void MainWindow::buildControls()
     makePlain(*m_statusLine);
     place(*m_statusLine, design::statusLine);
     setTextFace(*m_statusLine);
-    setBackground(*m_statusLine, qColour(Colour::blue));
-    setForeground(*m_statusLine, qColour(Colour::brightWhite));
 
     makePlain(*m_levelLabel);
     place(*m_levelLabel, design::levelLabel);
     setTextFace(*m_levelLabel);
-    setForeground(*m_levelLabel, qColour(Colour::brightWhite));
 
     buildSideColumn();
     buildRulers();
@@ -189,7 +187,6 @@ void MainWindow::buildSideColumn()
     for (QLabel *label : {m_placedColumns[0], m_placedRows[0]}) {
         makePlain(*label);
         setGothicFont(*label, design::sideFontSize);
-        setBackground(*label, qColour(Colour::yellow));
         label->clear();
     }
 
@@ -221,8 +218,6 @@ void MainWindow::buildRulers()
     for (QLabel *ruler : {m_rowNumbers[0], m_columnNumbers[0]}) {
         makePlain(*ruler);
         setGothicFont(*ruler, design::rulerFontSize);
-        setForeground(*ruler, qColour(Colour::brightWhite));
-        setBackground(*ruler, qColour(Colour::lightBlue));
         ruler->setText(qText(withLeadingBlank(1)));
     }
     for (int i = 1; i < rulerCount; ++i) {
@@ -245,6 +240,7 @@ void MainWindow::buildBoard()
                 continue;
             const int index = cellIndex(x, y);
             auto *cell = new BoardCell(m_client);
+            cell->setLookout(!isInterior(x, y));
             m_cells[static_cast<std::size_t>(index)] = cell;
             makePlain(*cell);
             setGothicFont(*cell, design::cellFontSize);
@@ -252,7 +248,6 @@ void MainWindow::buildBoard()
             box.left += x * columnPitch;
             box.top -= y * rowPitch;
             place(*cell, box);
-            setBackground(*cell, qColour(isInterior(x, y) ? Colour::lightCyan : Colour::lightMagenta));
             cell->setFocusPolicy(Qt::NoFocus);
             cell->onMouseDown([this, index](Press press) { perform(input::CellPress{index, press}); });
             cell->onKey([this](const QKeyEvent &event) {
@@ -447,6 +442,11 @@ void MainWindow::buildMenus()
             submenu->findChild<QActionGroup *>()->addAction(action);
             m_levelActions[static_cast<std::size_t>(level->level)] = action;
         }
+        if (const auto *look = std::get_if<input::LookChosen>(&input)) {
+            action->setCheckable(true);
+            submenu->findChild<QActionGroup *>()->addAction(action);
+            m_lookActions[static_cast<std::size_t>(look->look)] = action;
+        }
         connect(action, &QAction::triggered, this, [this, input] { perform(input); });
     }
     // The window's other keys (F2 to F6 and F10) work wherever the keyboard
@@ -509,6 +509,74 @@ void MainWindow::applyZoom(int percent)
     companionsFollowTheZoom();
 }
 
+void MainWindow::followDesktop(toolkit::DesktopStyle &style)
+{
+    m_desktop = &style;
+    connect(&style, &toolkit::DesktopStyle::changed, this, [this] { applyLook(m_play.now().screen.look); });
+    applyLook(m_play.now().screen.look);
+}
+
+ShownLook MainWindow::lookFor(Look chosen) const
+{
+    switch (chosen) {
+    case Look::classic: return ShownLook::classic;
+    case Look::dark: return ShownLook::dark;
+    case Look::highContrast: return ShownLook::highContrast;
+    case Look::followDesktop: break;
+    }
+    // High contrast before dark: a dark desktop that asks for contrast wants it most.
+    const toolkit::DesktopStyle::Asked asked = m_desktop ? m_desktop->asked() : toolkit::DesktopStyle::Asked{};
+    return asked.highContrast ? ShownLook::highContrast : asked.dark ? ShownLook::dark : ShownLook::classic;
+}
+
+void MainWindow::applyLook(Look chosen)
+{
+    if (QAction *action = lookAction(chosen); action && !action->isChecked())
+        action->setChecked(true);
+    const ShownLook look = lookFor(chosen);
+    if (look == shownLook())
+        return;
+    showLook(look);
+    paintParts();
+    // The windows beside are made again in the look, as at a new zoom.
+    if (m_helpWindow) {
+        const bool shown = m_helpWindow->isVisible();
+        m_helpWindow->onHidden({});
+        m_helpWindow.reset();
+        if (shown)
+            showHowToPlay();
+    }
+    companionsFollowTheZoom();
+}
+
+void MainWindow::paintParts()
+{
+    using toolkit::setBackground;
+    using toolkit::setForeground;
+    setBackground(*m_client, colourOf(Part::client));
+    setBackground(*m_statusLine, colourOf(Part::statusGround));
+    setForeground(*m_statusLine, colourOf(Part::statusText));
+    setForeground(*m_levelLabel, colourOf(Part::statusText));
+    for (int i = 0; i < rulerCount; ++i)
+        for (QLabel *ruler : {m_rowNumbers[i], m_columnNumbers[i]}) {
+            setForeground(*ruler, colourOf(Part::rulerText));
+            setBackground(*ruler, colourOf(Part::rulerGround));
+        }
+    for (int k = 0; k < sideRows; ++k)
+        for (QLabel *label : {m_placedColumns[k], m_placedRows[k]}) {
+            setForeground(*label, colourOf(Part::sideLabelText));
+            setBackground(*label, colourOf(Part::sideLabel));
+        }
+    for (int index = 0; index < cellCount; ++index)
+        if (BoardCell *cell = m_cells[static_cast<std::size_t>(index)]) {
+            const bool square = isInterior(cellAt(index).x, cellAt(index).y);
+            setBackground(*cell, colourOf(square ? Part::square : Part::lookout));
+            setForeground(*cell, colourOf(square ? Part::squareText : Part::lookoutText));
+            cell->update();
+        }
+    m_client->update();
+}
+
 void MainWindow::showEvent(QShowEvent *event)
 {
     QMainWindow::showEvent(event);
@@ -545,6 +613,7 @@ int MainWindow::zoomRoom() const
 void MainWindow::render(const Screen &s, bool keyboardOnBoard)
 {
     applyZoom(s.zoom);
+    applyLook(s.look);
     const auto showCell = [&](int index) {
         BoardCell *cell = m_cells[static_cast<std::size_t>(index)];
         if (!cell)
@@ -579,9 +648,9 @@ void MainWindow::render(const Screen &s, bool keyboardOnBoard)
         if (const QString name = qText(s.symbolButtonName[k]); name != m_symbolButtons[k]->accessibleName())
             m_symbolButtons[k]->setAccessibleName(name);
         m_symbolButtons[k]->setVisible(s.symbolButtonVisible[k]);
-        const Colour colour = k == s.highlightedRow ? Colour::lightGreen : Colour::yellow;
+        const Part ground = k == s.highlightedRow ? Part::sideLabelChosen : Part::sideLabel;
         for (QLabel *label : {m_placedColumns[k], m_placedRows[k]}) {
-            toolkit::setBackground(*label, qColour(colour));
+            toolkit::setBackground(*label, colourOf(ground));
             label->setVisible(s.coordinatesVisible[k]);
         }
         m_placedColumns[k]->setText(qText(s.placedColumnText[k]));

@@ -14,7 +14,9 @@
 #include "toolkit/active_time.h"
 #include "toolkit/announcer.h"
 #include "toolkit/companion_window.h"
+#include "companions/looks.h"
 #include "toolkit/control_array.h"
+#include "toolkit/desktop_style.h"
 #include "toolkit/note.h"
 #include "window/board_cell.h"
 #include "window/builds.h"
@@ -63,6 +65,9 @@ public:
     QLabel *levelLabel() const { return m_levelLabel; }
     // The Game menu's choice of the next puzzles' level.
     QAction *levelAction(Level level) const { return m_levelActions[static_cast<std::size_t>(level)]; }
+    QAction *lookAction(Look look) const { return m_lookActions[static_cast<std::size_t>(look)]; }
+    // Where the look is the desktop's, the desktop's style decides it.
+    void followDesktop(toolkit::DesktopStyle &style);
     QWidget *client() const { return m_client; }
     toolkit::Announcer *announcer() const { return m_announcer; }
     // Why a press did nothing, for the eyes, in the strip under the board
@@ -189,8 +194,14 @@ private:
     std::optional<int> m_highlightedRow;
     QMetaObject::Connection m_focusFollowed;
     void drawSideCues();
+    ShownLook lookFor(Look chosen) const;
+    void applyLook(Look chosen);
+    // Every part of the window in the look shown now.
+    void paintParts();
     std::array<QAction *, std::size_t(Command::closeWindow) + 1> m_actions{};  // by command
     std::array<QAction *, 4> m_levelActions{};                                 // by level
+    std::array<QAction *, lookCount> m_lookActions{};                          // by look
+    toolkit::DesktopStyle *m_desktop = nullptr;
     std::unique_ptr<HelpWindow> m_helpWindow;
     std::unique_ptr<RulesAndKeysWindow> m_rulesAndKeysWindow;
     std::unique_ptr<TechniquesWindow> m_techniquesWindow;

@@ -4,6 +4,7 @@
 #include <QEvent>
 #include <QPainter>
 #include <QWidget>
+#include "companions/looks.h"
 
 namespace lumikado {
 
@@ -39,14 +40,15 @@ bool SideCues::eventFilter(QObject *watched, QEvent *event)
         // frame is solid and the ring dotted, told apart without colour
         // where both are on one button or side by side.
         if (!m_selected.isEmpty()) {
-            painter.setPen(QPen(Qt::black, penWidth));
+            painter.setPen(QPen(colourOf(Part::selectedFrame), penWidth));
             painter.drawRect(m_selected);
         }
         if (!m_focused.isEmpty()) {
             // Dots of the pen's width, a dot's room apart, on the line the
             // frame's pen would cover.
+            const QColor ring = colourOf(Part::keyboardRing);
             const QRect r = m_focused.adjusted(-penWidth / 2, -penWidth / 2, penWidth / 2, penWidth / 2);
-            const auto dot = [&](int x, int y) { painter.fillRect(x, y, penWidth, penWidth, Qt::white); };
+            const auto dot = [&](int x, int y) { painter.fillRect(x, y, penWidth, penWidth, ring); };
             for (int x = r.left(); x <= r.right() - penWidth + 1; x += 2 * penWidth) {
                 dot(x, r.top());
                 dot(x, r.bottom() - penWidth + 1);

@@ -2,6 +2,7 @@
 #include "window/sight_line.h"
 
 #include <QPainter>
+#include "companions/looks.h"
 
 namespace lumikado {
 
@@ -29,9 +30,9 @@ void SightLine::paintEvent(QPaintEvent *)
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     // Dark red under a thin white, seen on cyan, magenta and every glyph.
-    painter.setPen(QPen(QColor(160, 0, 0), 4, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    painter.setPen(QPen(colourOf(Part::lineOuter), 4, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     painter.drawPolyline(m_points);
-    painter.setPen(QPen(Qt::white, 1.5, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    painter.setPen(QPen(colourOf(Part::lineInner), 1.5, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     painter.drawPolyline(m_points);
 }
 

@@ -584,6 +584,7 @@ std::string savedRunText(const State &state, const Cursor &cursor, const View &v
     out += "cursor " + savedCell(cellAt(cursor.cell)) + " " + (cursor.shown ? "shown" : "hidden") + " " +
            (cursor.typedColumn ? savedNumber(*cursor.typedColumn) : "-") + "\n";
     out += "zoom " + savedNumber(view.zoom) + "\n";
+    out += "look " + std::string(lookWord(view.look)) + "\n";
     out += "making-before " + savedBool(!state.beforeMaking.empty()) + "\n";
     if (!state.beforeMaking.empty())
         writeState(out, state.beforeMaking.front(), "before-");
@@ -608,6 +609,16 @@ ReadRun readSavedRun(std::string_view text)
         if (!percent || *percent % View::zoomStep != 0)
             return {};
         run.view.zoom = static_cast<int>(*percent);
+    }
+    // Kept since the colours could be chosen.
+    if (const std::optional<std::string_view> look = f.takeIfThere("look")) {
+        std::optional<Look> read;
+        for (int l = 0; l < lookCount; ++l)
+            if (*look == lookWord(static_cast<Look>(l)))
+                read = static_cast<Look>(l);
+        if (!read)
+            return {};
+        run.view.look = *read;
     }
     std::optional<Cell> at;
     if (!readCell(cursor[0], at, true) || !at || (cursor[1] != "shown" && cursor[1] != "hidden"))

@@ -100,6 +100,12 @@ Presentation Play::handle(const Input &input, bool keyboardOnBoard)
             [&](const CodeTyped &) { return outcome.notice ? startOnTheBoard(outcome, true) : now(); },
             // A practice position comes to the board as a new puzzle does.
             [&](const PractiseChosen &) { return startOnTheBoard(outcome, keyboardOnBoard); },
+            // The window draws itself in the look; the keyboard stays where it was.
+            [&](const LookChosen &) {
+                Presentation p = now();
+                p.keyboardOnBoard = keyboardOnBoard;
+                return p;
+            },
             // The step is said where it is chosen, as its window's list item.
             [&](const StepShown &) {
                 Presentation p = presented(outcome, keyboardOnBoard, {});

@@ -62,6 +62,7 @@ Screen screenOf(const State &state, const Cursor &cursor, const View &view)
     }
     s.levelChosen = record.level;
     s.zoom = view.zoom;
+    s.look = view.look;
     s.statusDescription = statusLineDescription();
     s.rowRulerDescription = rowRulerDescription();
     s.columnRulerDescription = columnRulerDescription();

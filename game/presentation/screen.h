@@ -49,6 +49,7 @@ struct Screen {
     bool severalAnswers = false;                         // and it has more than one answer
     Level levelChosen = Level::classic;                  // the draw of the next computer puzzles
     int zoom = 100;                                      // the whole window's size, in per cent
+    Look look = Look::followDesktop;                     // the colours chosen
     std::string statusDescription;                       // "成績"
     std::string rowRulerDescription;                     // "縦の番号"
     std::string columnRulerDescription;                  // "横の番号"

@@ -54,6 +54,7 @@ std::string describe(const Input &input)
             [](const input::CodeTyped &c) { return "code " + shownSafely(c.typed); },
             [](const input::StepShown &s) { return "step " + std::to_string(s.step); },
             [](const input::PractiseChosen &p) { return "practise " + std::to_string(static_cast<int>(p.rule)); },
+            [](const input::LookChosen &l) { return "look " + std::string(lookWord(l.look)); },
         },
         input);
 }

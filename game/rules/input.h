@@ -13,6 +13,7 @@
 #include "engine/board.h"
 #include "engine/deduction.h"
 #include "engine/generator.h"
+#include "game/rules/view.h"
 
 namespace lumikado {
 
@@ -108,6 +109,11 @@ struct LevelChosen {
     Level level;
     bool operator==(const LevelChosen &) const = default;
 };
+// A look of the View menu's choice of colours.
+struct LookChosen {
+    Look look;
+    bool operator==(const LookChosen &) const = default;
+};
 // A rule of the Game menu's practice: a position whose next step needs it.
 struct PractiseChosen {
     Rule rule;
@@ -128,7 +134,7 @@ struct CodeTyped {
 
 using Input = std::variant<input::CommandChosen, input::SideButton, input::CellPress, input::KeyOnBoard,
                            input::Digit, input::ReadingAsked, input::KeyboardArrived, input::Hover,
-                           input::LevelChosen, input::CodeTyped, input::StepShown, input::PractiseChosen>;
+                           input::LevelChosen, input::CodeTyped, input::StepShown, input::PractiseChosen, input::LookChosen>;
 
 // The symbol a key selects, if it is a symbol's key.
 constexpr std::optional<Symbol> symbolOf(BoardKey key)

@@ -59,6 +59,10 @@ Outcome Rules::apply(const Input &input)
             },
             [&](const StepShown &s) { return showStep(s.step); },
             [&](const PractiseChosen &c) { return onTheBoard(practise(c.rule)); },
+            [&](const LookChosen &l) {
+                m_view.look = l.look;
+                return Outcome{};
+            },
         },
         input);
 }

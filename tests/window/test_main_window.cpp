@@ -114,8 +114,13 @@ private slots:
         QStringList view;
         for (QAction *a : s.window.menuBar()->actions()[3]->menu()->actions())
             view << a->text() + " " + a->shortcut().toString(QKeySequence::PortableText);
-        QCOMPARE(view, inLanguage("拡大 Ctrl++|縮小 Ctrl+-|元の大きさ Ctrl+0", "Zoom &In Ctrl++|Zoom &Out Ctrl+-|&Normal Size Ctrl+0")
+        QCOMPARE(view, inLanguage("拡大 Ctrl++|縮小 Ctrl+-|元の大きさ Ctrl+0| |配色 ", "Zoom &In Ctrl++|Zoom &Out Ctrl+-|&Normal Size Ctrl+0| |&Colours ")
                            .split('|'));
+        QStringList looks;
+        for (QAction *a : s.window.menuBar()->actions()[3]->menu()->actions()[4]->menu()->actions())
+            looks << a->text() + (a->isChecked() ? "*" : "");
+        QCOMPARE(looks, inLanguage("デスクトップに合わせる*|いつもの色|ダーク|ハイコントラスト",
+                                   "&Follow the Desktop*|C&lassic|&Dark|&High Contrast").split('|'));
         QStringList help;
         for (QAction *a : s.window.menuBar()->actions()[4]->menu()->actions())
             help << (a->isSeparator() ? "-" : a->text());

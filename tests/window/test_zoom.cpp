@@ -29,15 +29,15 @@ using namespace lumikado;
 namespace {
 
 // The window's controls as they stand: their boxes and their fonts' sizes.
-struct Look {
+struct Layout {
     QHash<const QWidget *, QRect> boxes;
     QHash<const QWidget *, double> pointSizes;
     QSize client;
 };
 
-Look lookOf(const MainWindow &window)
+Layout lookOf(const MainWindow &window)
 {
-    Look look;
+    Layout look;
     look.client = window.client()->size();
     for (const QWidget *w : window.client()->findChildren<QWidget *>())
         if (w->parentWidget() == window.client() && w != window.note() && w != window.sightLine() &&
@@ -52,7 +52,7 @@ Look lookOf(const MainWindow &window)
 
 // What does not grow by `factor` from `base`: each edge within a pixel, each
 // font within a hundredth of a point.
-QStringList grownFaults(const Look &base, const Look &now, double factor)
+QStringList grownFaults(const Layout &base, const Layout &now, double factor)
 {
     QStringList faults;
     for (auto it = base.boxes.cbegin(); it != base.boxes.cend(); ++it) {
@@ -195,7 +195,7 @@ private slots:
         window.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&window));
         window.newPuzzleAction()->trigger();
-        const Look base = lookOf(window);
+        const Layout base = lookOf(window);
         QVERIFY2(onScreenFault(window).isEmpty(), qPrintable(onScreenFault(window)));
 
         for (int percent = 125; percent <= largest; percent += 25) {
@@ -225,7 +225,7 @@ private slots:
         QCOMPARE(window.view().zoom, 100);
         QCOMPARE(heard(window), testing::inLanguage("これ以上は縮小できません。", "The window cannot be made any smaller."));
         // Back where they were, to the pixel: the steps do not drift.
-        const Look back = lookOf(window);
+        const Layout back = lookOf(window);
         QCOMPARE(back.boxes, base.boxes);
         QCOMPARE(back.pointSizes, base.pointSizes);
         QCOMPARE(back.client, base.client);
@@ -238,7 +238,7 @@ private slots:
         window.show();
         window.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&window));
-        const Look base = lookOf(window);
+        const Layout base = lookOf(window);
         QMenu *view = window.menuBar()->actions()[3]->menu();
         view->actions()[0]->trigger();
         QCOMPARE(window.view().zoom, largest > 100 ? 125 : 100);
