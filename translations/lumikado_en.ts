@@ -439,6 +439,11 @@
         <extracomment>A practice position on the board: %1 the rule its next step needs, %2 the key of Hint.</extracomment>
         <translation>Practice: the next step needs %1. Hint (%2) shows it.</translation>
     </message>
+    <message>
+        <source>。印は消しました。</source>
+        <extracomment>After &quot;Placed A (column 3, row 5)&quot;: the square had a &quot;nobody here&quot; mark.</extracomment>
+        <translation>. Its mark was removed.</translation>
+    </message>
 </context>
 <context>
     <name>History</name>

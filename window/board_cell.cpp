@@ -138,14 +138,14 @@ void BoardCell::paintEvent(QPaintEvent *event)
     QPainter painter(this);
     const QRect r = rect();
     if (m_marked) {
-        // A small dot in the lower left corner, clear of a mirror's line and a letter.
+        // Only an empty square is marked (a person placed takes its mark
+        // away): a dot in its middle, a quarter of the square across, seen
+        // at a glance, inside the frames of the cursor and the hints.
         painter.setRenderHint(QPainter::Antialiasing);
         painter.setPen(Qt::NoPen);
         painter.setBrush(colourOf(Part::squareText));
-        // Inside the cursor's frame, so that the frame does not hide it.
-        const int d = std::max(5, r.width() / 6);
-        const int inset = std::max(5, r.width() / 5);
-        painter.drawEllipse(QRect(r.left() + inset, r.bottom() - inset - d + 1, d, d));
+        const int d = std::max(6, r.width() / 4);
+        painter.drawEllipse(QRect(r.center().x() - d / 2, r.center().y() - d / 2, d, d));
     }
     if (m_framed) {
         // Dashed, so that it is not taken for the cursor's frame.

@@ -339,10 +339,14 @@ void MainWindow::perform(const Input &input, bool toTheBoard)
 void MainWindow::drawSightLine(const Screen &s)
 {
     QPolygon line;
+    int side = 0;
     for (const Cell &at : s.sightLine)
-        if (const BoardCell *cell = m_cells[static_cast<std::size_t>(cellIndex(at))])
+        if (const BoardCell *cell = m_cells[static_cast<std::size_t>(cellIndex(at))]) {
             line << cell->geometry().center();
-    m_sightLine->setPoints(line);
+            side = cell->width();
+        }
+    // Clear of a full-width letter, which takes about two thirds of its cell.
+    m_sightLine->setPoints(line, side * 2 / 5);
 }
 
 bool MainWindow::keyboardOnBoard() const { return qobject_cast<BoardCell *>(focusWidget()) != nullptr; }

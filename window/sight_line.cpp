@@ -2,6 +2,9 @@
 #include "window/sight_line.h"
 
 #include <QPainter>
+
+#include <algorithm>
+
 #include "companions/looks.h"
 
 namespace lumikado {
@@ -14,8 +17,9 @@ SightLine::SightLine(QWidget *parent) : QWidget(parent)
     hide();
 }
 
-void SightLine::setPoints(const QPolygon &points)
+void SightLine::setPoints(const QPolygon &points, int clear)
 {
+    m_clear = clear;
     if (points == m_points)
         return;
     m_points = points;
@@ -31,9 +35,25 @@ void SightLine::paintEvent(QPaintEvent *)
     painter.setRenderHint(QPainter::Antialiasing);
     // Dark red under a thin white, seen on cyan, magenta and every glyph.
     painter.setPen(QPen(colourOf(Part::lineOuter), 4, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-    painter.drawPolyline(m_points);
+    const QPolygonF line = drawn();
+    painter.drawPolyline(line);
     painter.setPen(QPen(colourOf(Part::lineInner), 1.5, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-    painter.drawPolyline(m_points);
+    painter.drawPolyline(line);
+}
+
+QPolygonF SightLine::drawn() const
+{
+    QPolygonF line(m_points);
+    if (line.size() < 2)
+        return line;
+    const auto pulledIn = [this](QPointF end, QPointF toward) {
+        const QLineF segment(end, toward);
+        const double clear = std::min<double>(m_clear, segment.length() / 2);
+        return segment.length() > 0 ? segment.pointAt(clear / segment.length()) : end;
+    };
+    line.front() = pulledIn(line[0], line[1]);
+    line.back() = pulledIn(line[line.size() - 1], line[line.size() - 2]);
+    return line;
 }
 
 }  // namespace lumikado

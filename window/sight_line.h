@@ -15,14 +15,19 @@ class SightLine final : public QWidget {
 public:
     explicit SightLine(QWidget *parent);
     // The points in the parent's coordinates; none hides the line.
-    void setPoints(const QPolygon &points);
+    // `clear` is how far from each end the drawn line stops, so that it
+    // does not run through the letters of the cells at its ends.
+    void setPoints(const QPolygon &points, int clear = 0);
     const QPolygon &points() const { return m_points; }
+    // The line as drawn.
+    QPolygonF drawn() const;
 
 protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
     QPolygon m_points;
+    int m_clear = 0;
 };
 
 }  // namespace lumikado

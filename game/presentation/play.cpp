@@ -179,6 +179,8 @@ Presentation Play::presented(const Outcome &outcome, bool keyboardOnBoard, Told 
     // One sentence at a time: a later one would cut an earlier one short.
     if (outcome.placement) {
         p.sentence = placementAnnouncement(*outcome.placement);
+        if (outcome.markTaken)
+            p.sentence += markTakenSentence();
     } else if (outcome.mark) {
         p.sentence = markAnnouncement(*outcome.mark);
     } else if (outcome.retold || outcome.mistakesUndone) {

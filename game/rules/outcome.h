@@ -90,6 +90,7 @@ enum class BoxKind {
 
 struct Outcome {
     std::optional<Placement> placement{};
+    bool markTaken = false;  // the person placed stands where a mark was: it is gone
     std::optional<Notice> notice{};
     std::optional<Symbol> newlySelected{};  // a symbol selected in place of another
     std::optional<Verdict> verdict{};

@@ -608,7 +608,13 @@ Outcome Rules::pressAt(int index, Press press)
         return noticing(Notice::noPuzzleYet);
     if (p.board[square] != symbol::empty)
         return noticing(Notice::squareTaken);
-    return moved(placeSymbol(square));
+    // Somebody stands there now: "nobody here" is no longer true, and a
+    // dot beside the letter would only confuse. Undo brings both back.
+    const bool marked = p.marks & squareBit(square);
+    p.marks &= ~squareBit(square);
+    Outcome placed = moved(placeSymbol(square));
+    placed.markTaken = marked;
+    return placed;
 }
 
 std::optional<Notice> Rules::notOpen(Notice whileMaking) const

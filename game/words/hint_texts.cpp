@@ -247,6 +247,12 @@ std::string markAnnouncement(const MarkChange &change)
                          : fill(translate("Hints", "%1の印を消しました。"), {place});
 }
 
+std::string markTakenSentence()
+{
+    //: After "Placed A (column 3, row 5)": the square had a "nobody here" mark.
+    return translate("Hints", "。印は消しました。");
+}
+
 std::string markedSquare() { return translate("Hints", "誰もいない"); }
 
 std::string levelShown(const std::optional<Level> &level, bool severalAnswers)

@@ -48,6 +48,9 @@ std::string lookoutPhrase(int number);
 
 std::string markAnnouncement(const MarkChange &change);
 
+// Said after a person is placed on a marked square: "印は消しました。".
+std::string markTakenSentence();
+
 // What a marked empty square says after its place: "誰もいない".
 std::string markedSquare();
 

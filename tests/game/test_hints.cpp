@@ -76,11 +76,22 @@ private slots:
         QCOMPARE(q(p.sentence), inLanguage("（横1，縦8）の印を消しました。", "Removed the mark from column 1, row 8."));
         s.look();
         QVERIFY(!s.cell(1, 8).marked);
+        // A person placed on a marked square takes its mark away, and says
+        // so; one Undo brings back the mark and the empty square.
         s.play.handle(press({2, 3}, Press::mark), false);
-        s.play.handle(press({2, 3}), false);
+        p = s.play.handle(press({2, 3}), false);
+        QCOMPARE(q(p.sentence), inLanguage("Ａを置きました（横2，縦3）。印は消しました。",
+                                           "A placed at column 2, row 3. Its mark was removed."));
+        s.look();
+        QVERIFY(!s.cell(2, 3).marked);
+        QCOMPARE(s.cell(2, 3).held, symbol::personA);
+        s.play.handle(chosen(Command::undo), false);
         s.look();
         QVERIFY(s.cell(2, 3).marked);
-        QCOMPARE(s.cell(2, 3).held, symbol::personA);
+        QCOMPARE(s.cell(2, 3).held, symbol::empty);
+        // Placing on an unmarked square says nothing of marks.
+        p = s.play.handle(press({2, 4}), false);
+        QCOMPARE(q(p.sentence), inLanguage("Ａを置きました（横2，縦4）", "A placed at column 2, row 4"));
         // A mirror's square takes none.
         p = s.play.handle(press({1, 1}, Press::mark), false);
         QCOMPARE(q(p.note), inLanguage("鏡のます目には印はつけられません。", "Squares with mirrors cannot be marked."));

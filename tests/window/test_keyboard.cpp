@@ -592,6 +592,12 @@ private slots:
         s.type({"Left"});
         QVERIFY(s.window.sightLine()->isVisible());
         QCOMPARE(s.window.sightLine()->points().constFirst(), s.cell(0, 8)->geometry().center());
+        // Drawn clear of the letters at its ends.
+        const QPolygonF drawn = s.window.sightLine()->drawn();
+        const QPolygon through = s.window.sightLine()->points();
+        const int side = s.cell(0, 8)->width();
+        QVERIFY(QLineF(drawn.first(), QPointF(through.first())).length() >= side / 3.0);
+        QVERIFY(QLineF(drawn.last(), QPointF(through.last())).length() >= side / 3.0);
         s.type({"Right"});
         QVERIFY(!s.window.sightLine()->isVisible());
     }

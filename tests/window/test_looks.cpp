@@ -211,9 +211,8 @@ private slots:
         const int dash = std::max(2, side / 16);
         const QColor squareFrame = at(image, square, {dash, dash / 2}, w);
         const QColor lookoutFrame = at(image, lookout, {dash, dash / 2}, w);
-        // The mark's dot, inside the lower left.
-        const int d = std::max(5, side / 6), inset = std::max(5, side / 5);
-        const QColor mark = at(image, square, {inset + d / 2, side - 1 - inset - d / 2}, w);
+        // The mark's dot, in the middle.
+        const QColor mark = at(image, square, {side / 2, side / 2}, w);
         const QColor client = at(image, *g.window.client(), {2, 2}, w);
         const QColor ruler = colourOf(shownLook(), Part::rulerGround);
         QCOMPARE(squareGround, colourOf(shownLook(), Part::square));
