@@ -55,11 +55,7 @@ std::optional<Level> levelOf(const Grid &squares, const LookoutsSeen &seen)
     const std::optional<Rule> grade = Deduction(squares, seen).grade();
     if (!grade)
         return std::nullopt;
-    switch (*grade) {
-    case Rule::unseenPerson: return Level::medium;
-    case Rule::ifThen: return Level::hard;
-    default: return Level::easy;
-    }
+    return easiestLevelNeeding(*grade);
 }
 
 Puzzle makePuzzle(RandomSource &random, Level level, int drawLimit)

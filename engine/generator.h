@@ -6,6 +6,7 @@
 #include <optional>
 #include <string_view>
 
+#include "engine/deduction.h"
 #include "engine/puzzle.h"
 #include "engine/random_source.h"
 
@@ -36,6 +37,12 @@ constexpr std::string_view levelWord(Level level)
 {
     constexpr std::array<std::string_view, levelCount> words = {"classic", "easy", "medium", "hard"};
     return words[static_cast<std::size_t>(level)];
+}
+
+// The easiest level whose puzzles need `rule` (up to ifThen).
+constexpr Level easiestLevelNeeding(Rule rule)
+{
+    return rule <= Rule::firstOnLine ? Level::easy : rule == Rule::unseenPerson ? Level::medium : Level::hard;
 }
 
 // The level of a puzzle (its squares without people), or none where it has

@@ -510,7 +510,7 @@ void MainWindow::applyZoom(int percent)
     fitClient();
     adjustSize();
     toolkit::keepOnScreen(*this);
-    companionsFollowTheZoom();
+    companionsFollowTheView();
 }
 
 void MainWindow::followDesktop(toolkit::DesktopStyle &style)
@@ -550,7 +550,7 @@ void MainWindow::applyLook(Look chosen)
         if (shown)
             showHowToPlay();
     }
-    companionsFollowTheZoom();
+    companionsFollowTheView();
 }
 
 void MainWindow::paintParts()
@@ -745,10 +745,10 @@ void MainWindow::showStatistics()
     showBeside(*m_statisticsWindow, *m_statisticsWindow->lines().front());
 }
 
-void MainWindow::companionsFollowTheZoom()
+void MainWindow::companionsFollowTheView()
 {
     // The help window zooms as the main one does; the others are laid out
-    // for one size and are made again at the new one. Those open stay open
+    // for one size and look and are made again at the new one. Those open stay open
     // beside the main window, and the keyboard stays where it is.
     if (m_helpWindow) {
         m_helpWindow->setZoom(toolkit::zoomOf(*this));

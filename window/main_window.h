@@ -146,8 +146,8 @@ private:
     void showExplanation(const std::vector<std::string> &steps);
     void makeExplanation();
     std::pair<std::string, int> explainedNow() const;
-    // The windows beside the main one, at its zoom.
-    void companionsFollowTheZoom();
+    // The windows beside the main one, at its zoom and in its look.
+    void companionsFollowTheView();
     // Writes what the event changed; the first failure is told with its news.
     void keep(Presentation &presentation);
     // Shows a window of the game's own beside the main window, with the keyboard.

@@ -25,10 +25,9 @@ struct Example {
 // The first step of `rule` on the way through the first puzzle, by seed,
 // that has one whose conclusion is about its own person, if it places
 // anybody: a lesson that places someone else teaches two things at once.
-// The level is the easiest whose puzzles need the rule.
 Example exampleOf(Rule rule)
 {
-    const Level level = rule <= Rule::firstOnLine ? Level::easy : rule == Rule::unseenPerson ? Level::medium : Level::hard;
+    const Level level = easiestLevelNeeding(rule);
     for (std::uint64_t seed = 1;; ++seed) {
         RandomSource random = seededRandom(seed);
         Puzzle puzzle = makePuzzle(random, level);

@@ -105,8 +105,7 @@ Outcome Rules::practise(Rule rule)
 {
     if (m_state.position.is(Phase::making))
         return noticing(Notice::stillMaking);
-    // The easiest level whose puzzles need the rule.
-    const Level level = rule <= Rule::firstOnLine ? Level::easy : rule == Rule::unseenPerson ? Level::medium : Level::hard;
+    const Level level = easiestLevelNeeding(rule);
     for (int draw = 0; draw < 100; ++draw) {
         Puzzle puzzle = makePuzzle(m_random, level);
         const Grid squares = withoutPersons(puzzle.squares);

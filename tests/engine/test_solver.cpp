@@ -63,6 +63,21 @@ int bruteForce(Grid squares, const LookoutsSeen &seen, LookoutSet heeded = allLo
     return count;
 }
 
+// What the lookouts show with Ａ–Ｅ on free squares drawn from `random`.
+LookoutsSeen seenOfARandomPlacement(const Grid &board, std::mt19937_64 &random)
+{
+    std::vector<Cell> open;
+    for (int x = 1; x <= squaresPerSide; ++x)
+        for (int y = 1; y <= squaresPerSide; ++y)
+            if (!isOccupied(board(x, y)))
+                open.push_back({x, y});
+    std::shuffle(open.begin(), open.end(), random);
+    Grid placed = board;
+    for (int p = 0; p < 5; ++p)
+        placed[open[static_cast<std::size_t>(p)]] = static_cast<Symbol>(symbol::personA + p);
+    return lookoutsSeen(placed);
+}
+
 Grid withPlacement(Grid squares, const PersonSquares &at)
 {
     for (int p = 0; p < 5; ++p)
@@ -89,16 +104,7 @@ private slots:
                 for (Symbol &s : seen)
                     s = static_cast<Symbol>(random() % 6);
             } else {
-                std::vector<Cell> open;
-                for (int x = 1; x <= squaresPerSide; ++x)
-                    for (int y = 1; y <= squaresPerSide; ++y)
-                        if (!isOccupied(board(x, y)))
-                            open.push_back({x, y});
-                std::shuffle(open.begin(), open.end(), random);
-                Grid placed = board;
-                for (int p = 0; p < 5; ++p)
-                    placed[open[static_cast<std::size_t>(p)]] = static_cast<Symbol>(symbol::personA + p);
-                seen = lookoutsSeen(placed);
+                seen = seenOfARandomPlacement(board, random);
             }
             const int expected = bruteForce(board, seen);
             const Answers answers = solve(board, seen, 100000);
@@ -119,16 +125,7 @@ private slots:
         int moreThanWhole = 0;
         for (int round = 0; round < 80; ++round) {
             const Grid board = crowdedBoard(random, 6 + round % 2);
-            std::vector<Cell> open;
-            for (int x = 1; x <= squaresPerSide; ++x)
-                for (int y = 1; y <= squaresPerSide; ++y)
-                    if (!isOccupied(board(x, y)))
-                        open.push_back({x, y});
-            std::shuffle(open.begin(), open.end(), random);
-            Grid placed = board;
-            for (int p = 0; p < 5; ++p)
-                placed[open[static_cast<std::size_t>(p)]] = static_cast<Symbol>(symbol::personA + p);
-            const LookoutsSeen seen = lookoutsSeen(placed);
+            const LookoutsSeen seen = seenOfARandomPlacement(board, random);
             // None, one, a few, most.
             const int kept[] = {0, 1, 4, 24};
             LookoutSet heeded = 0;
