@@ -2,6 +2,7 @@
 #include "companions/looks.h"
 
 #include <QApplication>
+#include <QWidget>
 
 #include <array>
 #include <optional>
@@ -82,7 +83,8 @@ Colours highContrastColours()
 {
     Colours c;
     const auto set = [&c](Part p, QColor q) { c[static_cast<std::size_t>(p)] = q; };
-    set(Part::client, black);
+    // Grey between the cells, so that black squares are told one from another.
+    set(Part::client, QColor(118, 118, 118));
     set(Part::statusGround, black);
     set(Part::statusText, white);
     set(Part::rulerGround, black);
@@ -168,14 +170,29 @@ void showLook(ShownLook look)
 {
     if (look == current)
         return;
-    if (!ownPalette)
-        ownPalette = QApplication::palette();
-    current = look;
-    switch (look) {
-    case ShownLook::classic: QApplication::setPalette(*ownPalette); return;
-    case ShownLook::dark: QApplication::setPalette(darkPalette()); return;
-    case ShownLook::highContrast: QApplication::setPalette(highContrastPalette()); return;
+    if (!ownPalette) {
+        // Every role set, as the other looks set theirs: a palette that sets
+        // none is not passed on to controls that took another one before.
+        const QPalette own = QApplication::palette();
+        QPalette all;
+        for (int g = 0; g < QPalette::NColorGroups; ++g)
+            for (int r = 0; r < QPalette::NColorRoles; ++r) {
+                const auto group = static_cast<QPalette::ColorGroup>(g);
+                const auto role = static_cast<QPalette::ColorRole>(r);
+                all.setColor(group, role, own.color(group, role));
+            }
+        ownPalette = all;
     }
+    current = look;
+    const QPalette palette = look == ShownLook::dark           ? darkPalette()
+                             : look == ShownLook::highContrast ? highContrastPalette()
+                                                               : *ownPalette;
+    // For the windows to come; those open are given it themselves, as the
+    // application's palette does not reach back to controls that once took
+    // one of its roles.
+    QApplication::setPalette(palette);
+    for (QWidget *window : QApplication::topLevelWidgets())
+        window->setPalette(palette);
 }
 
 }  // namespace lumikado

@@ -173,8 +173,12 @@ private slots:
         portal.change("contrast", 0);
         QTest::qWait(300);
         QCOMPARE(ground(), colourOf(ShownLook::dark, Part::client));
+        // The menus, as the standard controls, go dark with it.
+        const auto menuGround = [&] { return at(g.grab(), *g.window.menuBar(), {g.window.menuBar()->width() - 3, 3}, g.window); };
+        QVERIFY2(luminance(menuGround()) < 0.1, qPrintable(menuGround().name()));
         g.window.lookAction(Look::followDesktop)->trigger();
         QCOMPARE(ground(), colourOf(ShownLook::classic, Part::client));
+        QVERIFY(luminance(menuGround()) > 0.5);
     }
 
     void eachLookSetsItsPartsApart_data()
