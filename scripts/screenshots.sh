@@ -3,7 +3,8 @@
 # and the metainfo, made by the program itself on a virtual display: a puzzle
 # opened from its code with three people placed by keyboard, the window alone
 # at its own size, in English (puzzle-in-progress-en.png) and in Japanese
-# (puzzle-in-progress.png).
+# (puzzle-in-progress.png); then the same run, in English, in the Dark and High
+# Contrast looks (puzzle-dark-en.png, puzzle-high-contrast-en.png).
 set -euo pipefail
 lumikado=$1 grab=$2 out=$3
 here=$(cd "$(dirname "$0")" && pwd)
@@ -31,5 +32,21 @@ shoot() {  # LANGUAGE LOCALE FILE
   wait "$pid" 2>/dev/null || true
 }
 
-shoot en en_US.UTF-8 puzzle-in-progress-en.png
+relook() {  # LOOK FILE: the run kept by the last shot, started again in LOOK
+  local kept
+  kept=$(find "$state" -type f -name 'state*' ! -name '*.new' | head -n1)
+  sed -i "s/^look .*/look $1/" "$kept"
+  XDG_STATE_HOME=$state LANGUAGE=en LANG=en_US.UTF-8 LC_ALL=en_US.UTF-8 QT_QPA_PLATFORM=xcb "$lumikado" &
+  local pid=$! window
+  window=$(xdotool search --sync --onlyvisible --pid "$pid" | head -n1)
+  xdotool windowfocus --sync "$window"
+  sleep 0.5
+  "$grab" "$window" "$out/$2"
+  kill "$pid"
+  wait "$pid" 2>/dev/null || true
+}
+
 shoot ja ja_JP.UTF-8 puzzle-in-progress.png
+shoot en en_US.UTF-8 puzzle-in-progress-en.png
+relook dark puzzle-dark-en.png
+relook high-contrast puzzle-high-contrast-en.png

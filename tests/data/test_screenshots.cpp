@@ -60,6 +60,21 @@ private slots:
         }
         // The languages differ in the menus and the status line, not in the board.
         QVERIFY(shots[0] != shots[1]);
+        // The looks: the same window, its ground in each look's colour.
+        const std::vector<std::pair<QString, QRgb>> looks = {{"puzzle-dark-en.png", qRgb(0, 56, 0)},
+                                                             {"puzzle-high-contrast-en.png", qRgb(118, 118, 118)}};
+        for (const auto &[name, ground] : looks) {
+            const QImage shot(out.filePath(name));
+            QVERIFY2(!shot.isNull(), qPrintable(name));
+            QCOMPARE(shot.size(), shots[0].size());
+            QCOMPARE(QImage(LUMIKADO_DOCS "/" + name).size(), shot.size());
+            QCOMPARE(metainfoSizes().value(name), shot.size());
+            int grounds = 0;
+            for (int y = 0; y < shot.height(); y += 4)
+                for (int x = 0; x < shot.width(); x += 4)
+                    grounds += shot.pixel(x, y) == ground;
+            QVERIFY2(grounds > 1000, qPrintable(QString("%1: %2").arg(name).arg(grounds)));
+        }
     }
 };
 
