@@ -23,21 +23,35 @@ done
 kill $maker
 wait $maker 2>/dev/null || true
 
-# name, LANGUAGE, state home, program; the ratios compare each with the last.
-names=("lumikado-ja" "lumikado-en" "lumikado-kept" "lumikado-history" "bare_text" "bare_window")
-languages=(ja en ja ja ja ja)
-homes=("$fresh" "$fresh" "$kept" "$history" "$fresh" "$fresh")
+# Two private session buses: one with no portal, where every program runs,
+# and one whose portal (a stand-in) answers a dark style.
+conf="$(dirname "$0")/../tests/support/session_bus.conf"
+bus() { dbus-daemon --config-file="$conf" --fork --print-address=1 --print-pid=1; }
+{ read -r quiet; read -r quiet_pid; } < <(bus)
+{ read -r asking; read -r asking_pid; } < <(bus)
+DBUS_SESSION_BUS_ADDRESS=$asking "$build/bench/portal_standin" > >(read -r _) &
+portal=$!
+sleep 0.3
+
+# name, LANGUAGE, state home, bus, program; the ratios compare each with the last.
+names=("lumikado-ja" "lumikado-en" "lumikado-kept" "lumikado-history" "lumikado-portal" "bare_text" "bare_window")
+languages=(ja en ja ja ja ja ja)
+homes=("$fresh" "$fresh" "$kept" "$history" "$fresh" "$fresh" "$fresh")
+buses=("$quiet" "$quiet" "$quiet" "$quiet" "$asking" "$quiet" "$quiet")
 programs=("$build/window/lumikado" "$build/window/lumikado" "$build/window/lumikado" "$build/window/lumikado"
-  "$build/bench/bare_text_window" "$build/bench/bare_window")
+  "$build/window/lumikado" "$build/bench/bare_text_window" "$build/bench/bare_window")
 
 read -r display server < <(bash "$(dirname "$0")/../tests/support/start_xvfb.sh" 1280x1024x24)
-trap 'kill $server; rm -rf "$fresh" "$kept" "$history"' EXIT
+trap 'kill $server $portal $quiet_pid $asking_pid; rm -rf "$fresh" "$kept" "$history"' EXIT
 export DISPLAY=":$display" QT_QPA_PLATFORM=xcb
 unset QT_SCALE_FACTOR
 
 declare -A results
 count=${#names[@]}
-run() { LANGUAGE=${languages[$1]} XDG_STATE_HOME=${homes[$1]} "$probe" "${programs[$1]}"; }
+run() {
+  LANGUAGE=${languages[$1]} XDG_STATE_HOME=${homes[$1]} DBUS_SESSION_BUS_ADDRESS=${buses[$1]} \
+    "$probe" "${programs[$1]}"
+}
 for ((k = 0; k < count; k++)); do run $k >/dev/null; done
 for ((i = 0; i < runs; i++)); do
   for ((k = 0; k < count; k++)); do results[$k]+="$(run $k)"$'\n'; done
@@ -61,8 +75,10 @@ done
 # Against the window with one line of text, which starts the fonts as the
 # program must.
 for k in 0 1; do
-  awk -v name="text ${names[$k]#lumikado-}" -v t1="${m[$k,1]}" -v t2="${m[4,1]}" \
+  awk -v name="text ${names[$k]#lumikado-}" -v t1="${m[$k,1]}" -v t2="${m[5,1]}" \
     'BEGIN {printf "%-12s %12.2f\n", name, t1 / t2}'
 done
+# The portal answering, against the same start with none on the bus.
+awk -v t1="${m[4,1]}" -v t2="${m[0,1]}" 'BEGIN {printf "%-12s %12.2f\n", "portal/none", t1 / t2}'
 # What resuming a kept run costs: against the fresh start in the same language.
 awk -v t1="${m[2,1]}" -v t2="${m[0,1]}" 'BEGIN {printf "%-12s %12.2f\n", "kept/fresh", t1 / t2}'
