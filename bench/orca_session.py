@@ -52,7 +52,8 @@ SPEECH = {
                mirror=r"([／＼])（横(\d)，縦(\d)）", slash="／", right="おめでとう",
                make="アルファベットや鏡をセットしましょう", later="のぞき窓は", finished="誰かに解かせましょう",
                person_a="Ａ", slash_button="／", done="終", how_to_play="ルミカドの遊び方",
-               rules_start="水色の８×８ますは鏡の国です", menus="メニュー", about="論理パズルです",
+               rules_start="盤の８×８ますは鏡の国です", menus="メニュー", about="論理パズルです",
+               techniques="誰も見えない視線：何も見えないのぞき窓の視線の上には", crossings="視線の交わり：",
                open_code="問題コード", zoomed="拡大率 125%", normal="拡大率 100%", not_a_code="ルミカドの問題コードではありません",
                placed_at=r"([ＡＢＣＤＥ])は（横(\d)，縦(\d)）にいます", all_placed="全員置きました"),
     "en": dict(title="Lumikado", sentence=". ", colon=": ", separator="; ", sides=["Left", "Right", "Bottom", "Top"],
@@ -60,7 +61,8 @@ SPEECH = {
                mirror=r"(backslash|slash) at column (\d), row (\d)", slash="slash", right="Congratulations",
                make="Place the five people and any number of mirrors", later="lookouts are filled in once",
                finished="let somebody solve it", person_a="Person A", slash_button="Slash mirror",
-               done="Done", how_to_play="Rules and Keys", rules_start="The cyan 8 × 8 squares",
+               done="Done", how_to_play="Rules and Keys", rules_start="The 8 × 8 squares of the board",
+               techniques="Lines That See Nobody. Nobody stands anywhere", crossings="Crossings. A person",
                menus="Menu commands", about="A logic puzzle", open_code="Puzzle code",
                zoomed="Zoom: 125%", normal="Zoom: 100%",
                not_a_code="This is not a Lumikado puzzle code",
@@ -349,6 +351,14 @@ def main(app):
         press("Up", wait=0.6)
         about = SAY["about"] in press("Return")
         press("Return")
+        # Help -> Solving Techniques, the item above About: each rule read whole.
+        press("F10", wait=0.6)
+        press("Left", wait=0.6)
+        press("Up", wait=0.6)
+        press("Up", wait=0.6)
+        techniques = SAY["techniques"] in press("Return")
+        techniques = SAY["crossings"] in press("Down") and techniques
+        press("Escape")
         # A code that cannot be opened: the dialog says why, and stays.
         dialog = SAY["open_code"] in press("ctrl+o")
         subprocess.run(["xdotool", "type", "hello"], env=env)
@@ -357,10 +367,10 @@ def main(app):
         # The whole window a step larger, and back: each size is heard.
         zoom = SAY["zoomed"] in press("ctrl+plus")
         zoom = SAY["normal"] in press("ctrl+0") and zoom
-        print("side buttons %s; How to Play %s; About %s; a bad code %s; zoom %s" % (
+        print("side buttons %s; How to Play %s; About %s; Solving Techniques %s; a bad code %s; zoom %s" % (
             "named" if buttons else "NOT named", "read" if how_to_play else "NOT read",
-            "read" if about else "NOT read", "explained" if dialog else "NOT explained",
-            "heard" if zoom else "NOT heard"))
+            "read" if about else "NOT read", "read" if techniques else "NOT read",
+            "explained" if dialog else "NOT explained", "heard" if zoom else "NOT heard"))
 
         slow = [(k, d) for k, d in delays if d is None or d > 300]
         print("%d keys; %s; slowest first word %.0f ms%s" % (
@@ -368,7 +378,7 @@ def main(app):
             max(d for _, d in delays if d is not None),
             "; over 300 ms or silent: " + ", ".join(k for k, _ in slow) if slow else ""))
         return 0 if solved and by_hints and box_heard and later and finished and buttons and how_to_play and about \
-            and dialog and zoom and not slow else 1
+            and techniques and dialog and zoom and not slow else 1
     finally:
         for p in reversed(started):
             p.terminate()

@@ -176,6 +176,9 @@ void TechniquesWindow::choose(int row)
     if (row < 0 || row >= static_cast<int>(m_lessons.lessons.size()))
         return;
     const Lesson &lesson = m_lessons.lessons[static_cast<std::size_t>(row)];
+    // A reader coming to the list hears the list, not its chosen item:
+    // the list's description is that item, read whole.
+    m_rules->setAccessibleDescription(qText(lesson.spoken));
     m_board->show(lesson.board);
     // Measured in the face the label draws with, a little inside its edge.
     const QFontMetrics metrics(toolkit::textFont(fontSize * m_zoom));

@@ -553,7 +553,7 @@
     <message>
         <source>盤の８×８ますは鏡の国です。そのうち５ますにＡさんからＥさんの５人が隠れています。盤の周りののぞき窓からは視線がまっすぐ伸び，鏡（／か＼，両面とも反射します）に当たるたびに直角に曲がって，最初に出会った人で止まります。のぞき窓にはその人が書かれ，誰にも出会わずに外へ出たときは何も書かれません。５人の居場所を当ててください。３２か所ののぞき窓がすべて問題と同じになる置き方なら，どれでも正解です。</source>
         <extracomment>The one rule of the game, in a few sentences; the help window&apos;s paragraphs tell how to work the menus and buttons.</extracomment>
-        <translation>The board&apos;s 8 × 8 squares are a land of mirrors. Five people, A to E, hide on five of them. From each lookout round the edge, a line of sight runs straight in; at every mirror (slash or backslash; both sides reflect) it turns through a right angle, and it stops at the first person it meets. The lookout shows that person, or nothing if the line leaves the land without meeting anybody. Find where the five stand: any placement that makes all 32 lookouts match the puzzle is correct.</translation>
+        <translation>The 8 × 8 squares of the board are a land of mirrors. Five people, A to E, hide on five of them. From each lookout round the edge, a line of sight runs straight in; at every mirror (slash or backslash; both sides reflect) it turns through a right angle, and it stops at the first person it meets. The lookout shows that person, or nothing if the line leaves the land without meeting anybody. Find where the five stand: any placement that makes all 32 lookouts match the puzzle is correct.</translation>
     </message>
     <message>
         <source>閉じる</source>

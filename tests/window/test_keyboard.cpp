@@ -664,10 +664,13 @@ private slots:
             inLanguage("誰も見えない視線：何も見えないのぞき窓の視線の上には，誰もいません。例：",
                        "Lines That See Nobody. Nobody stands anywhere on the line of sight of a lookout that sees "
                        "nobody. For example: ")));
+        // A reader coming to the list hears it and its chosen rule, whole.
+        QCOMPARE(list->accessibleDescription(), list->item(0)->data(Qt::AccessibleTextRole).toString());
         const auto board = w->board();
         const QString first = w->text()->text();
         s.type({"Down"});
         QCOMPARE(list->currentRow(), 1);
+        QCOMPARE(list->accessibleDescription(), list->item(1)->data(Qt::AccessibleTextRole).toString());
         QVERIFY(w->board() != board);
         QVERIFY(w->text()->text() != first);
         // Crossings: the person a lookout sees is on its line.
