@@ -48,6 +48,19 @@ Puzzle makePuzzle(RandomSource &random)
     return puzzleOf(squares);
 }
 
+namespace {
+
+bool everybodySeen(const LookoutsSeen &seen)
+{
+    std::array<bool, personCount> shown{};
+    for (const Symbol s : seen)
+        if (isPerson(s))
+            shown[static_cast<std::size_t>(s - symbol::personA)] = true;
+    return std::all_of(shown.begin(), shown.end(), [](bool b) { return b; });
+}
+
+}  // namespace
+
 std::optional<Level> levelOf(const Grid &squares, const LookoutsSeen &seen)
 {
     if (solve(squares, seen, 1).moreThanLimit)
@@ -66,7 +79,13 @@ Puzzle makePuzzle(RandomSource &random, Level level, int drawLimit)
     std::optional<Puzzle> nearest;
     int nearestDistance = 0;
     for (int draw = 1;; ++draw) {
-        if (const std::optional<Level> found = levelOf(withoutPersons(puzzle.squares), puzzle.seen)) {
+        // Only a person no lookout sees makes a puzzle medium. Once an easy
+        // one is kept as the nearest, no other level can displace it, so a
+        // puzzle whose people are all seen need not be graded: the medium
+        // draw, the rarest, takes a few times less.
+        const bool cannotBe = level == Level::medium && nearest && nearestDistance <= 2 && everybodySeen(puzzle.seen);
+        if (const std::optional<Level> found =
+                cannotBe ? std::nullopt : levelOf(withoutPersons(puzzle.squares), puzzle.seen)) {
             if (*found == level)
                 return puzzle;
             // An easier level is nearer than a harder one as far away; of
