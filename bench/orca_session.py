@@ -293,9 +293,10 @@ def main(app):
         press("Return")
         solved = SAY["right"] in verdict
 
-        # An easy puzzle solved by hints alone (Game -> Difficulty -> Easy): the
+        # An easy puzzle solved by hints alone (Game -> Difficulty -> Easy, past
+        # the Puzzle of the Day and the disabled Stop Making): the
         # board is known only from the hints' words, and whom they show is placed.
-        for key in ["F10", "Down", "Down", "Down", "Right", "Down", "Return"]:
+        for key in ["F10", "Down", "Down", "Down", "Down", "Right", "Down", "Return"]:
             press(key, wait=0.6)
         press("ctrl+n", wait=0.6)
         placed = set()

@@ -444,6 +444,11 @@
         <extracomment>After &quot;Placed A (column 3, row 5)&quot;: the square had a &quot;nobody here&quot; mark.</extracomment>
         <translation>. Its mark was removed.</translation>
     </message>
+    <message>
+        <source>今日の問題（%1年%2月%3日）です。難易度は「%5」です。</source>
+        <extracomment>%1 %2 %3 the year, month and day; %4 the date written 2027-01-03; %5 the level.</extracomment>
+        <translation>The puzzle of the day for %4. Difficulty: %5.</translation>
+    </message>
 </context>
 <context>
     <name>History</name>
@@ -1318,6 +1323,11 @@
     <message>
         <source>ハイコントラスト</source>
         <translation>&amp;High Contrast</translation>
+    </message>
+    <message>
+        <source>今日の問題</source>
+        <extracomment>The puzzle everyone gets on the same date, drawn from the date.</extracomment>
+        <translation>Puzzle of the Da&amp;y</translation>
     </message>
 </context>
 <context>

@@ -290,6 +290,7 @@ void MainWindow::doItself(Command command)
     case Command::howToPlay: showHowToPlay(); return;
     case Command::rulesAndKeys: showRulesAndKeys(); return;
     case Command::techniques: showTechniques(); return;
+    case Command::puzzleOfTheDay: perform(input::DailyChosen{today()}); return;
     case Command::about: showAbout(); return;
     case Command::statistics: showStatistics(); return;
     case Command::openMenus: menuBar()->setActiveAction(menuBar()->actions().constFirst()); return;
@@ -714,6 +715,14 @@ void MainWindow::makeTechniques()
     m_techniquesWindow = std::make_unique<TechniquesWindow>(lessons(), toolkit::zoomOf(*this));
     closesLikeTheTableSays(*m_techniquesWindow);
     m_techniquesWindow->onHidden([this] { activateWindow(); });
+}
+
+std::chrono::year_month_day MainWindow::today()
+{
+    // The local calendar date: the day's puzzle changes at local midnight.
+    const QDate d = QDate::currentDate();
+    return {std::chrono::year{d.year()}, std::chrono::month{static_cast<unsigned>(d.month())},
+            std::chrono::day{static_cast<unsigned>(d.day())}};
 }
 
 void MainWindow::showTechniques()

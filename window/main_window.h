@@ -135,6 +135,7 @@ private:
     void showHowToPlay();   // "説明"
     void showRulesAndKeys();  // "遊び方"
     void showTechniques();
+    static std::chrono::year_month_day today();
     void askForCode();     // "問題コードを入力…"
     void showAbout();  // "ルミカドについて"
     void showStatistics();  // "記録"

@@ -100,6 +100,7 @@ Presentation Play::handle(const Input &input, bool keyboardOnBoard)
             [&](const CodeTyped &) { return outcome.notice ? startOnTheBoard(outcome, true) : now(); },
             // A practice position comes to the board as a new puzzle does.
             [&](const PractiseChosen &) { return startOnTheBoard(outcome, keyboardOnBoard); },
+            [&](const DailyChosen &) { return startOnTheBoard(outcome, keyboardOnBoard); },
             // The window draws itself in the look; the keyboard stays where it was.
             [&](const LookChosen &) {
                 Presentation p = now();
@@ -156,6 +157,7 @@ Presentation Play::command(Command command, const Outcome &outcome, bool keyboar
     case Command::openCode:
     case Command::quit:
     case Command::howToPlay:
+    case Command::puzzleOfTheDay:
     case Command::rulesAndKeys:
     case Command::techniques:
     case Command::about:
@@ -202,9 +204,9 @@ Presentation Play::presented(const Outcome &outcome, bool keyboardOnBoard, Told 
         p.note = p.sentence;
         p.noteWhere = Presentation::Where::menuBar;
     } else if (outcome.notice) {
-        p.sentence = outcome.practised
-                         ? practiceSentence(*outcome.practised)
-                         : noticeAnnouncement(*outcome.notice, p.screen,
+        p.sentence = outcome.practised ? practiceSentence(*outcome.practised)
+                     : outcome.daily   ? dailySentence(*outcome.daily)
+                                       : noticeAnnouncement(*outcome.notice, p.screen,
                                               outcome.notice == Notice::codeCopied ? puzzleCode() : std::string());
         // What a reader hears of why nothing happened, a sighted player sees.
         p.note = p.sentence;

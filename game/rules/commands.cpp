@@ -96,21 +96,25 @@ const std::vector<CommandRow> commands = {
      .menuText = LUMIKADO_TEXT("Menus", "問題を解く"), .group = KeyGroup::commands, .named = "Ctrl+N",
      .shownKeys = LUMIKADO_TEXT("Keys", "Ctrl+N"), .what = LUMIKADO_TEXT("Keys", "ゲーム → 問題を解く"),
      .help = LUMIKADO_TEXT("Keys", "Ctrl+Nで問題を解く")},
-    {.inputs = {chosen(Command::startMaking)}, .who = Doer::rules, .qtKeys = "Ctrl+M", .menu = Menu::game, .place = 1,
+    // The window knows today's date; the rules draw its puzzle.
+    {.inputs = {chosen(Command::puzzleOfTheDay)}, .who = Doer::window, .menu = Menu::game, .place = 1,
+     //: The puzzle everyone gets on the same date, drawn from the date.
+     .menuText = LUMIKADO_TEXT("Menus", "今日の問題")},
+    {.inputs = {chosen(Command::startMaking)}, .who = Doer::rules, .qtKeys = "Ctrl+M", .menu = Menu::game, .place = 2,
      .menuText = LUMIKADO_TEXT("Menus", "作って解かせる"), .group = KeyGroup::commands, .named = "Ctrl+M",
      .shownKeys = LUMIKADO_TEXT("Keys", "Ctrl+M"), .what = LUMIKADO_TEXT("Keys", "ゲーム → 作って解かせる"),
      .help = LUMIKADO_TEXT("Keys", "Ctrl+Mで作って解かせる")},
     // Offered while a puzzle is made; the puzzle before comes back as it was.
-    {.inputs = {chosen(Command::stopMaking)}, .who = Doer::rules, .qtKeys = "Esc", .menu = Menu::game, .place = 2,
+    {.inputs = {chosen(Command::stopMaking)}, .who = Doer::rules, .qtKeys = "Esc", .menu = Menu::game, .place = 3,
      .menuText = LUMIKADO_TEXT("Menus", "作るのをやめる"), .group = KeyGroup::commands, .named = "Esc",
      .shownKeys = LUMIKADO_TEXT("Keys", "Esc"), .what = LUMIKADO_TEXT("Keys", "ゲーム → 作るのをやめる（前の問題に戻る）"),
      .help = LUMIKADO_TEXT("Keys", "Escで作るのをやめる")},
-    {.inputs = {chosen(Command::copyCode)}, .who = Doer::rules, .qtKeys = "Ctrl+C", .menu = Menu::game, .place = 13,
+    {.inputs = {chosen(Command::copyCode)}, .who = Doer::rules, .qtKeys = "Ctrl+C", .menu = Menu::game, .place = 14,
      //: Puts the code of the puzzle on the board on the clipboard.
      .menuText = LUMIKADO_TEXT("Menus", "問題コードをコピー"), .group = KeyGroup::commands, .named = "Ctrl+C",
      .shownKeys = LUMIKADO_TEXT("Keys", "Ctrl+C"), .what = LUMIKADO_TEXT("Keys", "ゲーム → 問題コードをコピー"),
      .help = LUMIKADO_TEXT("Keys", "Ctrl+Cで問題コードをコピー")},
-    {.inputs = {chosen(Command::openCode)}, .who = Doer::window, .qtKeys = "Ctrl+O", .menu = Menu::game, .place = 14,
+    {.inputs = {chosen(Command::openCode)}, .who = Doer::window, .qtKeys = "Ctrl+O", .menu = Menu::game, .place = 15,
      //: Opens a dialog where a puzzle code is typed or pasted.
      .menuText = LUMIKADO_TEXT("Menus", "問題コードを入力…"), .group = KeyGroup::commands, .named = "Ctrl+O",
      .shownKeys = LUMIKADO_TEXT("Keys", "Ctrl+O"), .what = LUMIKADO_TEXT("Keys", "ゲーム → 問題コードを入力…"),
@@ -128,7 +132,7 @@ const std::vector<CommandRow> commands = {
      .help = LUMIKADO_TEXT("Keys", "Ctrl+Shift+ZかCtrl+Yでやり直し")},
     // Taken back by Undo like any move. Its key is beside its menu item
     // only: the Rules and Keys window has no room for another row.
-    {.inputs = {chosen(Command::restart)}, .who = Doer::rules, .qtKeys = "Ctrl+R", .menu = Menu::game, .place = 3,
+    {.inputs = {chosen(Command::restart)}, .who = Doer::rules, .qtKeys = "Ctrl+R", .menu = Menu::game, .place = 4,
      //: The puzzle's start again: nobody placed and nothing marked.
      .menuText = LUMIKADO_TEXT("Menus", "最初から")},
     {.inputs = {chosen(Command::check)}, .who = Doer::rules, .qtKeys = "Ctrl+K", .menu = Menu::check, .place = 0,
@@ -183,7 +187,7 @@ const std::vector<CommandRow> commands = {
     {.inputs = {chosen(Command::openMenus)}, .who = Doer::window, .qtKeys = "F10", .group = KeyGroup::commands, .named = "F10",
      .shownKeys = LUMIKADO_TEXT("Keys", "F10"), .what = LUMIKADO_TEXT("Keys", "メニューバーを開く"),
      .help = LUMIKADO_TEXT("Keys", "F10でメニュー")},
-    {.inputs = {chosen(Command::quit)}, .who = Doer::window, .qtKeys = "Ctrl+Q", .menu = Menu::game, .place = 16, .separated = true,
+    {.inputs = {chosen(Command::quit)}, .who = Doer::window, .qtKeys = "Ctrl+Q", .menu = Menu::game, .place = 17, .separated = true,
      .menuText = LUMIKADO_TEXT("Menus", "終わり"), .group = KeyGroup::commands, .named = "Ctrl+Q",
      .shownKeys = LUMIKADO_TEXT("Keys", "Ctrl+Q"), .what = LUMIKADO_TEXT("Keys", "ゲーム → 終わり"),
      .help = LUMIKADO_TEXT("Keys", "Ctrl+Qで終わり")},
@@ -197,7 +201,7 @@ const std::vector<CommandRow> commands = {
     {.inputs = {chosen(Command::explain)}, .who = Doer::rules, .menu = Menu::check, .place = 4, .separated = true,
      //: Opens a window with every step from the puzzle's start to its answer.
      .menuText = LUMIKADO_TEXT("Menus", "解き方を見る…")},
-    {.inputs = {chosen(Command::statistics)}, .who = Doer::window, .menu = Menu::game, .place = 15,
+    {.inputs = {chosen(Command::statistics)}, .who = Doer::window, .menu = Menu::game, .place = 16,
      //: Opens the window of the puzzles solved, the best times and the streaks.
      .menuText = LUMIKADO_TEXT("Menus", "記録")},
     {.inputs = {chosen(Command::techniques)}, .who = Doer::window, .menu = Menu::help, .place = 2,
@@ -206,33 +210,33 @@ const std::vector<CommandRow> commands = {
     {.inputs = {chosen(Command::about)}, .who = Doer::window, .menu = Menu::help, .place = 3, .separated = true,
      .menuText = LUMIKADO_TEXT("Menus", "ルミカドについて")},
     // The draw of the next computer puzzles, kept for the run.
-    {.inputs = {LevelChosen{Level::classic}}, .who = Doer::rules, .menu = Menu::game, .place = 4,
+    {.inputs = {LevelChosen{Level::classic}}, .who = Doer::rules, .menu = Menu::game, .place = 5,
      //: The puzzles the computer has always made: any number of answers.
      .menuText = LUMIKADO_TEXT("Menus", "クラシック"),
      //: The Game menu's choice of how hard the computer's puzzles are.
      .submenu = LUMIKADO_TEXT("Menus", "難易度")},
-    {.inputs = {LevelChosen{Level::easy}}, .who = Doer::rules, .menu = Menu::game, .place = 5,
+    {.inputs = {LevelChosen{Level::easy}}, .who = Doer::rules, .menu = Menu::game, .place = 6,
      .menuText = LUMIKADO_TEXT("Menus", "やさしい"), .submenu = "難易度"},
-    {.inputs = {LevelChosen{Level::medium}}, .who = Doer::rules, .menu = Menu::game, .place = 6,
+    {.inputs = {LevelChosen{Level::medium}}, .who = Doer::rules, .menu = Menu::game, .place = 7,
      .menuText = LUMIKADO_TEXT("Menus", "ふつう"), .submenu = "難易度"},
-    {.inputs = {LevelChosen{Level::hard}}, .who = Doer::rules, .menu = Menu::game, .place = 7,
+    {.inputs = {LevelChosen{Level::hard}}, .who = Doer::rules, .menu = Menu::game, .place = 8,
      .menuText = LUMIKADO_TEXT("Menus", "むずかしい"), .submenu = "難易度"},
     // A position whose next step needs one rule, and no easier one.
-    {.inputs = {PractiseChosen{Rule::nobodySeen}}, .who = Doer::rules, .menu = Menu::game, .place = 8,
+    {.inputs = {PractiseChosen{Rule::nobodySeen}}, .who = Doer::rules, .menu = Menu::game, .place = 9,
      //: Practice of one rule: a lookout that sees nobody.
      .menuText = LUMIKADO_TEXT("Menus", "誰も見えない視線"),
      //: The Game menu's practice of one rule at a time.
      .submenu = LUMIKADO_TEXT("Menus", "練習")},
-    {.inputs = {PractiseChosen{Rule::crossing}}, .who = Doer::rules, .menu = Menu::game, .place = 9,
+    {.inputs = {PractiseChosen{Rule::crossing}}, .who = Doer::rules, .menu = Menu::game, .place = 10,
      //: Practice of one rule: a person stands where the lines of the lookouts that see them cross.
      .menuText = LUMIKADO_TEXT("Menus", "視線の交わり"), .submenu = "練習"},
-    {.inputs = {PractiseChosen{Rule::firstOnLine}}, .who = Doer::rules, .menu = Menu::game, .place = 10,
+    {.inputs = {PractiseChosen{Rule::firstOnLine}}, .who = Doer::rules, .menu = Menu::game, .place = 11,
      //: Practice of one rule: nobody stands before the first person a lookout sees.
      .menuText = LUMIKADO_TEXT("Menus", "最初に見える人"), .submenu = "練習"},
-    {.inputs = {PractiseChosen{Rule::unseenPerson}}, .who = Doer::rules, .menu = Menu::game, .place = 11,
+    {.inputs = {PractiseChosen{Rule::unseenPerson}}, .who = Doer::rules, .menu = Menu::game, .place = 12,
      //: Practice of one rule: a person no lookout sees.
      .menuText = LUMIKADO_TEXT("Menus", "見えない人"), .submenu = "練習"},
-    {.inputs = {PractiseChosen{Rule::ifThen}}, .who = Doer::rules, .menu = Menu::game, .place = 12,
+    {.inputs = {PractiseChosen{Rule::ifThen}}, .who = Doer::rules, .menu = Menu::game, .place = 13,
      //: Practice of one rule: one step of "if … then".
      .menuText = LUMIKADO_TEXT("Menus", "もし～なら"), .submenu = "練習"},
     // The help windows close on Esc, as their buttons and frames close them.

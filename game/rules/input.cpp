@@ -11,8 +11,8 @@ namespace lumikado {
 
 namespace {
 
-constexpr std::array<std::string_view, 24> commandNames = {
-    "newPuzzle", "startMaking", "stopMaking", "statistics", "copyCode", "openCode", "quit", "check", "hint",
+constexpr std::array<std::string_view, 25> commandNames = {
+    "newPuzzle", "puzzleOfTheDay", "startMaking", "stopMaking", "statistics", "copyCode", "openCode", "quit", "check", "hint",
     "showSolution", "restart", "undo", "redo", "undoMistakes", "explain", "howToPlay", "rulesAndKeys", "techniques",
     "about",
     "zoomIn", "zoomOut", "zoomNormal", "openMenus", "closeWindow"};
@@ -55,6 +55,11 @@ std::string describe(const Input &input)
             [](const input::StepShown &s) { return "step " + std::to_string(s.step); },
             [](const input::PractiseChosen &p) { return "practise " + std::to_string(static_cast<int>(p.rule)); },
             [](const input::LookChosen &l) { return "look " + std::string(lookWord(l.look)); },
+            [](const input::DailyChosen &d) {
+                return "day " + std::to_string(static_cast<int>(d.date.year())) + "-" +
+                       std::to_string(static_cast<unsigned>(d.date.month())) + "-" +
+                       std::to_string(static_cast<unsigned>(d.date.day()));
+            },
         },
         input);
 }

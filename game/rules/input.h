@@ -5,6 +5,7 @@
 // or a replay can write down what the player did.
 #pragma once
 
+#include <chrono>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -20,6 +21,7 @@ namespace lumikado {
 // A menu command, or a key that acts like one.
 enum class Command {
     newPuzzle,     // "問題を解く"
+    puzzleOfTheDay,  // today's puzzle, the same on every machine; the window knows the date
     startMaking,   // "作って解かせる"
     stopMaking,    // back to the puzzle before "作って解かせる"
     statistics,    // the statistics window
@@ -114,6 +116,11 @@ struct LookChosen {
     Look look;
     bool operator==(const LookChosen &) const = default;
 };
+// The puzzle of the day of a local calendar date.
+struct DailyChosen {
+    std::chrono::year_month_day date;
+    bool operator==(const DailyChosen &) const = default;
+};
 // A rule of the Game menu's practice: a position whose next step needs it.
 struct PractiseChosen {
     Rule rule;
@@ -134,7 +141,7 @@ struct CodeTyped {
 
 using Input = std::variant<input::CommandChosen, input::SideButton, input::CellPress, input::KeyOnBoard,
                            input::Digit, input::ReadingAsked, input::KeyboardArrived, input::Hover,
-                           input::LevelChosen, input::CodeTyped, input::StepShown, input::PractiseChosen, input::LookChosen>;
+                           input::LevelChosen, input::CodeTyped, input::StepShown, input::PractiseChosen, input::LookChosen, input::DailyChosen>;
 
 // The symbol a key selects, if it is a symbol's key.
 constexpr std::optional<Symbol> symbolOf(BoardKey key)

@@ -3,6 +3,7 @@
 // box the window shows once the handler is done. The presentation words it.
 #pragma once
 
+#include <chrono>
 #include <optional>
 #include <vector>
 
@@ -103,6 +104,8 @@ struct Outcome {
     bool explained = false;
     // The rule a practice position needs next.
     std::optional<Rule> practised{};
+    // The puzzle of the day of this date is on the board.
+    std::optional<std::chrono::year_month_day> daily{};
     std::optional<int> stepShown{};
     // A made puzzle finished: where two of its answers differ (none where
     // it has one), told after its box with its answers and level.

@@ -7,6 +7,7 @@
 #include <limits>
 #include <utility>
 
+#include "engine/daily.h"
 #include "engine/generator.h"
 #include "engine/trace.h"
 #include "game/rules/overloaded.h"
@@ -59,6 +60,7 @@ Outcome Rules::apply(const Input &input)
             },
             [&](const StepShown &s) { return showStep(s.step); },
             [&](const PractiseChosen &c) { return onTheBoard(practise(c.rule)); },
+            [&](const DailyChosen &d) { return onTheBoard(daily(d.date)); },
             [&](const LookChosen &l) {
                 m_view.look = l.look;
                 return Outcome{};
@@ -92,6 +94,7 @@ Outcome Rules::command(Command command)
     case Command::openCode:
     case Command::quit:
     case Command::howToPlay:
+    case Command::puzzleOfTheDay:
     case Command::rulesAndKeys:
     case Command::techniques:
     case Command::about:
@@ -189,6 +192,15 @@ Outcome Rules::onTheBoard(Outcome outcome)
     if (outcome.notice != Notice::stillMaking)
         m_cursor.shown = true;
     return outcome;
+}
+
+Outcome Rules::daily(std::chrono::year_month_day date)
+{
+    if (m_state.position.is(Phase::making))
+        return noticing(Notice::stillMaking);
+    startSolving(dailyPuzzle(date));
+    m_state.record.drawnAt = dailyLevel(date);
+    return {.notice = Notice::newPuzzle, .daily = date};
 }
 
 Outcome Rules::newPuzzle()

@@ -3,7 +3,9 @@
 
 #include <array>
 #include <bit>
+#include <cstdio>
 
+#include "engine/daily.h"
 #include "engine/trace.h"
 #include "game/words/accessible_texts.h"
 #include "game/rules/commands.h"
@@ -267,6 +269,19 @@ std::string levelShown(const std::optional<Level> &level, bool severalAnswers)
 }
 
 std::string levelName(Level level) { return itemName(input::LevelChosen{level}); }
+
+std::string dailySentence(std::chrono::year_month_day date)
+{
+    const int year = static_cast<int>(date.year());
+    const auto month = static_cast<unsigned>(date.month());
+    const auto day = static_cast<unsigned>(date.day());
+    char iso[16];
+    std::snprintf(iso, sizeof iso, "%04d-%02u-%02u", year, month, day);
+    //: %1 %2 %3 the year, month and day; %4 the date written 2027-01-03; %5 the level.
+    return fill(translate("Hints", "今日の問題（%1年%2月%3日）です。難易度は「%5」です。"),
+                {plainText(year), plainText(static_cast<int>(month)), plainText(static_cast<int>(day)), iso,
+                 levelName(dailyLevel(date))});
+}
 
 std::string practiceSentence(Rule rule)
 {

@@ -2,6 +2,7 @@
 // The words of deduction: the hints' three rungs, marks and levels.
 #pragma once
 
+#include <chrono>
 #include <optional>
 #include <string>
 #include <vector>
@@ -68,6 +69,8 @@ std::string makeupSentence(const std::vector<Deduction::Step> &steps);
 std::string levelName(Level level);
 // A menu item's words for a sentence, without its access key.
 std::string itemName(const Input &input);
+// The day's puzzle on the board: "今日の問題（2027年1月3日）です。難易度は「ふつう」です。".
+std::string dailySentence(std::chrono::year_month_day date);
 // What a practice position needs next: "練習：次の一手は「もし～なら」です。…".
 std::string practiceSentence(Rule rule);
 

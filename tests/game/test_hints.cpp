@@ -399,6 +399,33 @@ private slots:
         }
     }
 
+    // Game → Puzzle of the Day: the date's puzzle on the board, its date and
+    // level said; refused while a puzzle is made.
+    void thePuzzleOfTheDayComesWithItsDate()
+    {
+        using namespace std::chrono;
+        Play play(seededRandom(1));
+        const input::DailyChosen sunday{year_month_day{year{2027}, month{1}, day{3}}};
+        const Presentation p = play.handle(sunday, true);
+        QCOMPARE(q(play.puzzleCode()), QString("LK1-219R2-RS5AR-004G3-YA6J0-HG030-88S"));
+        // After the cursor's square, as for any new puzzle; seen in the note.
+        const QString told = inLanguage("今日の問題（2027年1月3日）です。難易度は「ふつう」です。",
+                                        "The puzzle of the day for 2027-01-03. Difficulty: Medium.");
+        QVERIFY2(q(p.sentence).endsWith(told), qPrintable(q(p.sentence)));
+        QVERIFY2(q(p.note).contains(told), qPrintable(q(p.note)));
+        QVERIFY(play.state().position.is(Phase::solving));
+        QCOMPARE(play.state().record.drawnAt, Level::medium);
+        // The same day again is the same puzzle; another day another.
+        play.handle(sunday, true);
+        QCOMPARE(q(play.puzzleCode()), QString("LK1-219R2-RS5AR-004G3-YA6J0-HG030-88S"));
+        play.handle(input::DailyChosen{year_month_day{year{2027}, month{1}, day{4}}}, true);
+        QCOMPARE(q(play.puzzleCode()), QString("LK1-20K20-8WS1J-5PDM3-7ZRG3-FGGEW-50H"));
+        play.handle(chosen(Command::startMaking), false);
+        const Presentation refused = play.handle(sunday, true);
+        QVERIFY(play.state().position.is(Phase::making));
+        QVERIFY(!q(refused.note).isEmpty());
+    }
+
     // Help → Solving Techniques: each rule, in the order of the Practise
     // menu, with what it says and a real step of it drawn on a small board.
     void eachRuleIsTaughtByARealStep()

@@ -84,17 +84,17 @@ private slots:
         QStringList game;
         for (QAction *a : s.window.menuBar()->actions()[0]->menu()->actions())
             game << (a->isSeparator() ? "-" : a->text());
-        QCOMPARE(game, inLanguage("問題を解く|作って解かせる|作るのをやめる|最初から|難易度|練習|問題コードをコピー|問題コードを入力…|記録|-|終わり",
-                                  "&New Puzzle|&Make a Puzzle|&Stop Making|&Restart|&Difficulty|&Practise|&Copy Puzzle Code|&Enter Puzzle Code…|S&tatistics|-|&Quit")
+        QCOMPARE(game, inLanguage("問題を解く|今日の問題|作って解かせる|作るのをやめる|最初から|難易度|練習|問題コードをコピー|問題コードを入力…|記録|-|終わり",
+                                  "&New Puzzle|Puzzle of the Da&y|&Make a Puzzle|&Stop Making|&Restart|&Difficulty|&Practise|&Copy Puzzle Code|&Enter Puzzle Code…|S&tatistics|-|&Quit")
                            .split('|'));
         QStringList practice;
-        for (QAction *a : s.window.menuBar()->actions()[0]->menu()->actions()[5]->menu()->actions())
+        for (QAction *a : s.window.menuBar()->actions()[0]->menu()->actions()[6]->menu()->actions())
             practice << a->text();
         QCOMPARE(practice, inLanguage("誰も見えない視線|視線の交わり|最初に見える人|見えない人|もし～なら",
                                       "&Lines That See Nobody|&Crossings|&First on the Line|&Unseen People|&Suppositions")
                                .split('|'));
         QStringList levels;
-        for (QAction *a : s.window.menuBar()->actions()[0]->menu()->actions()[4]->menu()->actions())
+        for (QAction *a : s.window.menuBar()->actions()[0]->menu()->actions()[5]->menu()->actions())
             levels << a->text() + (a->isChecked() ? "*" : "");
         QCOMPARE(levels, inLanguage("クラシック*|やさしい|ふつう|むずかしい", "&Classic*|&Easy|&Medium|Ha&rd").split('|'));
         QStringList edit;
