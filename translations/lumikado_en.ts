@@ -146,6 +146,14 @@
         <source>ゲームを表示する画面がありません。X11かWaylandのデスクトップで起動してください。</source>
         <translation>There is no display to show the game on; start it on an X11 or Wayland desktop.</translation>
     </message>
+    <message>
+        <source>今日の問題で始めます。</source>
+        <translation>Start on the puzzle of the day.</translation>
+    </message>
+    <message>
+        <source>--daily と問題コードは一緒には使えません。</source>
+        <translation>--daily and a puzzle code cannot be used together.</translation>
+    </message>
 </context>
 <context>
     <name>Explanation</name>

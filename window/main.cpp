@@ -48,8 +48,9 @@ int refused(const QString &reason)
 // What the command line asks for: a code to start with (or none), or an
 // exit status where the program has already answered.
 struct Asked {
-    QString code;
-    std::optional<int> exitStatus;
+    QString code{};
+    bool daily = false;  // start on the puzzle of the day
+    std::optional<int> exitStatus{};
     QByteArray noDisplay{};  // said where no window can open
 };
 
@@ -71,8 +72,10 @@ Asked readCommandLine(const QStringList &arguments)
     // never passes on to Qt.
     const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")}, q(texts.helpOption));
     const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")}, q(texts.versionOption));
+    const QCommandLineOption daily(QStringLiteral("daily"), q(texts.dailyOption));
     parser.addOption(help);
     parser.addOption(version);
+    parser.addOption(daily);
     parser.addPositionalArgument(QStringLiteral("CODE"), q(texts.codeArgument), QStringLiteral("[CODE]"));
     // Qt names an option by what stands between its dashes and "=", which
     // for "--=x" is nothing: the refusal names the argument as typed.
@@ -81,25 +84,27 @@ Asked readCommandLine(const QStringList &arguments)
             break;
         const QString name = argument.section('=', 0, 0);
         if (argument.size() > 1 && argument.startsWith('-') && name.count('-') == name.size())
-            return {{}, refused(QCoreApplication::translate(qtsContext, unknownOption).arg(argument))};
+            return {.exitStatus = refused(QCoreApplication::translate(qtsContext, unknownOption).arg(argument))};
     }
     if (!parser.parse(arguments))
-        return {{}, refused(parser.errorText())};
+        return {.exitStatus = refused(parser.errorText())};
     if (parser.isSet(help)) {
         std::fputs(parser.helpText().toLocal8Bit().constData(), stdout);
-        return {{}, 0};
+        return {.exitStatus = 0};
     }
     if (parser.isSet(version)) {
         std::printf("%s %s\n", programName,
                     QCoreApplication::applicationVersion().toLocal8Bit().constData());
-        return {{}, 0};
+        return {.exitStatus = 0};
     }
     // A code read aloud may come in several words.
     const QString code = parser.positionalArguments().join(QLatin1Char(' '));
+    if (parser.isSet(daily) && !code.isEmpty())
+        return {.exitStatus = refused(q(texts.dailyWithCode))};
     if (!code.isEmpty())
         if (const lumikado::CodeVerdict verdict = lumikado::codeVerdict(code.toStdString(), 1); !verdict.face)
-            return {{}, refused(QString::fromStdString(verdict.sentence))};
-    return {code, std::nullopt, refusal(q(texts.noDisplay))};
+            return {.exitStatus = refused(QString::fromStdString(verdict.sentence))};
+    return {.code = code, .daily = parser.isSet(daily), .exitStatus = std::nullopt, .noDisplay = refusal(q(texts.noDisplay))};
 }
 
 }  // namespace
@@ -140,9 +145,11 @@ int main(int argc, char **argv)
     desktop.awaitAnswers(200);
     window.followDesktop(desktop);
     window.show();
-    window.tellHowItStarted(!asked.code.isEmpty());
+    window.tellHowItStarted(!asked.code.isEmpty() || asked.daily);
     if (!asked.code.isEmpty())
         window.openCode(asked.code);
+    if (asked.daily)
+        window.openPuzzleOfTheDay();
     lumikado::setIconOnceShown(app);
     return QApplication::exec();
 }

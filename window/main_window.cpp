@@ -819,6 +819,12 @@ void MainWindow::openCode(const QString &typed)
     perform(input::CodeTyped{typed.toStdString()});
 }
 
+void MainWindow::openPuzzleOfTheDay()
+{
+    activateWindow();
+    perform(input::CommandChosen{Command::puzzleOfTheDay});
+}
+
 void MainWindow::showBeside(QWidget &window, QWidget &keyboard)
 {
     // Beside the main window, not over it, where no window manager places it.

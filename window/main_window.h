@@ -95,6 +95,8 @@ public:
     // Opens the puzzle of a code, as "問題コードを入力…" does once its
     // dialog is answered; a code that cannot be opened changes nothing.
     void openCode(const QString &typed);
+    // Game → Puzzle of the Day, as `--daily` asks.
+    void openPuzzleOfTheDay();
 
     // Says once how the run started: resumed, a kept file set aside, no
     // saving. A code given on the command line follows: it replaces the run.

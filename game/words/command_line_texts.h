@@ -11,6 +11,8 @@ struct CommandLineTexts {
     std::string helpOption;     // -h, --help
     std::string versionOption;  // -v, --version
     std::string codeArgument;   // CODE
+    std::string dailyOption;    // --daily
+    std::string dailyWithCode;  // refused: --daily and a code at once
     std::string noDisplay;      // said where no window can open
 };
 CommandLineTexts commandLineTexts();

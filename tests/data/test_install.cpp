@@ -111,6 +111,13 @@ private slots:
         // The class the program's windows carry, so that a dock ties them to this entry.
         QCOMPARE(entry.value("StartupWMClass"), QStringLiteral(LUMIKADO_APP_NAME));
         QCOMPARE(entry.value("Categories"), QStringLiteral("Game;LogicGame;"));
+        // The desktop's menu of the entry opens the puzzle of the day.
+        QCOMPARE(entry.value("Actions"), QStringLiteral("daily;"));
+        const auto daily = desktopKeys(m_prefix.filePath("share/applications/" + appId + ".desktop"),
+                                       "Desktop Action daily");
+        QCOMPARE(daily.value("Exec"), entry.value("Exec") + " --daily");
+        QCOMPARE(daily.value("Name"), QStringLiteral("Puzzle of the Day"));
+        QCOMPARE(daily.value("Name[ja]"), QStringLiteral("今日の問題"));
     }
 
     void validatorsAcceptTheInstalledFiles()

@@ -25,6 +25,7 @@ private slots:
         // A puzzle code to start with, in two words as it may be read aloud.
         QTest::newRow("lumikado CODE")
             << first << QStringList{"lk1-20344-KS4CM-02BE3", "71Y7W-5MBZ6-8CG"} << QStringList{} << japanese;
+        QTest::newRow("lumikado --daily") << first << QStringList{"--daily"} << QStringList{} << japanese;
         QTest::newRow("lumikado2") << QString(LUMIKADO2_BINARY) << QStringList{}
                                    << QStringList{"LANGUAGE=en"} << english;
         QTest::newRow("LANGUAGE=en") << first << QStringList{} << QStringList{"LANGUAGE=en"}
@@ -105,7 +106,8 @@ private slots:
                                    "A logic puzzle of mirrors and lookouts.\n\n"
                                    "Options:\n"
                                    "  -h, --help     Show this help and exit.\n"
-                                   "  -v, --version  Show the version and exit.\n\n"
+                                   "  -v, --version  Show the version and exit.\n"
+                                   "  --daily        Start on the puzzle of the day.\n\n"
                                    "Arguments:\n"
                                    "  CODE           A puzzle code to start with; spaces and hyphens may be left\n"
                                    "                 out.\n"
@@ -117,10 +119,13 @@ private slots:
                "鏡とのぞき窓の論理パズルです。\n\n"
                "オプション:\n"
                "  -h, --help     この説明を表示して終わります。\n"
-               "  -v, --version  バージョンを表示して終わります。\n\n"
+               "  -v, --version  バージョンを表示して終わります。\n"
+               "  --daily        今日の問題で始めます。\n\n"
                "引数:\n"
                "  CODE           起動時に開く問題コード（スペースとハイフンは省略可）\n"
             << "";
+        QTest::newRow("--daily with a code") << one << QStringList{"--daily", code} << "en" << 2 << ""
+                                             << "lumikado: --daily and a puzzle code cannot be used together.\n";
         // Qt's --help-all lists options that never reach Qt.
         QTest::newRow("--help-all") << one << QStringList{"--help-all"} << "en" << 2 << ""
                                     << "lumikado: Unknown option 'help-all'.\n";
