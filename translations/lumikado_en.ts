@@ -1861,6 +1861,19 @@ Languages: Japanese (the original), English (translated by Lumikado Workshop)</t
         <source>ヒントを聞いたステップ：%1。</source>
         <translation>Hints asked for, by step: %1.</translation>
     </message>
+    <message>
+        <source>%1で解きました。ヒントは使いませんでした。</source>
+        <extracomment>After a right answer: %1 the time the window was active on the puzzle.</extracomment>
+        <translation>Solved in %1 with no hints.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1で解きました。ヒントは%2回です。</source>
+        <extracomment>After a right answer: %1 the time, %2 how many hints were asked for.</extracomment>
+        <translation>
+            <numerusform>Solved in %1 with %2 hint.</numerusform>
+            <numerusform>Solved in %1 with %2 hints.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>Status line</name>

@@ -453,6 +453,7 @@ void writeRecord(std::string &out, const Record &r, const std::string &prefix)
     writeLine(out, prefix, "level", std::string(levelWord(r.level)));
     writeLine(out, prefix, "drawn-at", savedOptional(r.drawnAt, levelWord));
     writeLine(out, prefix, "hinted", savedBool(r.hinted));
+    writeLine(out, prefix, "hints", savedNumber(r.hintsAsked));
     writeLine(out, prefix, "solution-seen", savedBool(r.solutionSeen));
     writeLine(out, prefix, "right-while-making", savedBool(r.rightWhileMaking));
     writeLine(out, prefix, "time", savedNumber(r.msSpent));
@@ -535,6 +536,13 @@ std::optional<State> readState(SavedFields &f, const std::string &prefix)
     const std::optional<std::int64_t> time = readNumber(field("time"), 0, std::numeric_limits<std::int64_t>::max());
     if (!form || !level || !time)
         return std::nullopt;
+    // Counted since a solve says how many hints it took; before, none were.
+    if (const std::optional<std::string_view> hints = f.takeIfThere(prefix + "hints")) {
+        const std::optional<std::int64_t> n = readNumber(*hints, 0, std::numeric_limits<Record::Counter>::max());
+        if (!n)
+            return std::nullopt;
+        r.hintsAsked = static_cast<Record::Counter>(*n);
+    }
     r.statusForm = static_cast<StatusForm>(*form);
     r.level = *level;
     r.msSpent = *time;

@@ -10,6 +10,7 @@
 #include "game/words/history_texts.h"
 #include "game/words/notices.h"
 #include "game/words/readings.h"
+#include "game/words/statistics_texts.h"
 #include "game/rules/overloaded.h"
 #include "game/words/translation.h"
 
@@ -195,6 +196,12 @@ Presentation Play::presented(const Outcome &outcome, bool keyboardOnBoard, Told 
         p.sentence = hintSentence(*outcome.hint);
         p.note = p.sentence;
         p.noteWhere = told.where;
+    } else if (outcome.verdict && outcome.verdict->right() && state().position.is(Phase::solved)) {
+        // After the box, which is the game's own: how long it took, and
+        // with how much help.
+        p.sentence = solvedSentence(state().record.msSpent, state().record.hintsAsked);
+        p.note = p.sentence;
+        p.noteWhere = Presentation::Where::menuBar;
     } else if (outcome.madeDiffers) {
         // After the box: how many answers the made puzzle has, and its
         // level; where two answers differ is framed.

@@ -227,6 +227,7 @@ void Rules::startSolving(Puzzle puzzle)
     r.statusForm = StatusForm::count;
     r.drawnAt.reset();
     r.hinted = false;
+    r.hintsAsked = 0;
     r.solutionSeen = false;
     r.msSpent = 0;
     m_state.history = {};
@@ -661,6 +662,7 @@ Outcome Rules::hint()
         return noticing(*closed);
     Position &p = m_state.position;
     m_state.record.hinted = true;
+    countUp(m_state.record.hintsAsked);
     const Grid squares = withoutPersons(m_state.puzzle.squares);
     const Deduction deduction(squares, m_state.puzzle.seen);
     // What the player placed is taken as known, as far as it fits the
@@ -923,6 +925,7 @@ Outcome Rules::finishMaking()
     m_state.history = {};
     r.drawnAt.reset();
     r.hinted = false;
+    r.hintsAsked = 0;
     r.solutionSeen = false;
     r.msSpent = 0;
     countUp(r.puzzles);

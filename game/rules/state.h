@@ -98,6 +98,7 @@ struct Record {
     // and how long the window was active while it was open to play, in
     // milliseconds.
     bool hinted = false;
+    Counter hintsAsked = 0;  // each Ctrl+H that told something
     bool solutionSeen = false;
     std::int64_t msSpent = 0;
     // A right check while a puzzle is made: the made puzzle comes solved.

@@ -40,6 +40,16 @@ std::string shownTime(std::int64_t ms)
     return fill(pattern, {plainText(static_cast<int>(seconds / 60)), shown(pattern, secondsPart)});
 }
 
+std::string solvedSentence(std::int64_t ms, int hints)
+{
+    if (hints == 0)
+        //: After a right answer: %1 the time the window was active on the puzzle.
+        return fill(translate("Statistics", "%1で解きました。ヒントは使いませんでした。"), {shownTime(ms)});
+    //: After a right answer: %1 the time, %2 how many hints were asked for.
+    return fill(translate("Statistics", "%1で解きました。ヒントは%2回です。", nullptr, hints),
+                {shownTime(ms), plainText(hints)});
+}
+
 StatisticsTexts statisticsTexts(const Statistics &st)
 {
     StatisticsTexts t;

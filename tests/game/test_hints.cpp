@@ -399,6 +399,49 @@ private slots:
         }
     }
 
+    // After the box of a right answer, the note and the reader say how long
+    // the window was active on the puzzle and how many hints it took.
+    void aSolveSaysItsTimeAndHints_data()
+    {
+        QTest::addColumn<int>("hints");
+        QTest::addColumn<QString>("ja");
+        QTest::addColumn<QString>("en");
+        QTest::newRow("none") << 0 << "4分12秒で解きました。ヒントは使いませんでした。" << "Solved in 4:12 with no hints.";
+        QTest::newRow("one") << 1 << "4分12秒で解きました。ヒントは1回です。" << "Solved in 4:12 with 1 hint.";
+        QTest::newRow("three") << 3 << "4分12秒で解きました。ヒントは3回です。" << "Solved in 4:12 with 3 hints.";
+    }
+    void aSolveSaysItsTimeAndHints()
+    {
+        QFETCH(int, hints);
+        QFETCH(QString, ja);
+        QFETCH(QString, en);
+        const QString told = inLanguage(ja, en);
+        std::int64_t now = 0;
+        ScriptedRandom random{samplePuzzleDraws()};
+        Play play(random.source(), [&now] { return now; });
+        play.handle(chosen(Command::newPuzzle), true);
+        for (int h = 0; h < hints; ++h)
+            play.handle(chosen(Command::hint), true);
+        for (int p = 0; p < personCount; ++p) {
+            play.handle(selectButton(static_cast<Symbol>(symbol::personA + p)), false);
+            play.handle(press(samplePersons[std::size_t(p)]), false);
+        }
+        now = 252000;
+        const Presentation checked = play.handle(chosen(Command::check), false);
+        QVERIFY(play.state().position.is(Phase::solved));
+        QVERIFY(checked.box);
+        QCOMPARE(q(checked.sentence), told);
+        QCOMPARE(q(checked.note), told);
+        // A wrong answer says nothing of time.
+        if (hints == 0) {
+            ScriptedRandom again{samplePuzzleDraws()};
+            Play wrong(again.source(), [&now] { return now; });
+            wrong.handle(chosen(Command::newPuzzle), true);
+            wrong.handle(press(samplePersons[1]), false);
+            QVERIFY(q(wrong.handle(chosen(Command::check), false).sentence).isEmpty());
+        }
+    }
+
     // Game → Puzzle of the Day: the date's puzzle on the board, its date and
     // level said; refused while a puzzle is made.
     void thePuzzleOfTheDayComesWithItsDate()
