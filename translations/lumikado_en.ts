@@ -1337,6 +1337,11 @@
         <extracomment>The puzzle everyone gets on the same date, drawn from the date.</extracomment>
         <translation>Puzzle of the Da&amp;y</translation>
     </message>
+    <message>
+        <source>時間を表示</source>
+        <extracomment>The View menu&apos;s switch of the clock: the time spent on the puzzle, beside the menus.</extracomment>
+        <translation>Show &amp;Clock</translation>
+    </message>
 </context>
 <context>
     <name>Messages</name>
@@ -1776,6 +1781,14 @@ Languages: Japanese (the original), English (translated by Lumikado Workshop)</t
         <source>練習の問題を用意できませんでした。もう一度選んでください。</source>
         <translation>No practice position came up. Please choose it again.</translation>
     </message>
+    <message>
+        <source>時間を表示します。</source>
+        <translation>Clock shown.</translation>
+    </message>
+    <message>
+        <source>時間を隠します。</source>
+        <translation>Clock hidden.</translation>
+    </message>
 </context>
 <context>
     <name>Statistics</name>
@@ -1873,6 +1886,11 @@ Languages: Japanese (the original), English (translated by Lumikado Workshop)</t
             <numerusform>Solved in %1 with %2 hint.</numerusform>
             <numerusform>Solved in %1 with %2 hints.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>時間は%1です。</source>
+        <extracomment>%1 the time spent on the puzzle, as the clock beside the menus shows it.</extracomment>
+        <translation>Time: %1.</translation>
     </message>
 </context>
 <context>

@@ -15,6 +15,7 @@
 #include <QScreen>
 #include <QShowEvent>
 #include <QShortcut>
+#include <QTimer>
 #include <QWindow>
 
 #include <algorithm>
@@ -118,6 +119,8 @@ void MainWindow::changeEvent(QEvent *event)
     QMainWindow::changeEvent(event);
     if (event->type() == QEvent::ActivationChange && isActiveWindow() && !m_toSayWhenActive.isEmpty())
         m_announcer->announce(std::exchange(m_toSayWhenActive, QString()));
+    if (event->type() == QEvent::ActivationChange || event->type() == QEvent::WindowStateChange)
+        windClock();
 }
 
 void MainWindow::keep(Presentation &p)
@@ -311,7 +314,8 @@ void MainWindow::doItself(Command command)
     case Command::explain:
     case Command::zoomIn:
     case Command::zoomOut:
-    case Command::zoomNormal: return;
+    case Command::zoomNormal:
+    case Command::showClock: return;
     }
 }
 
@@ -354,13 +358,15 @@ bool MainWindow::keyboardOnBoard() const { return qobject_cast<BoardCell *>(focu
 
 void MainWindow::present(const Presentation &p)
 {
-    m_note->dismiss();
     if (p.box) {
-        // Shown while a reader is not yet told of it: the box is heard first.
+        // Shown while a reader is not yet told of it: the box is heard
+        // first, and the note it covers goes after it.
         showMessageBox(this, *p.box, [&] {
+            m_note->dismiss();
             render(p.screenBehindBox ? *p.screenBehindBox : p.screen, p.keyboardOnBoard);
         });
     }
+    m_note->dismiss();
     render(p.screen, p.keyboardOnBoard);
     if (!p.clipboard.empty()) {
         QClipboard *clipboard = QGuiApplication::clipboard();
@@ -454,6 +460,17 @@ void MainWindow::buildMenus()
         }
         connect(action, &QAction::triggered, this, [this, input] { perform(input); });
     }
+    m_clock = new QLabel(menuBar());
+    toolkit::setTextFace(*m_clock);
+    m_clock->setContentsMargins(0, 0, 6, 0);
+    menuBar()->setCornerWidget(m_clock, Qt::TopRightCorner);
+    // Told after a box, with the status line.
+    toolkit::NameChanges::instance().holdWithTheRest(*m_clock);
+    m_clockTimer = new QTimer(this);
+    m_clockTimer->setInterval(1000);
+    connect(m_clockTimer, &QTimer::timeout, this, [this] { m_clock->setText(qText(m_play.clockNow())); });
+    if (QAction *clock = action(Command::showClock))
+        clock->setCheckable(true);
     // The window's other keys (F2 to F6 and F10) work wherever the keyboard
     // is in the main window; the board's own are its cells'.
     for (const CommandRow &row : commands)
@@ -512,6 +529,16 @@ void MainWindow::applyZoom(int percent)
     adjustSize();
     toolkit::keepOnScreen(*this);
     companionsFollowTheView();
+}
+
+void MainWindow::windClock()
+{
+    const bool ticking = m_clock && m_clock->isVisible() && isActiveWindow() && !isMinimized() &&
+                         m_play.state().position.is(Phase::solving);
+    if (ticking && !m_clockTimer->isActive())
+        m_clockTimer->start();
+    else if (!ticking)
+        m_clockTimer->stop();
 }
 
 void MainWindow::followDesktop(toolkit::DesktopStyle &style)
@@ -678,6 +705,11 @@ void MainWindow::render(const Screen &s, bool keyboardOnBoard)
         stop->setEnabled(s.making);
     if (QAction *chosen = levelAction(s.levelChosen); chosen && !chosen->isChecked())
         chosen->setChecked(true);
+    if (QAction *clock = action(Command::showClock); clock && clock->isChecked() != s.clockShown)
+        clock->setChecked(s.clockShown);
+    m_clock->setText(qText(s.clock));
+    m_clock->setVisible(s.clockShown && !s.clock.empty());
+    windClock();
     describe(*m_statusLine, s.statusDescription);
     // Five-digit counts run past the status line's design width.
     toolkit::widenToText(*m_statusLine, design::statusLine);

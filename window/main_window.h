@@ -25,6 +25,7 @@
 #include "window/sight_line.h"
 
 class QAction;
+class QTimer;
 class QLabel;
 class QPushButton;
 
@@ -63,6 +64,9 @@ public:
     QLabel *rowHeading() const { return m_rowHeading; }
     QLabel *statusLine() const { return m_statusLine; }
     QLabel *levelLabel() const { return m_levelLabel; }
+    // The time on the puzzle, at the menu bar's right; its second hand.
+    QLabel *clock() const { return m_clock; }
+    const QTimer *clockTimer() const { return m_clockTimer; }
     // The Game menu's choice of the next puzzles' level.
     QAction *levelAction(Level level) const { return m_levelActions[static_cast<std::size_t>(level)]; }
     QAction *lookAction(Look look) const { return m_lookActions[static_cast<std::size_t>(look)]; }
@@ -183,6 +187,8 @@ private:
     QLabel *m_rowHeading;
     QLabel *m_statusLine;
     QLabel *m_levelLabel;
+    QLabel *m_clock = nullptr;
+    QTimer *m_clockTimer = nullptr;
     toolkit::ControlArray<QPushButton> m_symbolButtons;
     toolkit::ControlArray<QLabel> m_placedColumns;
     toolkit::ControlArray<QLabel> m_placedRows;
@@ -198,6 +204,9 @@ private:
     QMetaObject::Connection m_focusFollowed;
     void drawSideCues();
     ShownLook lookFor(Look chosen) const;
+    // The clock ticks only where it is seen and the time counts: shown, a
+    // puzzle open, the window active and not minimised.
+    void windClock();
     void applyLook(Look chosen);
     // Every part of the window in the look shown now.
     void paintParts();

@@ -593,6 +593,7 @@ std::string savedRunText(const State &state, const Cursor &cursor, const View &v
            (cursor.typedColumn ? savedNumber(*cursor.typedColumn) : "-") + "\n";
     out += "zoom " + savedNumber(view.zoom) + "\n";
     out += "look " + std::string(lookWord(view.look)) + "\n";
+    out += "clock " + std::string(view.clockShown ? "shown" : "hidden") + "\n";
     out += "making-before " + savedBool(!state.beforeMaking.empty()) + "\n";
     if (!state.beforeMaking.empty())
         writeState(out, state.beforeMaking.front(), "before-");
@@ -627,6 +628,12 @@ ReadRun readSavedRun(std::string_view text)
         if (!read)
             return {};
         run.view.look = *read;
+    }
+    // Kept since the clock could be hidden.
+    if (const std::optional<std::string_view> clock = f.takeIfThere("clock")) {
+        if (*clock != "shown" && *clock != "hidden")
+            return {};
+        run.view.clockShown = *clock == "shown";
     }
     std::optional<Cell> at;
     if (!readCell(cursor[0], at, true) || !at || (cursor[1] != "shown" && cursor[1] != "hidden"))

@@ -45,6 +45,14 @@ std::string Play::makeup() const
     return makeupSentence(m_rules.explanation());
 }
 
+std::string Play::clockNow() const
+{
+    if (!state().position.is(Phase::solving))
+        return now().screen.clock;
+    const std::int64_t pending = m_clock ? std::max<std::int64_t>(0, m_clock() - m_lastTick) : 0;
+    return shownTime(state().record.msSpent + pending);
+}
+
 std::string Play::puzzleCode() const
 {
     const State &s = state();
@@ -141,6 +149,7 @@ Presentation Play::command(Command command, const Outcome &outcome, bool keyboar
     case Command::zoomIn:
     case Command::zoomOut:
     case Command::zoomNormal: return presented(outcome, keyboardOnBoard, menuBar);
+    case Command::showClock: return presented(outcome, keyboardOnBoard, menuBar);
     case Command::explain: {
         Presentation p = presented(outcome, keyboardOnBoard, menuBar);
         if (outcome.explained)
@@ -263,6 +272,10 @@ Presentation Play::reading(Reading reading, bool keyboardOnBoard) const
         // And what solving it takes, for a puzzle to solve.
         if (const std::string takes = makeup(); !takes.empty())
             p.sentence = fill(translate("Presentation", "%1%2", "and then"), {p.sentence, takes});
+        // And the clock, where it is shown.
+        if (p.screen.clockShown && !p.screen.clock.empty())
+            p.sentence = fill(translate("Presentation", "%1%2", "and then"),
+                              {p.sentence, clockSentence(clockNow())});
         break;
     case Reading::placements: p.sentence = placementsReading(p.screen); break;
     case Reading::lookouts: p.sentence = lookoutsReading(p.screen); break;

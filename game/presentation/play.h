@@ -44,6 +44,9 @@ public:
     // What solving the puzzle on the board takes, rule by rule, or "" where
     // there is none to solve.
     std::string makeup() const;
+    // The clock's text as it stands this moment, counting the time since the
+    // last input: what the window shows each second.
+    std::string clockNow() const;
     // The code of the puzzle to solve, "" before the first one and while one is made.
     std::string puzzleCode() const;
 

@@ -7,6 +7,7 @@
 #include "game/words/hint_texts.h"
 #include "game/words/notices.h"
 #include "game/words/number_text.h"
+#include "game/words/statistics_texts.h"
 #include "game/words/status_line.h"
 #include "game/words/symbol_texts.h"
 
@@ -63,6 +64,10 @@ Screen screenOf(const State &state, const Cursor &cursor, const View &view)
     s.levelChosen = record.level;
     s.zoom = view.zoom;
     s.look = view.look;
+    s.clockShown = view.clockShown;
+    // The time counts while a puzzle is open; once solved, it stays.
+    if (state.position.is(Phase::solving) || state.position.is(Phase::solved))
+        s.clock = shownTime(state.record.msSpent);
     s.statusDescription = statusLineDescription();
     s.rowRulerDescription = rowRulerDescription();
     s.columnRulerDescription = columnRulerDescription();

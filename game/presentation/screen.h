@@ -50,6 +50,9 @@ struct Screen {
     Level levelChosen = Level::classic;                  // the draw of the next computer puzzles
     int zoom = 100;                                      // the whole window's size, in per cent
     Look look = Look::followDesktop;                     // the colours chosen
+    bool clockShown = true;                              // the clock beside the menus
+    // The time on the puzzle, "4:12", while one is open or solved; else "".
+    std::string clock;
     std::string statusDescription;                       // "成績"
     std::string rowRulerDescription;                     // "縦の番号"
     std::string columnRulerDescription;                  // "横の番号"

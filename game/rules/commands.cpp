@@ -170,18 +170,21 @@ const std::vector<CommandRow> commands = {
      .menuText = LUMIKADO_TEXT("Menus", "元の大きさ"), .group = KeyGroup::commands, .named = "Ctrl+0",
      .shownKeys = LUMIKADO_TEXT("Keys", "Ctrl+0"), .what = LUMIKADO_TEXT("Keys", "表示 → 元の大きさ（100%）"),
      .help = LUMIKADO_TEXT("Keys", "Ctrlとゼロで元の大きさ")},
+    {.inputs = {chosen(Command::showClock)}, .who = Doer::rules, .menu = Menu::view, .place = 3, .separated = true,
+     //: The View menu's switch of the clock: the time spent on the puzzle, beside the menus.
+     .menuText = LUMIKADO_TEXT("Menus", "時間を表示")},
     // The colours: the desktop's style, or one of the game's own looks.
-    {.inputs = {LookChosen{Look::followDesktop}}, .who = Doer::rules, .menu = Menu::view, .place = 3, .separated = true,
+    {.inputs = {LookChosen{Look::followDesktop}}, .who = Doer::rules, .menu = Menu::view, .place = 4,
      //: The View menu's choice of colours: as the desktop's style asks (dark, high contrast), else Classic.
      .menuText = LUMIKADO_TEXT("Menus", "デスクトップに合わせる"),
      //: The View menu's choice of the colours the game is drawn in.
      .submenu = LUMIKADO_TEXT("Menus", "配色")},
-    {.inputs = {LookChosen{Look::classic}}, .who = Doer::rules, .menu = Menu::view, .place = 4,
+    {.inputs = {LookChosen{Look::classic}}, .who = Doer::rules, .menu = Menu::view, .place = 5,
      //: The game's own colours, as it has always been drawn.
      .menuText = LUMIKADO_TEXT("Menus", "いつもの色"), .submenu = "配色"},
-    {.inputs = {LookChosen{Look::dark}}, .who = Doer::rules, .menu = Menu::view, .place = 5,
+    {.inputs = {LookChosen{Look::dark}}, .who = Doer::rules, .menu = Menu::view, .place = 6,
      .menuText = LUMIKADO_TEXT("Menus", "ダーク"), .submenu = "配色"},
-    {.inputs = {LookChosen{Look::highContrast}}, .who = Doer::rules, .menu = Menu::view, .place = 6,
+    {.inputs = {LookChosen{Look::highContrast}}, .who = Doer::rules, .menu = Menu::view, .place = 7,
      .menuText = LUMIKADO_TEXT("Menus", "ハイコントラスト"), .submenu = "配色"},
     // The arrows walk the menu bar, as on other desktops.
     {.inputs = {chosen(Command::openMenus)}, .who = Doer::window, .qtKeys = "F10", .group = KeyGroup::commands, .named = "F10",

@@ -11,11 +11,11 @@ namespace lumikado {
 
 namespace {
 
-constexpr std::array<std::string_view, 25> commandNames = {
+constexpr std::array<std::string_view, 26> commandNames = {
     "newPuzzle", "puzzleOfTheDay", "startMaking", "stopMaking", "statistics", "copyCode", "openCode", "quit", "check", "hint",
     "showSolution", "restart", "undo", "redo", "undoMistakes", "explain", "howToPlay", "rulesAndKeys", "techniques",
     "about",
-    "zoomIn", "zoomOut", "zoomNormal", "openMenus", "closeWindow"};
+    "zoomIn", "zoomOut", "zoomNormal", "showClock", "openMenus", "closeWindow"};
 constexpr std::array<std::string_view, 7> readingNames = {
     "status", "placements", "lookouts", "mirrors", "cross", "lineOfSight", "keys"};
 constexpr std::array<std::string_view, 4> pressNames = {"primary", "secondary", "other", "mark"};

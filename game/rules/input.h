@@ -43,6 +43,7 @@ enum class Command {
     zoomIn,        // the whole window a step larger
     zoomOut,       // … a step smaller
     zoomNormal,    // … back to its own size
+    showClock,     // the time on the puzzle shown, or hidden
     openMenus,     // F10: the menu bar
     closeWindow,   // Esc in a window of the game's own beside the main one
 };

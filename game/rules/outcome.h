@@ -54,6 +54,8 @@ enum class Notice {
     levelNext,           // a level chosen during a puzzle: the next one is of it
     nothingToExplain,    // "解き方を見る" while a puzzle is made
     practising,          // a position of the practice is on the board
+    clockShown,          // the clock beside the menus shown
+    clockHidden,         // … hidden
 };
 
 // Undo or Redo: which move was taken back or made again.

@@ -88,6 +88,9 @@ Outcome Rules::command(Command command)
     case Command::zoomIn:
     case Command::zoomOut:
     case Command::zoomNormal: return zoom(command);
+    case Command::showClock:
+        m_view.clockShown = !m_view.clockShown;
+        return noticing(m_view.clockShown ? Notice::clockShown : Notice::clockHidden);
     // The window's own: the companion windows, the dialog that asks for a
     // code, the menu bar and quitting.
     case Command::statistics:

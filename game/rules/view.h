@@ -23,6 +23,8 @@ struct View {
     // How large the whole window is drawn, in per cent of its own size.
     int zoom = 100;
     Look look = Look::followDesktop;
+    // The time on the puzzle, beside the menus.
+    bool clockShown = true;
 
     static constexpr int smallestZoom = 100;
     static constexpr int largestZoom = 200;

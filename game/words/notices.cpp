@@ -84,6 +84,8 @@ std::string noticeAnnouncement(Notice notice, const Screen &screen, std::string_
     // Where no position could be drawn; one drawn is told with its rule.
     case Notice::practising: return translate("Readings", "練習の問題を用意できませんでした。もう一度選んでください。");
     case Notice::nothingToExplain: return translate("Readings", "作っている問題には解き方はありません。");
+    case Notice::clockShown: return translate("Readings", "時間を表示します。");
+    case Notice::clockHidden: return translate("Readings", "時間を隠します。");
     case Notice::allFits: return translate("Readings", "間違いはありません。置いた人も印も答えに合っています。");
     }
     return {};

@@ -40,6 +40,12 @@ std::string shownTime(std::int64_t ms)
     return fill(pattern, {plainText(static_cast<int>(seconds / 60)), shown(pattern, secondsPart)});
 }
 
+std::string clockSentence(const std::string &clock)
+{
+    //: %1 the time spent on the puzzle, as the clock beside the menus shows it.
+    return fill(translate("Statistics", "時間は%1です。"), {clock});
+}
+
 std::string solvedSentence(std::int64_t ms, int hints)
 {
     if (hints == 0)

@@ -27,6 +27,8 @@ StatisticsTexts statisticsTexts(const Statistics &statistics);
 
 // A time to solve, as the window shows it: "1分05秒", "1:05".
 std::string shownTime(std::int64_t ms);
+// The clock as F2 says it: "時間は4分12秒です。".
+std::string clockSentence(const std::string &clock);
 // Said and shown after a right answer: "4分12秒で解きました。ヒントは使いませんでした。".
 std::string solvedSentence(std::int64_t ms, int hints);
 

@@ -222,12 +222,16 @@ private slots:
 
         QTest::keyClick(&window, Qt::Key_F2);
         // Then what solving it takes: seven lines that see nobody clear the
-        // board and five crossings place the five people, hardest first.
-        QCOMPARE(name(announcer), inLanguage("成績， 1問目(1) 0回正答 0回誤答。Ａを選んでいます。答えは1通りだけです。難易度：やさしい。"
-                                             "解き方の内訳：視線の交わり5回と誰も見えない視線7回。",
-                                             "score: No. 1, try 1: 0 right, 0 wrong. A is selected. "
-                                             "This puzzle has exactly one solution. Level: Easy. "
-                                             "Solving it takes 5 crossings and 7 lines that see nobody."));
+        // board and five crossings place the five people, hardest first; and
+        // the clock, which runs while the window is active.
+        const QString f2 = name(announcer);
+        QVERIFY2(f2.startsWith(inLanguage("成績， 1問目(1) 0回正答 0回誤答。Ａを選んでいます。答えは1通りだけです。難易度：やさしい。"
+                                          "解き方の内訳：視線の交わり5回と誰も見えない視線7回。時間は",
+                                          "score: No. 1, try 1: 0 right, 0 wrong. A is selected. "
+                                          "This puzzle has exactly one solution. Level: Easy. "
+                                          "Solving it takes 5 crossings and 7 lines that see nobody. Time: ")),
+                 qPrintable(f2));
+        QVERIFY2(f2.endsWith(inLanguage("秒です。", ".")), qPrintable(f2));
         QTest::keyClick(&window, Qt::Key_F3);
         QCOMPARE(name(announcer),
                  inLanguage("Ａ（横2，縦1），Ｂ（なし），Ｃ（なし），Ｄ（なし），Ｅ（なし）。Ａを選んでいます。",

@@ -3,6 +3,7 @@
 #include <QtTest>
 
 #include <QAction>
+#include <QTimer>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRawFont>
@@ -114,10 +115,10 @@ private slots:
         QStringList view;
         for (QAction *a : s.window.menuBar()->actions()[3]->menu()->actions())
             view << a->text() + " " + a->shortcut().toString(QKeySequence::PortableText);
-        QCOMPARE(view, inLanguage("拡大 Ctrl++|縮小 Ctrl+-|元の大きさ Ctrl+0| |配色 ", "Zoom &In Ctrl++|Zoom &Out Ctrl+-|&Normal Size Ctrl+0| |&Colours ")
+        QCOMPARE(view, inLanguage("拡大 Ctrl++|縮小 Ctrl+-|元の大きさ Ctrl+0| |時間を表示 |配色 ", "Zoom &In Ctrl++|Zoom &Out Ctrl+-|&Normal Size Ctrl+0| |Show &Clock |&Colours ")
                            .split('|'));
         QStringList looks;
-        for (QAction *a : s.window.menuBar()->actions()[3]->menu()->actions()[4]->menu()->actions())
+        for (QAction *a : s.window.menuBar()->actions()[3]->menu()->actions()[5]->menu()->actions())
             looks << a->text() + (a->isChecked() ? "*" : "");
         QCOMPARE(looks, inLanguage("デスクトップに合わせる*|いつもの色|ダーク|ハイコントラスト",
                                    "&Follow the Desktop*|C&lassic|&Dark|&High Contrast").split('|'));
@@ -145,6 +146,51 @@ private slots:
         QCOMPARE(qColour(Colour::lightMagenta), QColor(255, 0, 255));
         QCOMPARE(qColour(Colour::yellow), QColor(255, 255, 0));
         QCOMPARE(qColour(Colour::brightWhite), QColor(255, 255, 255));
+    }
+
+    // The time on the puzzle at the menu bar's right, ticking once a second
+    // only while it is shown, a puzzle is open and the window is active.
+    void theClockTicksOnlyWhereItIsSeen()
+    {
+        OpenWindow s;
+        QVERIFY(s.ok);
+        QVERIFY(QTest::qWaitForWindowActive(&s.window));
+        QVERIFY(!s.window.clock()->isVisible());
+        QVERIFY(!s.window.clockTimer()->isActive());
+        s.window.newPuzzleAction()->trigger();
+        QVERIFY(s.window.clock()->isVisible());
+        QVERIFY(s.window.clock()->text().startsWith(inLanguage("0分", "0:0")));
+        QVERIFY(s.window.clockTimer()->isActive());
+        QCOMPARE(s.window.clockTimer()->interval(), 1000);
+        // View → Show Clock off: hidden and still; on again.
+        QAction *shown = s.window.action(Command::showClock);
+        QVERIFY(shown->isCheckable() && shown->isChecked());
+        shown->trigger();
+        QVERIFY(!shown->isChecked());
+        QVERIFY(!s.window.clock()->isVisible());
+        QVERIFY(!s.window.clockTimer()->isActive());
+        QCOMPARE(s.window.note()->text(), inLanguage("時間を隠します。", "Clock hidden."));
+        shown->trigger();
+        QVERIFY(s.window.clockTimer()->isActive());
+        // Another window active: no tick until this one is again.
+        QWidget other;
+        other.show();
+        QApplication::setActiveWindow(&other);
+        QTRY_VERIFY(!s.window.clockTimer()->isActive());
+        QApplication::setActiveWindow(&s.window);
+        QTRY_VERIFY(s.window.clockTimer()->isActive());
+        // Solved: the time stays, and stands still.
+        for (int p = 0; p < personCount; ++p) {
+            QTest::mouseClick(s.window.symbolButton(p), Qt::LeftButton);
+            QTest::mouseClick(s.window.cell(cellIndex(testing::samplePersons[std::size_t(p)])), Qt::LeftButton);
+        }
+        {
+            testing::MessageBoxWatcher boxes;
+            s.window.checkAction()->trigger();
+        }
+        QVERIFY(s.window.state().position.is(Phase::solved));
+        QVERIFY(s.window.clock()->isVisible());
+        QVERIFY(!s.window.clockTimer()->isActive());
     }
 
     // The window keeps its design size: it can be neither resized nor maximized.
