@@ -156,6 +156,151 @@
     </message>
 </context>
 <context>
+    <name>Days</name>
+    <message>
+        <source>1月</source>
+        <comment>month</comment>
+        <extracomment>A month&apos;s name in the list of puzzles of the day; 2月 to 12月 likewise.</extracomment>
+        <translation>Jan</translation>
+    </message>
+    <message>
+        <source>2月</source>
+        <comment>month</comment>
+        <translation>Feb</translation>
+    </message>
+    <message>
+        <source>3月</source>
+        <comment>month</comment>
+        <translation>Mar</translation>
+    </message>
+    <message>
+        <source>4月</source>
+        <comment>month</comment>
+        <translation>Apr</translation>
+    </message>
+    <message>
+        <source>5月</source>
+        <comment>month</comment>
+        <translation>May</translation>
+    </message>
+    <message>
+        <source>6月</source>
+        <comment>month</comment>
+        <translation>Jun</translation>
+    </message>
+    <message>
+        <source>7月</source>
+        <comment>month</comment>
+        <translation>Jul</translation>
+    </message>
+    <message>
+        <source>8月</source>
+        <comment>month</comment>
+        <translation>Aug</translation>
+    </message>
+    <message>
+        <source>9月</source>
+        <comment>month</comment>
+        <translation>Sep</translation>
+    </message>
+    <message>
+        <source>10月</source>
+        <comment>month</comment>
+        <translation>Oct</translation>
+    </message>
+    <message>
+        <source>11月</source>
+        <comment>month</comment>
+        <translation>Nov</translation>
+    </message>
+    <message>
+        <source>12月</source>
+        <comment>month</comment>
+        <translation>Dec</translation>
+    </message>
+    <message>
+        <source>日</source>
+        <comment>weekday</comment>
+        <extracomment>A weekday&apos;s short name, Sunday first; 月 is Monday, 火 Tuesday and so on.</extracomment>
+        <translation>Sun</translation>
+    </message>
+    <message>
+        <source>月</source>
+        <comment>weekday</comment>
+        <translation>Mon</translation>
+    </message>
+    <message>
+        <source>火</source>
+        <comment>weekday</comment>
+        <translation>Tue</translation>
+    </message>
+    <message>
+        <source>水</source>
+        <comment>weekday</comment>
+        <translation>Wed</translation>
+    </message>
+    <message>
+        <source>木</source>
+        <comment>weekday</comment>
+        <translation>Thu</translation>
+    </message>
+    <message>
+        <source>金</source>
+        <comment>weekday</comment>
+        <translation>Fri</translation>
+    </message>
+    <message>
+        <source>土</source>
+        <comment>weekday</comment>
+        <translation>Sat</translation>
+    </message>
+    <message>
+        <source>%1%2日（%3）</source>
+        <extracomment>A day in the list of puzzles of the day: %1 the month&apos;s name, %2 the day, %3 the weekday&apos;s.</extracomment>
+        <translation>%3, %1 %2</translation>
+    </message>
+    <message>
+        <source>未挑戦</source>
+        <extracomment>A day whose puzzle was never opened.</extracomment>
+        <translation>not played</translation>
+    </message>
+    <message>
+        <source>答えを見ました</source>
+        <translation>solution seen</translation>
+    </message>
+    <message>
+        <source>途中</source>
+        <extracomment>A day whose puzzle was opened and not solved.</extracomment>
+        <translation>unfinished</translation>
+    </message>
+    <message>
+        <source>ヒントなし</source>
+        <translation>no hints</translation>
+    </message>
+    <message numerus="yes">
+        <source>ヒント%1回</source>
+        <translation>
+            <numerusform>%1 hint</numerusform>
+            <numerusform>%1 hints</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>後日%1で解きました（%2）</source>
+        <extracomment>Solved when played again on a later date: it keeps no days in a row. %1 the time, %2 the hints.</extracomment>
+        <translation>solved later in %1 with %2</translation>
+    </message>
+    <message>
+        <source>%1で解きました（%2）</source>
+        <extracomment>%1 the time, %2 the hints (&quot;no hints&quot;, &quot;2 hints&quot;).</extracomment>
+        <translation>solved in %1 with %2</translation>
+    </message>
+    <message>
+        <source>%1：%2，%3</source>
+        <extracomment>A row of the last days: %1 the date, %2 the level, %3 what came of it.</extracomment>
+        <translation>%1: %2, %3</translation>
+    </message>
+</context>
+<context>
     <name>Explanation</name>
     <message>
         <source>ルミカドの解き方</source>
@@ -455,6 +600,11 @@
     <message>
         <source>今日の問題（%1年%2月%3日）です。難易度は「%5」です。</source>
         <extracomment>%1 %2 %3 the year, month and day; %4 the date written 2027-01-03; %5 the level.</extracomment>
+        <translation>The puzzle of the day for %4. Difficulty: %5.</translation>
+    </message>
+    <message>
+        <source>%1年%2月%3日の「今日の問題」です。難易度は「%5」です。</source>
+        <extracomment>A past day&apos;s puzzle, played from the statistics: %1 %2 %3 the year, month and day; %4 the date written 2027-01-03; %5 the level.</extracomment>
         <translation>The puzzle of the day for %4. Difficulty: %5.</translation>
     </message>
 </context>
@@ -1891,6 +2041,26 @@ Languages: Japanese (the original), English (translated by Lumikado Workshop)</t
         <source>時間は%1です。</source>
         <extracomment>%1 the time spent on the puzzle, as the clock beside the menus shows it.</extracomment>
         <translation>Time: %1.</translation>
+    </message>
+    <message numerus="yes">
+        <source>今日の問題を続けて解いた日数：現在%1日（最高%2日）。</source>
+        <extracomment>The puzzles of the day solved day after day: the run going on now and the longest.</extracomment>
+        <translation>
+            <numerusform>Daily streak: %1 day (best %2).</numerusform>
+            <numerusform>Daily streak: %1 days (best %2).</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>最近%1日の今日の問題</source>
+        <translation>
+            <numerusform>Puzzles of the Day, Last %1 Day</numerusform>
+            <numerusform>Puzzles of the Day, Last %1 Days</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>この日の問題を解く</source>
+        <extracomment>Plays the chosen day&apos;s puzzle again.</extracomment>
+        <translation>&amp;Play This Day</translation>
     </message>
 </context>
 <context>

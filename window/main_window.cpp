@@ -58,8 +58,10 @@ constexpr double bottomMargin = 120 / toolkit::twipsPerPixel;
 
 }  // namespace
 
-MainWindow::MainWindow(Build build, RandomSource random, std::unique_ptr<Keeper> keeper, ActiveClock clock)
+MainWindow::MainWindow(Build build, RandomSource random, std::unique_ptr<Keeper> keeper, ActiveClock clock,
+                       Calendar calendar)
     : m_build(build),
+      m_calendar(std::move(calendar)),
       m_activeTime(new toolkit::ActiveTime(*this)),
       m_play(random ? std::move(random) : clockSeededRandom(),
              clock ? std::move(clock) : ActiveClock([this] { return m_activeTime->ms(); })),
@@ -338,6 +340,8 @@ void MainWindow::perform(const Input &input, bool toTheBoard)
     }
     // Kept before a box is shown: the run may end while it is open.
     keep(p);
+    if (m_statisticsWindow && m_statisticsWindow->isVisible())
+        m_statisticsWindow->refresh();
     present(p);
 }
 
@@ -749,8 +753,10 @@ void MainWindow::makeTechniques()
     m_techniquesWindow->onHidden([this] { activateWindow(); });
 }
 
-std::chrono::year_month_day MainWindow::today()
+std::chrono::year_month_day MainWindow::today() const
 {
+    if (m_calendar)
+        return m_calendar();
     // The local calendar date: the day's puzzle changes at local midnight.
     const QDate d = QDate::currentDate();
     return {std::chrono::year{d.year()}, std::chrono::month{static_cast<unsigned>(d.month())},
@@ -767,11 +773,16 @@ void MainWindow::showTechniques()
 void MainWindow::makeStatistics()
 {
     m_statisticsWindow = std::make_unique<StatisticsWindow>(
-        [this] { return statisticsTexts(m_play.statistics()); },
+        [this] { return statisticsTexts(m_play.statistics(), today()); },
         [this] {
             m_play.setStatistics({});
             Presentation p = m_play.now();
             keep(p);
+        },
+        [this](std::chrono::year_month_day date) {
+            perform(input::DailyChosen{date, today()});
+            // The board is where the day is played.
+            activateWindow();
         },
         toolkit::zoomOf(*this));
     closesLikeTheTableSays(*m_statisticsWindow);

@@ -6,6 +6,8 @@
 #include <QMainWindow>
 
 #include <array>
+#include <chrono>
+#include <functional>
 #include <memory>
 
 #include "game/rules/commands.h"
@@ -41,11 +43,15 @@ class MainWindow final : public QMainWindow {
     Q_OBJECT
 
 public:
+    // The date the puzzle of the day is for.
+    using Calendar = std::function<std::chrono::year_month_day()>;
+
     // Without a random source the window seeds a real one from the clock;
-    // without a clock, time counts while the window is active. With a
-    // keeper the kept run comes back, and every event is kept.
+    // without a clock, time counts while the window is active; without a
+    // calendar, the local date. With a keeper the kept run comes back, and
+    // every event is kept.
     explicit MainWindow(Build build = firstBuild, RandomSource random = {}, std::unique_ptr<Keeper> keeper = {},
-                        ActiveClock clock = {});
+                        ActiveClock clock = {}, Calendar calendar = {});
     ~MainWindow() override;
 
     const Play &play() const { return m_play; }
@@ -141,7 +147,7 @@ private:
     void showHowToPlay();   // "説明"
     void showRulesAndKeys();  // "遊び方"
     void showTechniques();
-    static std::chrono::year_month_day today();
+    std::chrono::year_month_day today() const;
     void askForCode();     // "問題コードを入力…"
     void showAbout();  // "ルミカドについて"
     void showStatistics();  // "記録"
@@ -178,6 +184,7 @@ private:
     void closesLikeTheTableSays(toolkit::CompanionWindow &window);
 
     Build m_build;
+    Calendar m_calendar;
     toolkit::ActiveTime *m_activeTime;
     Play m_play;
     std::unique_ptr<Keeper> m_keeper;

@@ -454,6 +454,8 @@ void writeRecord(std::string &out, const Record &r, const std::string &prefix)
     writeLine(out, prefix, "drawn-at", savedOptional(r.drawnAt, levelWord));
     writeLine(out, prefix, "hinted", savedBool(r.hinted));
     writeLine(out, prefix, "hints", savedNumber(r.hintsAsked));
+    writeLine(out, prefix, "day",
+              r.day ? savedDate(r.day->date) + " " + (r.day->onItsDate ? "on-its-date" : "later") : "none");
     writeLine(out, prefix, "solution-seen", savedBool(r.solutionSeen));
     writeLine(out, prefix, "right-while-making", savedBool(r.rightWhileMaking));
     writeLine(out, prefix, "time", savedNumber(r.msSpent));
@@ -542,6 +544,14 @@ std::optional<State> readState(SavedFields &f, const std::string &prefix)
         if (!n)
             return std::nullopt;
         r.hintsAsked = static_cast<Record::Counter>(*n);
+    }
+    // Kept since the puzzle of the day counts days; before, none was on the board.
+    if (const std::optional<std::string_view> day = f.takeIfThere(prefix + "day"); day && *day != "none") {
+        const std::vector<std::string_view> words = wordsOf(*day);
+        const std::optional<std::chrono::year_month_day> date = words.size() == 2 ? readDate(words[0]) : std::nullopt;
+        if (!date || (words[1] != "on-its-date" && words[1] != "later"))
+            return std::nullopt;
+        r.day = Record::Day{*date, words[1] == "on-its-date"};
     }
     r.statusForm = static_cast<StatusForm>(*form);
     r.level = *level;

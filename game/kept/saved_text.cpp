@@ -84,6 +84,18 @@ std::optional<std::string_view> SavedFields::takeIfThere(const std::string &key)
     return take(key);
 }
 
+std::vector<std::pair<std::string, std::string_view>> SavedFields::takeEach(std::string_view prefix)
+{
+    std::vector<std::pair<std::string, std::string_view>> taken;
+    auto at = m_values.lower_bound(prefix);
+    while (at != m_values.end() && std::string_view(at->first).starts_with(prefix)) {
+        m_taken.push_back(std::move(at->second));
+        taken.emplace_back(at->first.substr(prefix.size()), m_taken.back());
+        at = m_values.erase(at);
+    }
+    return taken;
+}
+
 std::vector<std::string_view> wordsOf(std::string_view text)
 {
     std::vector<std::string_view> words;
@@ -105,6 +117,34 @@ std::optional<std::int64_t> readNumber(std::string_view text, std::int64_t lowes
     if (text.empty() || error != std::errc() || end != text.data() + text.size() || n < lowest || n > highest)
         return std::nullopt;
     return n;
+}
+
+std::string savedDate(std::chrono::year_month_day date)
+{
+    const auto digits = [](int n, std::size_t width) {
+        std::string text = std::to_string(n);
+        return std::string(width > text.size() ? width - text.size() : 0, '0') + text;
+    };
+    return digits(static_cast<int>(date.year()), 4) + "-" + digits(static_cast<int>(static_cast<unsigned>(date.month())), 2) +
+           "-" + digits(static_cast<int>(static_cast<unsigned>(date.day())), 2);
+}
+
+std::optional<std::chrono::year_month_day> readDate(std::string_view text)
+{
+    // Exactly as written: four figures, two and two.
+    if (text.size() != 10 || text[4] != '-' || text[7] != '-')
+        return std::nullopt;
+    const std::optional<std::int64_t> y = readNumber(text.substr(0, 4), 1, 9999);
+    const std::optional<std::int64_t> m = readNumber(text.substr(5, 2), 1, 12);
+    const std::optional<std::int64_t> d = readNumber(text.substr(8, 2), 1, 31);
+    if (!y || !m || !d)
+        return std::nullopt;
+    const std::chrono::year_month_day date{std::chrono::year{static_cast<int>(*y)},
+                                           std::chrono::month{static_cast<unsigned>(*m)},
+                                           std::chrono::day{static_cast<unsigned>(*d)}};
+    if (!date.ok())
+        return std::nullopt;
+    return date;
 }
 
 std::string savedBool(bool b) { return b ? "yes" : "no"; }

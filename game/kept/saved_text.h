@@ -4,12 +4,14 @@
 // that a file cut short is told from a whole one. What both files share.
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <deque>
 #include <map>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/board.h"
@@ -38,6 +40,9 @@ public:
     std::string_view take(const std::string &key);
     // Takes a field that files of this version written before it lack.
     std::optional<std::string_view> takeIfThere(const std::string &key);
+    // Takes every field whose key begins with `prefix`, in the keys' order,
+    // each with the rest of its key.
+    std::vector<std::pair<std::string, std::string_view>> takeEach(std::string_view prefix);
     // Whether every field asked for was there and none was left: any other is damage.
     bool whole() const { return !m_problem && !m_bad && m_values.empty(); }
 
@@ -64,6 +69,9 @@ std::string savedCell(std::optional<Cell> cell);
 // Reads a square (or, `anyCell`, any cell of the grid but a corner) or "-"
 // into `out`; false for text that is neither.
 bool readCell(std::string_view text, std::optional<Cell> &out, bool anyCell = false);
+// A calendar date as "2027-01-03", read back only as a real date.
+std::string savedDate(std::chrono::year_month_day date);
+std::optional<std::chrono::year_month_day> readDate(std::string_view text);
 // A set of squares as 16 hexadecimal digits.
 std::string savedSet(SquareSet set);
 std::optional<SquareSet> readSet(std::string_view text);

@@ -14,6 +14,47 @@ void countUp(int &n)
         ++n;
 }
 
+bool earlier(const Statistics::Day &day, std::chrono::year_month_day date) { return day.date < date; }
+
+Statistics::Day &dayFor(Statistics &st, std::chrono::year_month_day date)
+{
+    auto at = std::lower_bound(st.days.begin(), st.days.end(), date, earlier);
+    if (at == st.days.end() || at->date != date)
+        at = st.days.insert(at, Statistics::Day{.date = date});
+    return *at;
+}
+
+// The day's puzzle came, was solved, or its solution seen: the first solve
+// stays, so that a day played again never counts twice.
+void recordDay(Statistics &st, const Standing &before, const Standing &after)
+{
+    const Record &was = before.record;
+    const Record &is = after.record;
+    if (!is.day)
+        return;
+    const bool came = is.day != was.day || is.puzzles != was.puzzles;
+    const bool solvedNow = before.phase == Phase::solving && after.phase == Phase::solved;
+    const bool seenNow = !was.solutionSeen && is.solutionSeen;
+    if (!came && !solvedNow && !seenNow)
+        return;
+    Statistics::Day &day = dayFor(st, is.day->date);
+    if (day.solved)
+        return;
+    day.solutionSeen = day.solutionSeen || seenNow;
+    if (solvedNow) {
+        day.solved = true;
+        day.solutionSeen = day.solutionSeen || is.solutionSeen;
+        day.onItsDate = is.day->onItsDate;
+        day.ms = is.msSpent;
+        day.hints = is.hintsAsked;
+    }
+}
+
+std::chrono::year_month_day dayBefore(std::chrono::year_month_day date)
+{
+    return std::chrono::sys_days{date} - std::chrono::days{1};
+}
+
 }  // namespace
 
 Standing standingOf(const State &state)
@@ -58,6 +99,46 @@ void record(Statistics &st, const Standing &before, const Standing &after)
     // Another puzzle came while this one was open: it was given up.
     if (is.puzzles != was.puzzles && before.open)
         st.streak = 0;
+    recordDay(st, before, after);
+}
+
+const Statistics::Day *dayOf(const Statistics &st, std::chrono::year_month_day date)
+{
+    const auto at = std::lower_bound(st.days.begin(), st.days.end(), date, earlier);
+    return at != st.days.end() && at->date == date ? &*at : nullptr;
+}
+
+bool keepsTheRow(const Statistics::Day &day) { return day.solved && day.onItsDate && !day.solutionSeen; }
+
+int daysInARow(const Statistics &st, std::chrono::year_month_day today)
+{
+    std::chrono::year_month_day date = today;
+    if (const Statistics::Day *played = dayOf(st, today); !played || !keepsTheRow(*played)) {
+        // Today's solution seen breaks the row; today not yet solved leaves it.
+        if (played && played->solutionSeen)
+            return 0;
+        date = dayBefore(today);
+    }
+    int n = 0;
+    for (const Statistics::Day *day; (day = dayOf(st, date)) && keepsTheRow(*day); date = dayBefore(date))
+        countUp(n);
+    return n;
+}
+
+int longestDaysInARow(const Statistics &st)
+{
+    int longest = 0, n = 0;
+    std::optional<std::chrono::year_month_day> last;
+    for (const Statistics::Day &day : st.days) {
+        if (!keepsTheRow(day)) {
+            n = 0;
+            continue;
+        }
+        n = last && dayBefore(day.date) == *last && n > 0 ? n + 1 : 1;
+        last = day.date;
+        longest = std::max(longest, n);
+    }
+    return longest;
 }
 
 void countHint(Statistics &st, Rule rule) { countUp(st.hintsByRule[static_cast<std::size_t>(rule)]); }
@@ -102,6 +183,11 @@ std::string statisticsText(const Statistics &st)
     for (const int n : st.hintsByRule)
         addWord(hints, savedNumber(n));
     line("hints-by-rule", hints);
+    for (const Statistics::Day &day : st.days)
+        line("day-" + savedDate(day.date), std::string(day.solved ? "solved" : "unsolved") + " " +
+                                               (day.onItsDate ? "on-its-date" : "later") + " " +
+                                               (day.solutionSeen ? "solution-seen" : "solution-unseen") + " " +
+                                               savedNumber(day.ms) + " " + savedNumber(day.hints));
     out += "end\n";
     return out;
 }
@@ -144,6 +230,26 @@ ReadStatistics readStatistics(std::string_view text)
             st.hintsByRule[r] = static_cast<int>(n.value_or(0));
         }
     }
+    if (f.version() >= 3)
+        for (const auto &[date, value] : f.takeEach("day-")) {
+            const std::vector<std::string_view> w = wordsOf(value);
+            const std::optional<std::chrono::year_month_day> d = readDate(date);
+            const auto either = [](std::string_view word, std::string_view yes, std::string_view no) {
+                return word == yes ? std::optional(true) : word == no ? std::optional(false) : std::nullopt;
+            };
+            const std::optional<bool> solved = w.size() == 5 ? either(w[0], "solved", "unsolved") : std::nullopt;
+            const std::optional<bool> onItsDate = w.size() == 5 ? either(w[1], "on-its-date", "later") : std::nullopt;
+            const std::optional<bool> seen =
+                w.size() == 5 ? either(w[2], "solution-seen", "solution-unseen") : std::nullopt;
+            const std::optional<std::int64_t> ms =
+                w.size() == 5 ? readNumber(w[3], 0, std::numeric_limits<std::int64_t>::max()) : std::nullopt;
+            const std::optional<std::int64_t> hints =
+                w.size() == 5 ? readNumber(w[4], 0, std::numeric_limits<int>::max()) : std::nullopt;
+            read = read && d && solved && onItsDate && seen && ms && hints;
+            if (read)
+                st.days.push_back({.date = *d, .solved = *solved, .solutionSeen = *seen, .onItsDate = *onItsDate,
+                                   .ms = *ms, .hints = static_cast<int>(*hints)});
+        }
     if (!read || !f.whole())
         return {};
     return {st, SavedProblem::damaged};

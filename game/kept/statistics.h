@@ -5,6 +5,7 @@
 #pragma once
 
 #include <array>
+#include <chrono>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -39,6 +40,19 @@ struct Statistics {
     // The hints asked for, by the rule of the step each began to tell.
     std::array<int, ruleCount> hintsByRule{};
 
+    // What came of the puzzle of one day, however often it was played: the
+    // first solve stays.
+    struct Day {
+        std::chrono::year_month_day date;
+        bool solved = false;
+        bool solutionSeen = false;  // before it was solved, or on the way to it
+        bool onItsDate = false;     // solved on a play chosen on its own date
+        std::int64_t ms = 0;
+        int hints = 0;
+        bool operator==(const Day &) const = default;
+    };
+    std::vector<Day> days;  // one a date, the oldest first
+
     bool operator==(const Statistics &) const = default;
 };
 
@@ -65,11 +79,22 @@ void record(Statistics &statistics, const Standing &before, const Standing &afte
 // Adds a hint that began to tell a step: its rule's count goes up.
 void countHint(Statistics &statistics, Rule rule);
 
+// The day of `date`, if its puzzle was ever opened.
+const Statistics::Day *dayOf(const Statistics &statistics, std::chrono::year_month_day date);
+// Whether a day keeps the days in a row going: solved on its own date,
+// the solution never seen.
+bool keepsTheRow(const Statistics::Day &day);
+// The days in a row up to `today`, each kept (see keepsTheRow); today
+// still to play leaves yesterday's row standing. Days after `today`, as
+// where the clock was set back, are not counted.
+int daysInARow(const Statistics &statistics, std::chrono::year_month_day today);
+int longestDaysInARow(const Statistics &statistics);
+
 std::optional<std::int64_t> bestTime(const Statistics::Solved &solved);
 std::optional<std::int64_t> medianTime(const Statistics::Solved &solved);
 
-// The second adds the hints by rule; the first is read too.
-inline constexpr int statisticsVersion = 2;
+// The second adds the hints by rule, the third the days; the older are read too.
+inline constexpr int statisticsVersion = 3;
 std::string statisticsText(const Statistics &statistics);
 struct ReadStatistics {
     std::optional<Statistics> statistics;

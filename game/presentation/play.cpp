@@ -221,7 +221,7 @@ Presentation Play::presented(const Outcome &outcome, bool keyboardOnBoard, Told 
         p.noteWhere = Presentation::Where::menuBar;
     } else if (outcome.notice) {
         p.sentence = outcome.practised ? practiceSentence(*outcome.practised)
-                     : outcome.daily   ? dailySentence(*outcome.daily)
+                     : outcome.daily   ? dailySentence(*outcome.daily, state().record.day->onItsDate)
                                        : noticeAnnouncement(*outcome.notice, p.screen,
                                               outcome.notice == Notice::codeCopied ? puzzleCode() : std::string());
         // What a reader hears of why nothing happened, a sighted player sees.

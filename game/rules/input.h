@@ -120,6 +120,9 @@ struct LookChosen {
 // The puzzle of the day of a local calendar date.
 struct DailyChosen {
     std::chrono::year_month_day date;
+    // The date it is chosen on: a day played on its own date counts for
+    // the days in a row, one played again later does not.
+    std::chrono::year_month_day today = date;
     bool operator==(const DailyChosen &) const = default;
 };
 // A rule of the Game menu's practice: a position whose next step needs it.

@@ -60,7 +60,7 @@ Outcome Rules::apply(const Input &input)
             },
             [&](const StepShown &s) { return showStep(s.step); },
             [&](const PractiseChosen &c) { return onTheBoard(practise(c.rule)); },
-            [&](const DailyChosen &d) { return onTheBoard(daily(d.date)); },
+            [&](const DailyChosen &d) { return onTheBoard(daily(d.date, d.today)); },
             [&](const LookChosen &l) {
                 m_view.look = l.look;
                 return Outcome{};
@@ -197,12 +197,13 @@ Outcome Rules::onTheBoard(Outcome outcome)
     return outcome;
 }
 
-Outcome Rules::daily(std::chrono::year_month_day date)
+Outcome Rules::daily(std::chrono::year_month_day date, std::chrono::year_month_day today)
 {
     if (m_state.position.is(Phase::making))
         return noticing(Notice::stillMaking);
     startSolving(dailyPuzzle(date));
     m_state.record.drawnAt = dailyLevel(date);
+    m_state.record.day = Record::Day{date, date == today};
     return {.notice = Notice::newPuzzle, .daily = date};
 }
 
@@ -229,6 +230,7 @@ void Rules::startSolving(Puzzle puzzle)
     r.attemptNumber = 1;
     r.statusForm = StatusForm::count;
     r.drawnAt.reset();
+    r.day.reset();
     r.hinted = false;
     r.hintsAsked = 0;
     r.solutionSeen = false;
@@ -927,6 +929,7 @@ Outcome Rules::finishMaking()
     m_state.beforeMaking.clear();
     m_state.history = {};
     r.drawnAt.reset();
+    r.day.reset();
     r.hinted = false;
     r.hintsAsked = 0;
     r.solutionSeen = false;

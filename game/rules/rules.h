@@ -93,7 +93,7 @@ private:
     // A puzzle whose next step, from what stands and is marked, needs `rule`
     // and no easier one.
     Outcome practise(Rule rule);
-    Outcome daily(std::chrono::year_month_day date);
+    Outcome daily(std::chrono::year_month_day date, std::chrono::year_month_day today);
     // "解き方を見る", and one of its steps shown on the board.
     Outcome explain();
     Outcome showStep(int index);

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <array>
+#include <chrono>
 #include <cstdint>
 #include <optional>
 #include <vector>
@@ -101,6 +102,14 @@ struct Record {
     Counter hintsAsked = 0;  // each Ctrl+H that told something
     bool solutionSeen = false;
     std::int64_t msSpent = 0;
+    // The puzzle of the day on the board: its date, and whether it was
+    // chosen on that date (not played again later).
+    struct Day {
+        std::chrono::year_month_day date;
+        bool onItsDate = true;
+        bool operator==(const Day &) const = default;
+    };
+    std::optional<Day> day;
     // A right check while a puzzle is made: the made puzzle comes solved.
     bool rightWhileMaking = false;
 

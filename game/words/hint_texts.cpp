@@ -270,15 +270,21 @@ std::string levelShown(const std::optional<Level> &level, bool severalAnswers)
 
 std::string levelName(Level level) { return itemName(input::LevelChosen{level}); }
 
-std::string dailySentence(std::chrono::year_month_day date)
+std::string dailySentence(std::chrono::year_month_day date, bool onItsDate)
 {
     const int year = static_cast<int>(date.year());
     const auto month = static_cast<unsigned>(date.month());
     const auto day = static_cast<unsigned>(date.day());
     char iso[16];
     std::snprintf(iso, sizeof iso, "%04d-%02u-%02u", year, month, day);
-    //: %1 %2 %3 the year, month and day; %4 the date written 2027-01-03; %5 the level.
-    return fill(translate("Hints", "今日の問題（%1年%2月%3日）です。難易度は「%5」です。"),
+    std::string pattern;
+    if (onItsDate)
+        //: %1 %2 %3 the year, month and day; %4 the date written 2027-01-03; %5 the level.
+        pattern = translate("Hints", "今日の問題（%1年%2月%3日）です。難易度は「%5」です。");
+    else
+        //: A past day's puzzle, played from the statistics: %1 %2 %3 the year, month and day; %4 the date written 2027-01-03; %5 the level.
+        pattern = translate("Hints", "%1年%2月%3日の「今日の問題」です。難易度は「%5」です。");
+    return fill(pattern,
                 {plainText(year), plainText(static_cast<int>(month)), plainText(static_cast<int>(day)), iso,
                  levelName(dailyLevel(date))});
 }

@@ -70,7 +70,7 @@ std::string levelName(Level level);
 // A menu item's words for a sentence, without its access key.
 std::string itemName(const Input &input);
 // The day's puzzle on the board: "今日の問題（2027年1月3日）です。難易度は「ふつう」です。".
-std::string dailySentence(std::chrono::year_month_day date);
+std::string dailySentence(std::chrono::year_month_day date, bool onItsDate = true);
 // What a practice position needs next: "練習：次の一手は「もし～なら」です。…".
 std::string practiceSentence(Rule rule);
 

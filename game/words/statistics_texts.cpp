@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "game/words/statistics_texts.h"
 
+#include "engine/daily.h"
 #include "game/words/accessible_texts.h"
 #include "game/words/hint_texts.h"
 #include "game/words/number_text.h"
@@ -56,7 +57,58 @@ std::string solvedSentence(std::int64_t ms, int hints)
                 {shownTime(ms), plainText(hints)});
 }
 
-StatisticsTexts statisticsTexts(const Statistics &st)
+std::string shortDate(std::chrono::year_month_day date)
+{
+    static constexpr const char *months[] = {
+        //: A month's name in the list of puzzles of the day; 2月 to 12月 likewise.
+        LUMIKADO_TEXT_AS("Days", "1月", "month"),  LUMIKADO_TEXT_AS("Days", "2月", "month"),
+        LUMIKADO_TEXT_AS("Days", "3月", "month"),  LUMIKADO_TEXT_AS("Days", "4月", "month"),
+        LUMIKADO_TEXT_AS("Days", "5月", "month"),  LUMIKADO_TEXT_AS("Days", "6月", "month"),
+        LUMIKADO_TEXT_AS("Days", "7月", "month"),  LUMIKADO_TEXT_AS("Days", "8月", "month"),
+        LUMIKADO_TEXT_AS("Days", "9月", "month"),  LUMIKADO_TEXT_AS("Days", "10月", "month"),
+        LUMIKADO_TEXT_AS("Days", "11月", "month"), LUMIKADO_TEXT_AS("Days", "12月", "month"),
+    };
+    static constexpr const char *weekdays[] = {
+        //: A weekday's short name, Sunday first; 月 is Monday, 火 Tuesday and so on.
+        LUMIKADO_TEXT_AS("Days", "日", "weekday"), LUMIKADO_TEXT_AS("Days", "月", "weekday"),
+        LUMIKADO_TEXT_AS("Days", "火", "weekday"), LUMIKADO_TEXT_AS("Days", "水", "weekday"),
+        LUMIKADO_TEXT_AS("Days", "木", "weekday"), LUMIKADO_TEXT_AS("Days", "金", "weekday"),
+        LUMIKADO_TEXT_AS("Days", "土", "weekday"),
+    };
+    const std::chrono::weekday weekday{std::chrono::sys_days{date}};
+    //: A day in the list of puzzles of the day: %1 the month's name, %2 the day, %3 the weekday's.
+    return fill(translate("Days", "%1%2日（%3）"),
+                {translate("Days", months[static_cast<unsigned>(date.month()) - 1], "month"),
+                 plainText(static_cast<int>(static_cast<unsigned>(date.day()))),
+                 translate("Days", weekdays[weekday.c_encoding()], "weekday")});
+}
+
+namespace {
+
+// What came of one day's puzzle, as its row in the list says it.
+std::string dayResult(const Statistics::Day *day)
+{
+    if (!day)
+        //: A day whose puzzle was never opened.
+        return translate("Days", "未挑戦");
+    if (day->solutionSeen)
+        return translate("Days", "答えを見ました");
+    if (!day->solved)
+        //: A day whose puzzle was opened and not solved.
+        return translate("Days", "途中");
+    const std::string hints = day->hints == 0 ? translate("Days", "ヒントなし")
+                                              : fill(translate("Days", "ヒント%1回", nullptr, day->hints),
+                                                     {plainText(day->hints)});
+    if (!day->onItsDate)
+        //: Solved when played again on a later date: it keeps no days in a row. %1 the time, %2 the hints.
+        return fill(translate("Days", "後日%1で解きました（%2）"), {shownTime(day->ms), hints});
+    //: %1 the time, %2 the hints ("no hints", "2 hints").
+    return fill(translate("Days", "%1で解きました（%2）"), {shownTime(day->ms), hints});
+}
+
+}  // namespace
+
+StatisticsTexts statisticsTexts(const Statistics &st, std::chrono::year_month_day today)
 {
     StatisticsTexts t;
     //: The statistics window's title.
@@ -83,6 +135,10 @@ StatisticsTexts statisticsTexts(const Statistics &st)
     //: Puzzles solved in a row: the run going on now and the longest.
     t.lines.push_back(fill(translate("Statistics", "連続で解いた問題：現在%1問（最高%2問）。"),
                            {plainText(st.streak), plainText(st.longestStreak)}));
+    const int inARow = daysInARow(st, today);
+    //: The puzzles of the day solved day after day: the run going on now and the longest.
+    t.lines.push_back(fill(translate("Statistics", "今日の問題を続けて解いた日数：現在%1日（最高%2日）。", nullptr, inARow),
+                           {plainText(inARow), plainText(longestDaysInARow(st))}));
     std::vector<std::string> hints;
     for (int r = ruleCount - 1; r >= 0; --r)
         if (const int n = st.hintsByRule[static_cast<std::size_t>(r)]; n > 0)
@@ -92,6 +148,16 @@ StatisticsTexts statisticsTexts(const Statistics &st)
                           ? translate("Statistics", "ヒントを聞いたステップ：まだありません。")
                           //: The hints asked for, by the rule of their step, hardest first.
                           : fill(translate("Statistics", "ヒントを聞いたステップ：%1。"), {listed(hints)}));
+    t.daysHeading = fill(translate("Statistics", "最近%1日の今日の問題", nullptr, daysShown), {plainText(daysShown)});
+    std::chrono::sys_days date{today};
+    for (int k = 0; k < daysShown; ++k, date -= std::chrono::days{1}) {
+        const std::chrono::year_month_day d{date};
+        //: A row of the last days: %1 the date, %2 the level, %3 what came of it.
+        t.days.push_back({d, fill(translate("Days", "%1：%2，%3"),
+                                  {shortDate(d), levelName(dailyLevel(d)), dayResult(dayOf(st, d))})});
+    }
+    //: Plays the chosen day's puzzle again.
+    t.playDay = translate("Statistics", "この日の問題を解く");
     t.reset = translate("Statistics", "記録を消す…");
     t.close = translate("Statistics", "閉じる");
     t.resetQuestion = translate("Statistics", "これまでの記録をすべて消しますか？　元には戻せません。");

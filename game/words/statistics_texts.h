@@ -3,6 +3,7 @@
 // line, so that a screen reader reads them as they are shown.
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -15,6 +16,14 @@ struct StatisticsTexts {
     std::string windowTitle;
     std::string heading;
     std::vector<std::string> lines;
+    // The puzzles of the last days, today first, each to be played again.
+    std::string daysHeading;
+    struct DayRow {
+        std::chrono::year_month_day date;
+        std::string text;
+    };
+    std::vector<DayRow> days;
+    std::string playDay;
     std::string reset;
     std::string close;
     // Asked before the statistics are reset.
@@ -23,7 +32,13 @@ struct StatisticsTexts {
     std::string resetNo;
 };
 
-StatisticsTexts statisticsTexts(const Statistics &statistics);
+// As they stand on `today`, whose days in a row and last days are shown.
+StatisticsTexts statisticsTexts(const Statistics &statistics, std::chrono::year_month_day today);
+// How many days back the window offers the puzzles of the day.
+inline constexpr int daysShown = 30;
+
+// A date as a list of days shows it: "1月3日（日）", "Sun, Jan 3".
+std::string shortDate(std::chrono::year_month_day date);
 
 // A time to solve, as the window shows it: "1分05秒", "1:05".
 std::string shownTime(std::int64_t ms);

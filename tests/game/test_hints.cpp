@@ -463,6 +463,13 @@ private slots:
         QCOMPARE(q(play.puzzleCode()), QString("LK1-219R2-RS5AR-004G3-YA6J0-HG030-88S"));
         play.handle(input::DailyChosen{year_month_day{year{2027}, month{1}, day{4}}}, true);
         QCOMPARE(q(play.puzzleCode()), QString("LK1-20K20-8WS1J-5PDM3-7ZRG3-FGGEW-50H"));
+        // Played again on a later date, from the statistics, it says its date.
+        const Presentation later = play.handle(input::DailyChosen{sunday.date, year{2027} / January / 9}, true);
+        QCOMPARE(q(play.puzzleCode()), QString("LK1-219R2-RS5AR-004G3-YA6J0-HG030-88S"));
+        const QString again = inLanguage("2027年1月3日の「今日の問題」です。難易度は「ふつう」です。",
+                                         "The puzzle of the day for 2027-01-03. Difficulty: Medium.");
+        QVERIFY2(q(later.sentence).endsWith(again), qPrintable(q(later.sentence)));
+        QCOMPARE(play.state().record.day, (Record::Day{sunday.date, false}));
         play.handle(chosen(Command::startMaking), false);
         const Presentation refused = play.handle(sunday, true);
         QVERIFY(play.state().position.is(Phase::making));

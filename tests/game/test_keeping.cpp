@@ -316,6 +316,98 @@ private slots:
             QCOMPARE(play.statistics().solved[std::size_t(l)].count, l == int(level) ? 1 : 0);
     }
 
+    // The puzzles of the days, played through the rules: "solve 2@3" solves
+    // the puzzle of January 2nd on the 3rd; "open" leaves it unsolved,
+    // "show" shows its solution, "peek" shows it, undoes that and solves.
+    void theDaysInARow_data()
+    {
+        QTest::addColumn<QString>("script");
+        QTest::addColumn<int>("today");
+        QTest::addColumn<int>("inARow");
+        QTest::addColumn<int>("longest");
+        QTest::newRow("three days solved") << "solve 1@1 solve 2@2 solve 3@3" << 3 << 3 << 3;
+        QTest::newRow("today still to play") << "solve 1@1 solve 2@2" << 3 << 2 << 2;
+        QTest::newRow("today opened, not solved") << "solve 1@1 solve 2@2 open 3@3" << 3 << 2 << 2;
+        QTest::newRow("yesterday missed") << "solve 1@1 solve 2@2" << 4 << 0 << 2;
+        QTest::newRow("a day missed between") << "solve 1@1 solve 3@3" << 3 << 1 << 1;
+        QTest::newRow("a missed day played later") << "solve 1@1 solve 2@3 solve 3@3" << 3 << 1 << 1;
+        QTest::newRow("a solution seen") << "solve 1@1 show 2@2 solve 3@3" << 3 << 1 << 1;
+        QTest::newRow("today's solution seen") << "solve 1@1 solve 2@2 show 3@3" << 3 << 0 << 2;
+        QTest::newRow("solved after a look") << "solve 1@1 peek 2@2" << 2 << 0 << 1;
+        QTest::newRow("a solved day played again") << "solve 1@1 show 1@1 open 1@1" << 1 << 1 << 1;
+        QTest::newRow("a seen day played again") << "show 1@1 solve 1@1" << 1 << 0 << 0;
+        QTest::newRow("the clock set back") << "solve 3@3 solve 4@4 solve 2@2" << 2 << 1 << 3;
+        QTest::newRow("another puzzle between") << "solve 1@1 new solve 2@2" << 2 << 2 << 2;
+    }
+    void theDaysInARow()
+    {
+        QFETCH(QString, script);
+        QFETCH(int, today);
+        QFETCH(int, inARow);
+        QFETCH(int, longest);
+        using namespace std::chrono;
+        const auto january = [](int d) { return year{2027} / January / day{unsigned(d)}; };
+        ScriptedRandom random{samplePuzzleDraws(4)};
+        Play play{random.source()};
+        const QStringList words = script.split(' ');
+        for (int w = 0; w < words.size(); w += 2) {
+            if (words[w] == "new") {
+                play.handle(chosen(Command::newPuzzle), true);
+                --w;
+                continue;
+            }
+            const QStringList dates = words[w + 1].split('@');
+            play.handle(input::DailyChosen{january(dates[0].toInt()), january(dates[1].toInt())}, true);
+            QVERIFY(play.state().position.is(Phase::solving));
+            if (words[w] == "show" || words[w] == "peek")
+                play.handle(chosen(Command::showSolution), false);
+            if (words[w] == "peek")
+                play.handle(chosen(Command::undo), false);
+            if (words[w] == "solve" || words[w] == "peek") {
+                const PersonSquares answer = *play.state().answers.first;
+                for (int p = 0; p < personCount; ++p) {
+                    play.handle(sideButton(p), false);
+                    play.handle(press(answer[std::size_t(p)]), false);
+                }
+                play.handle(chosen(Command::check), false);
+                QVERIFY(play.state().position.is(Phase::solved));
+            }
+        }
+        QCOMPARE(daysInARow(play.statistics(), january(today)), inARow);
+        QCOMPARE(longestDaysInARow(play.statistics()), longest);
+    }
+
+    // A day keeps what its first solve took; played again, nothing changes.
+    void aDayKeepsItsFirstSolve()
+    {
+        using namespace std::chrono;
+        const year_month_day date = year{2027} / January / 3;
+        std::int64_t clock = 0;
+        Play play{ScriptedRandom{{}}.source(), [&clock] { return clock; }};
+        const auto solve = [&](bool hinted) {
+            play.handle(input::DailyChosen{date}, true);
+            clock += 252000;
+            if (hinted)
+                play.handle(chosen(Command::hint), false);
+            const PersonSquares answer = *play.state().answers.first;
+            for (int p = 0; p < personCount; ++p) {
+                play.handle(sideButton(p), false);
+                play.handle(press(answer[std::size_t(p)]), false);
+            }
+            play.handle(chosen(Command::check), false);
+        };
+        play.handle(input::DailyChosen{date}, true);
+        QCOMPARE(play.statistics().days, (std::vector<Statistics::Day>{{.date = date}}));
+        solve(true);
+        const Statistics::Day first{.date = date, .solved = true, .onItsDate = true, .ms = 252000, .hints = 1};
+        QCOMPARE(play.statistics().days, std::vector<Statistics::Day>{first});
+        solve(false);
+        QCOMPARE(play.statistics().days, std::vector<Statistics::Day>{first});
+        // The day on the board is kept with the run, and so goes on counting.
+        const std::string text = play.savedText();
+        QVERIFY(q(text).contains("\nday 2027-01-03 on-its-date\n"));
+    }
+
     // At most `keptTimes` times are kept a level: a new one pushes out the oldest.
     void theNewestTimesAreKept()
     {
@@ -371,18 +463,36 @@ private slots:
         st.longestStreak = 7;
         st.hintsByRule[std::size_t(Rule::crossing)] = 3;
         st.hintsByRule[std::size_t(Rule::ifThen)] = 1;
+        using namespace std::chrono;
+        st.days = {{.date = year{2026} / December / 31, .solved = true, .onItsDate = true, .ms = 252000, .hints = 2},
+                   {.date = year{2027} / January / 2, .solutionSeen = true},
+                   {.date = year{2027} / January / 3, .solved = true, .onItsDate = false, .ms = 61000}};
         const std::string text = statisticsText(st);
         QVERIFY(readStatistics(text).statistics == st);
         QVERIFY(q(text).contains("\nhints-by-rule 0 3 0 0 1 0\n"));
-        // A file of the first version, without the hints by rule, reads as none.
-        std::string first = withLine(text, "hints-by-rule", nullptr);
-        first.replace(first.find("statistics 2"), 12, "statistics 1");
+        QVERIFY(q(text).contains("\nday-2026-12-31 solved on-its-date solution-unseen 252000 2\n"
+                                 "day-2027-01-02 unsolved later solution-seen 0 0\n"
+                                 "day-2027-01-03 solved later solution-unseen 61000 0\n"));
+        // Older files lack the days, and the first the hints by rule too.
+        std::string second = text;
+        for (const char *day : {"day-2026-12-31", "day-2027-01-02", "day-2027-01-03"})
+            second = withLine(second, day, nullptr);
+        second.replace(second.find("statistics 3"), 12, "statistics 2");
         Statistics older = st;
+        older.days = {};
+        QVERIFY(readStatistics(second).statistics == older);
+        std::string first = withLine(second, "hints-by-rule", nullptr);
+        first.replace(first.find("statistics 2"), 12, "statistics 1");
         older.hintsByRule = {};
         QVERIFY(readStatistics(first).statistics == older);
         QCOMPARE(readStatistics("lumikado statistics 9\nend\n").problem, SavedProblem::newer);
-        for (const std::string &bad : {text.substr(0, 40), withLine(text, "streak", "many"),
-                                      withLine(text, "times-easy", "61000 x"), std::string("lumikado state 2\nend\n")})
+        for (const std::string &bad :
+             {text.substr(0, 40), withLine(text, "streak", "many"), withLine(text, "times-easy", "61000 x"),
+              std::string("lumikado state 2\nend\n"), withLine(text, "day-2027-01-02", "unsolved later seen 0 0"),
+              withLine(text, "day-2027-01-02", "unsolved later solution-seen 0"),
+              withLine(text, "day-2027-01-02", "unsolved later solution-seen -1 0"),
+              std::string(text).replace(text.find("day-2027-01-02"), 14, "day-2027-02-30"),
+              std::string(text).replace(text.find("day-2027-01-02"), 14, "day-2027-1-02x")})
             QVERIFY(!readStatistics(bad).statistics);
     }
 
@@ -440,16 +550,42 @@ private slots:
         st.longestStreak = 2;
         st.hintsByRule[std::size_t(Rule::nobodySeen)] = 4;
         st.hintsByRule[std::size_t(Rule::ifThen)] = 1;
-        const StatisticsTexts t = statisticsTexts(st);
+        using namespace std::chrono;
+        const sys_days sunday{year_month_day{year{2027}, January, day{3}}};
+        const auto before = [&](int n) { return year_month_day{sunday - days{n}}; };
+        // Saturday solved on its date, Friday after seeing the solution,
+        // Thursday later, and Sunday, today, not yet solved.
+        st.days = {{.date = before(3), .solved = true, .onItsDate = false, .ms = 90000, .hints = 0},
+                   {.date = before(2), .solved = true, .solutionSeen = true, .onItsDate = true},
+                   {.date = before(1), .solved = true, .onItsDate = true, .ms = 252000, .hints = 2},
+                   {.date = before(0)}};
+        const StatisticsTexts t = statisticsTexts(st, before(0));
         QCOMPARE(q(t.windowTitle), inLanguage("ルミカドの記録", "Lumikado Statistics"));
         QCOMPARE(q(t.heading), inLanguage("記録", "Statistics"));
-        QCOMPARE(int(t.lines.size()), levelCount + 5);
+        QCOMPARE(int(t.lines.size()), levelCount + 6);
         QCOMPARE(q(t.lines[0]), inLanguage("クラシック：まだ解いていません。", "Classic: none solved yet."));
         QCOMPARE(q(t.lines[1]), inLanguage("やさしい：2問解きました。最速1分1秒，中央値1分33秒。",
                                            "Easy: 2 solved; best time 1:01, median 1:33."));
         QCOMPARE(q(t.lines[4]), inLanguage("答え合わせ：正解2回，不正解1回。", "Answers checked: 2 right, 1 wrong."));
         QCOMPARE(q(t.lines[7]), inLanguage("連続で解いた問題：現在2問（最高2問）。", "Winning streak: 2 (best 2)."));
-        QCOMPARE(q(t.lines[8]), inLanguage("ヒントを聞いたステップ：もし～なら1回と誰も見えない視線4回。",
+        QCOMPARE(q(t.lines[8]), inLanguage("今日の問題を続けて解いた日数：現在1日（最高1日）。",
+                                           "Daily streak: 1 day (best 1)."));
+        QCOMPARE(q(t.daysHeading), inLanguage("最近30日の今日の問題", "Puzzles of the Day, Last 30 Days"));
+        QCOMPARE(int(t.days.size()), 30);
+        const QStringList rows = {
+            inLanguage("1月3日（日）：ふつう，途中", "Sun, Jan 3: Medium, unfinished"),
+            inLanguage("1月2日（土）：むずかしい，4分12秒で解きました（ヒント2回）", "Sat, Jan 2: Hard, solved in 4:12 with 2 hints"),
+            inLanguage("1月1日（金）：むずかしい，答えを見ました", "Fri, Jan 1: Hard, solution seen"),
+            inLanguage("12月31日（木）：ふつう，後日1分30秒で解きました（ヒントなし）",
+                       "Thu, Dec 31: Medium, solved later in 1:30 with no hints"),
+            inLanguage("12月30日（水）：ふつう，未挑戦", "Wed, Dec 30: Medium, not played"),
+        };
+        for (int k = 0; k < rows.size(); ++k)
+            QCOMPARE(q(t.days[std::size_t(k)].text), rows[k]);
+        QCOMPARE(t.days.back().date, before(29));
+        QCOMPARE(q(t.days.back().text), inLanguage("12月5日（土）：むずかしい，未挑戦", "Sat, Dec 5: Hard, not played"));
+        QCOMPARE(q(t.playDay), inLanguage("この日の問題を解く", "&Play This Day"));
+        QCOMPARE(q(t.lines[9]), inLanguage("ヒントを聞いたステップ：もし～なら1回と誰も見えない視線4回。",
                                            "Hints asked for, by step: 1 supposition and 4 lines that see nobody."));
         QCOMPARE(q(shownTime(3723000)), inLanguage("1時間2分3秒", "1:02:03"));
     }

@@ -6,6 +6,7 @@
 // menu; the statistics window by keyboard, with a Reset that asks; and time
 // that counts only while the window is active.
 #include <QtTest>
+#include <QListWidget>
 
 #include <QAction>
 #include <QDir>
@@ -32,7 +33,8 @@ namespace {
 // A window that keeps its files in `path`.
 struct Kept {
     explicit Kept(const QString &path)
-        : window(firstBuild, random.source(), std::make_unique<Keeper>(path), [this] { return clock; })
+        : window(firstBuild, random.source(), std::make_unique<Keeper>(path), [this] { return clock; },
+                 [] { return std::chrono::year{2027} / std::chrono::January / 3; })
     {
         window.show();
         window.activateWindow();
@@ -405,8 +407,11 @@ private slots:
             QCOMPARE(QApplication::focusWidget(), w->lines()[i]);
             QVERIFY(!w->lines()[i]->accessibleName().isEmpty());
         }
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-        QCOMPARE(QApplication::focusWidget(), w->resetButton());
+        for (QWidget *next : {static_cast<QWidget *>(w->days()), static_cast<QWidget *>(w->playButton()),
+                              static_cast<QWidget *>(w->resetButton())}) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            QCOMPARE(QApplication::focusWidget(), next);
+        }
 
         const auto answer = [](const QString &button) {
             QTimer::singleShot(50, [button] {
@@ -448,6 +453,26 @@ private slots:
         w->closeButton()->setFocus();
         QTest::keyClick(w->closeButton(), Qt::Key_Enter);
         QVERIFY(!w->isVisible());
+
+        // The last 30 days, today first; Enter on one plays it.
+        k.window.action(Command::statistics)->trigger();
+        QCOMPARE(w->days()->count(), 30);
+        QCOMPARE(w->days()->accessibleName(), inLanguage("最近30日の今日の問題", "Puzzles of the Day, Last 30 Days"));
+        QCOMPARE(w->days()->item(0)->text(), inLanguage("1月3日（日）：ふつう，未挑戦", "Sun, Jan 3: Medium, not played"));
+        w->days()->setFocus();
+        QTest::keyClick(w->days(), Qt::Key_Down);
+        QTest::keyClick(w->days(), Qt::Key_Return);
+        using namespace std::chrono;
+        QCOMPARE(k.window.state().record.day, (Record::Day{year{2027} / January / 2, false}));
+        QCOMPARE(k.window.state().record.drawnAt, Level::hard);
+        QVERIFY(QTest::qWaitForWindowActive(&k.window));
+        // The open window follows what came of it.
+        QCOMPARE(w->days()->item(1)->text(), inLanguage("1月2日（土）：むずかしい，途中", "Sat, Jan 2: Hard, unfinished"));
+        QCOMPARE(w->days()->currentRow(), 1);
+        w->days()->setCurrentRow(0);
+        w->playButton()->click();
+        QCOMPARE(k.window.state().record.day, (Record::Day{year{2027} / January / 3, true}));
+        QVERIFY(fileIn(dir, Keeper::statisticsFile).contains("\nday-2027-01-02 unsolved later solution-unseen 0 0\n"));
     }
 
     void timeCountsOnlyWhileActive()
