@@ -299,6 +299,15 @@
         <extracomment>A row of the last days: %1 the date, %2 the level, %3 what came of it.</extracomment>
         <translation>%1: %2, %3</translation>
     </message>
+    <message>
+        <source>答えを見てから解きました</source>
+        <translation>solved after seeing the solution</translation>
+    </message>
+    <message>
+        <source>ルミカド&#x3000;今日の問題&#x3000;%1年%2月%3日（%5）：%6。コード：%7</source>
+        <extracomment>Copied to tell a friend: %1 %2 %3 the year, month and day; %4 the date written 2027-01-03; %5 the level; %6 how it was solved; %7 the puzzle&apos;s code.</extracomment>
+        <translation>Lumikado puzzle of the day, %4 (%5): %6. Code: %7</translation>
+    </message>
 </context>
 <context>
     <name>Explanation</name>
@@ -1492,6 +1501,11 @@
         <extracomment>The View menu&apos;s switch of the clock: the time spent on the puzzle, beside the menus.</extracomment>
         <translation>Show &amp;Clock</translation>
     </message>
+    <message>
+        <source>結果をコピー</source>
+        <extracomment>Puts one line on the clipboard that tells a solved puzzle of the day without giving it away.</extracomment>
+        <translation>Copy Res&amp;ult</translation>
+    </message>
 </context>
 <context>
     <name>Messages</name>
@@ -1938,6 +1952,15 @@ Languages: Japanese (the original), English (translated by Lumikado Workshop)</t
     <message>
         <source>時間を隠します。</source>
         <translation>Clock hidden.</translation>
+    </message>
+    <message>
+        <source>結果をコピーしました。答えは書かれていないので，そのまま友だちに送れます。</source>
+        <extracomment>The line telling a solved puzzle of the day was put on the clipboard.</extracomment>
+        <translation>Result copied. It gives nothing of the answer away, so you can send it to a friend as it is.</translation>
+    </message>
+    <message>
+        <source>結果をコピーできるのは，今日の問題を解いたあとです。</source>
+        <translation>Copy Result works once you have solved a puzzle of the day.</translation>
     </message>
 </context>
 <context>

@@ -306,6 +306,7 @@ void MainWindow::doItself(Command command)
     case Command::startMaking:
     case Command::stopMaking:
     case Command::copyCode:
+    case Command::copyResult:
     case Command::check:
     case Command::hint:
     case Command::showSolution:

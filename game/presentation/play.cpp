@@ -162,6 +162,12 @@ Presentation Play::command(Command command, const Outcome &outcome, bool keyboar
             p.clipboard = puzzleCode();
         return p;
     }
+    case Command::copyResult: {
+        Presentation p = presented(outcome, keyboardOnBoard, menuBar);
+        if (outcome.notice == Notice::resultCopied)
+            p.clipboard = resultLine(state().record, puzzleCode());
+        return p;
+    }
     // The window's own.
     case Command::statistics:
     case Command::openCode:

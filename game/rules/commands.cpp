@@ -114,7 +114,10 @@ const std::vector<CommandRow> commands = {
      .menuText = LUMIKADO_TEXT("Menus", "問題コードをコピー"), .group = KeyGroup::commands, .named = "Ctrl+C",
      .shownKeys = LUMIKADO_TEXT("Keys", "Ctrl+C"), .what = LUMIKADO_TEXT("Keys", "ゲーム → 問題コードをコピー"),
      .help = LUMIKADO_TEXT("Keys", "Ctrl+Cで問題コードをコピー")},
-    {.inputs = {chosen(Command::openCode)}, .who = Doer::window, .qtKeys = "Ctrl+O", .menu = Menu::game, .place = 15,
+    {.inputs = {chosen(Command::copyResult)}, .who = Doer::rules, .menu = Menu::game, .place = 15,
+     //: Puts one line on the clipboard that tells a solved puzzle of the day without giving it away.
+     .menuText = LUMIKADO_TEXT("Menus", "結果をコピー")},
+    {.inputs = {chosen(Command::openCode)}, .who = Doer::window, .qtKeys = "Ctrl+O", .menu = Menu::game, .place = 16,
      //: Opens a dialog where a puzzle code is typed or pasted.
      .menuText = LUMIKADO_TEXT("Menus", "問題コードを入力…"), .group = KeyGroup::commands, .named = "Ctrl+O",
      .shownKeys = LUMIKADO_TEXT("Keys", "Ctrl+O"), .what = LUMIKADO_TEXT("Keys", "ゲーム → 問題コードを入力…"),
@@ -190,7 +193,7 @@ const std::vector<CommandRow> commands = {
     {.inputs = {chosen(Command::openMenus)}, .who = Doer::window, .qtKeys = "F10", .group = KeyGroup::commands, .named = "F10",
      .shownKeys = LUMIKADO_TEXT("Keys", "F10"), .what = LUMIKADO_TEXT("Keys", "メニューバーを開く"),
      .help = LUMIKADO_TEXT("Keys", "F10でメニュー")},
-    {.inputs = {chosen(Command::quit)}, .who = Doer::window, .qtKeys = "Ctrl+Q", .menu = Menu::game, .place = 17, .separated = true,
+    {.inputs = {chosen(Command::quit)}, .who = Doer::window, .qtKeys = "Ctrl+Q", .menu = Menu::game, .place = 18, .separated = true,
      .menuText = LUMIKADO_TEXT("Menus", "終わり"), .group = KeyGroup::commands, .named = "Ctrl+Q",
      .shownKeys = LUMIKADO_TEXT("Keys", "Ctrl+Q"), .what = LUMIKADO_TEXT("Keys", "ゲーム → 終わり"),
      .help = LUMIKADO_TEXT("Keys", "Ctrl+Qで終わり")},
@@ -204,7 +207,7 @@ const std::vector<CommandRow> commands = {
     {.inputs = {chosen(Command::explain)}, .who = Doer::rules, .menu = Menu::check, .place = 4, .separated = true,
      //: Opens a window with every step from the puzzle's start to its answer.
      .menuText = LUMIKADO_TEXT("Menus", "解き方を見る…")},
-    {.inputs = {chosen(Command::statistics)}, .who = Doer::window, .menu = Menu::game, .place = 16,
+    {.inputs = {chosen(Command::statistics)}, .who = Doer::window, .menu = Menu::game, .place = 17,
      //: Opens the window of the puzzles solved, the best times and the streaks.
      .menuText = LUMIKADO_TEXT("Menus", "記録")},
     {.inputs = {chosen(Command::techniques)}, .who = Doer::window, .menu = Menu::help, .place = 2,

@@ -11,8 +11,8 @@ namespace lumikado {
 
 namespace {
 
-constexpr std::array<std::string_view, 26> commandNames = {
-    "newPuzzle", "puzzleOfTheDay", "startMaking", "stopMaking", "statistics", "copyCode", "openCode", "quit", "check", "hint",
+constexpr std::array<std::string_view, 27> commandNames = {
+    "newPuzzle", "puzzleOfTheDay", "startMaking", "stopMaking", "statistics", "copyCode", "copyResult", "openCode", "quit", "check", "hint",
     "showSolution", "restart", "undo", "redo", "undoMistakes", "explain", "howToPlay", "rulesAndKeys", "techniques",
     "about",
     "zoomIn", "zoomOut", "zoomNormal", "showClock", "openMenus", "closeWindow"};

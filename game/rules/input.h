@@ -26,6 +26,7 @@ enum class Command {
     stopMaking,    // back to the puzzle before "作って解かせる"
     statistics,    // the statistics window
     copyCode,      // "問題コードをコピー"
+    copyResult,    // a line that tells a solved puzzle of the day and gives nothing away
     openCode,      // "問題コードを入力…": asks for the code (the window's dialog)
     quit,          // "終わり"
     check,         // "答え合わせ"

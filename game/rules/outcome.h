@@ -36,6 +36,8 @@ enum class Notice {
     onlyWhileMaking,     // a mirror's key while solving
     codeCopied,          // the puzzle's code is on the clipboard
     codeWhenFinished,    // a code asked for while a puzzle is made
+    resultCopied,        // the line of a solved puzzle of the day is on the clipboard
+    resultWhenSolved,    // the line asked for where no puzzle of the day is solved
     solutionShown,       // the answer's persons stand on the board
     puzzleOver,          // the board and "答え合わせ" once the solution was shown
     marksWhenSolving,    // a mark while a puzzle is made

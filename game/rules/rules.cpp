@@ -77,6 +77,7 @@ Outcome Rules::command(Command command)
     case Command::startMaking: return onTheBoard(startMaking());
     case Command::stopMaking: return onTheBoard(stopMaking());
     case Command::copyCode: return copyCode();
+    case Command::copyResult: return copyResult();
     case Command::check: return check();
     case Command::hint: return hint();
     case Command::showSolution: return showSolution();
@@ -279,6 +280,13 @@ Outcome Rules::copyCode()
     if (m_state.position.is(Phase::noPuzzle))
         return noticing(Notice::noPuzzleYet);
     return noticing(Notice::codeCopied);
+}
+
+Outcome Rules::copyResult()
+{
+    if (!m_state.record.day || !m_state.position.is(Phase::solved))
+        return noticing(Notice::resultWhenSolved);
+    return noticing(Notice::resultCopied);
 }
 
 Outcome Rules::showSolution()

@@ -62,6 +62,7 @@ private:
     Outcome openPuzzle(const PuzzleFace &face);
     // Its code, for the clipboard: the puzzle to solve, not one being made.
     Outcome copyCode();
+    Outcome copyResult();
     // "答えを見る": the answer's persons on the board; the puzzle ends,
     // counted neither right nor wrong.
     Outcome showSolution();

@@ -54,6 +54,11 @@ std::string noticeAnnouncement(Notice notice, const Screen &screen, std::string_
         //: The puzzle's code was put on the clipboard; then how many answers it has.
         // Nothing glued to the code, so that it is copied out of the sentence whole.
         return fill(translate("Readings", "問題コード %1 をコピーしました。%2"), {puzzleCode, screen.answers});
+    case Notice::resultCopied:
+        //: The line telling a solved puzzle of the day was put on the clipboard.
+        return translate("Readings", "結果をコピーしました。答えは書かれていないので，そのまま友だちに送れます。");
+    case Notice::resultWhenSolved:
+        return translate("Readings", "結果をコピーできるのは，今日の問題を解いたあとです。");
     case Notice::codeWhenFinished:
         return translate("Readings", "作成中の問題は，完成するとコードをコピーできます。");
     case Notice::solutionShown:

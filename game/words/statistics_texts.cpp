@@ -85,6 +85,18 @@ std::string shortDate(std::chrono::year_month_day date)
 
 namespace {
 
+std::string hintsTaken(int hints)
+{
+    return hints == 0 ? translate("Days", "ヒントなし")
+                      : fill(translate("Days", "ヒント%1回", nullptr, hints), {plainText(hints)});
+}
+
+std::string solvedIn(std::int64_t ms, int hints)
+{
+    //: %1 the time, %2 the hints ("no hints", "2 hints").
+    return fill(translate("Days", "%1で解きました（%2）"), {shownTime(ms), hintsTaken(hints)});
+}
+
 // What came of one day's puzzle, as its row in the list says it.
 std::string dayResult(const Statistics::Day *day)
 {
@@ -96,17 +108,27 @@ std::string dayResult(const Statistics::Day *day)
     if (!day->solved)
         //: A day whose puzzle was opened and not solved.
         return translate("Days", "途中");
-    const std::string hints = day->hints == 0 ? translate("Days", "ヒントなし")
-                                              : fill(translate("Days", "ヒント%1回", nullptr, day->hints),
-                                                     {plainText(day->hints)});
     if (!day->onItsDate)
         //: Solved when played again on a later date: it keeps no days in a row. %1 the time, %2 the hints.
-        return fill(translate("Days", "後日%1で解きました（%2）"), {shownTime(day->ms), hints});
-    //: %1 the time, %2 the hints ("no hints", "2 hints").
-    return fill(translate("Days", "%1で解きました（%2）"), {shownTime(day->ms), hints});
+        return fill(translate("Days", "後日%1で解きました（%2）"), {shownTime(day->ms), hintsTaken(day->hints)});
+    return solvedIn(day->ms, day->hints);
 }
 
 }  // namespace
+
+std::string resultLine(const Record &record, const std::string &code)
+{
+    const std::chrono::year_month_day date = record.day->date;
+    const int year = static_cast<int>(date.year());
+    const int month = static_cast<int>(static_cast<unsigned>(date.month()));
+    const int day = static_cast<int>(static_cast<unsigned>(date.day()));
+    const std::string how = record.solutionSeen ? translate("Days", "答えを見てから解きました")
+                                                : solvedIn(record.msSpent, record.hintsAsked);
+    //: Copied to tell a friend: %1 %2 %3 the year, month and day; %4 the date written 2027-01-03; %5 the level; %6 how it was solved; %7 the puzzle's code.
+    return fill(translate("Days", "ルミカド　今日の問題　%1年%2月%3日（%5）：%6。コード：%7"),
+                {plainText(year), plainText(month), plainText(day), savedDate(date), levelName(dailyLevel(date)), how,
+                 code});
+}
 
 StatisticsTexts statisticsTexts(const Statistics &st, std::chrono::year_month_day today)
 {

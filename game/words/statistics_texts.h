@@ -44,6 +44,9 @@ std::string shortDate(std::chrono::year_month_day date);
 std::string shownTime(std::int64_t ms);
 // The clock as F2 says it: "時間は4分12秒です。".
 std::string clockSentence(const std::string &clock);
+// The line Copy Result puts on the clipboard for the solved puzzle of the
+// day of `record`: its date, level, time and hints, and its `code`.
+std::string resultLine(const Record &record, const std::string &code);
 // Said and shown after a right answer: "4分12秒で解きました。ヒントは使いませんでした。".
 std::string solvedSentence(std::int64_t ms, int hints);
 

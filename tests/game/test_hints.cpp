@@ -476,6 +476,59 @@ private slots:
         QVERIFY(!q(refused.note).isEmpty());
     }
 
+    // Game → Copy Result: one line for a friend, only of a solved puzzle of
+    // the day; it names no square, so it gives nothing of the answer away.
+    void theResultLineGivesNothingAway()
+    {
+        using namespace std::chrono;
+        std::int64_t now = 0;
+        Play play(seededRandom(1), [&now] { return now; });
+        const auto copied = [&play] { return play.handle(chosen(Command::copyResult), false); };
+        const QString refusal = inLanguage("結果をコピーできるのは，今日の問題を解いたあとです。",
+                                           "Copy Result works once you have solved a puzzle of the day.");
+        const auto refused = [&] {
+            const Presentation p = copied();
+            QVERIFY(p.clipboard.empty());
+            QCOMPARE(q(p.sentence), refusal);
+        };
+        refused();  // no puzzle yet
+        const input::DailyChosen sunday{year{2027} / January / 3};
+        const auto solve = [&play] {
+            const PersonSquares answer = *play.state().answers.first;
+            for (int p = 0; p < personCount; ++p) {
+                play.handle(sideButton(p), false);
+                play.handle(press(answer[std::size_t(p)]), false);
+            }
+            play.handle(chosen(Command::check), false);
+        };
+        play.handle(sunday, true);
+        refused();  // not yet solved
+        play.handle(chosen(Command::hint), false);
+        play.handle(chosen(Command::hint), false);
+        now = 252000;
+        solve();
+        const Presentation p = copied();
+        const QString code = "LK1-219R2-RS5AR-004G3-YA6J0-HG030-88S";
+        QCOMPARE(q(p.clipboard),
+                 inLanguage("ルミカド　今日の問題　2027年1月3日（ふつう）：4分12秒で解きました（ヒント2回）。コード：" + code,
+                            "Lumikado puzzle of the day, 2027-01-03 (Medium): solved in 4:12 with 2 hints. Code: " + code));
+        QCOMPARE(q(p.sentence), inLanguage("結果をコピーしました。答えは書かれていないので，そのまま友だちに送れます。",
+                                           "Result copied. It gives nothing of the answer away, so you can send it to a friend as it is."));
+        // After a look at the solution, the line says so.
+        play.handle(sunday, true);
+        play.handle(chosen(Command::showSolution), false);
+        refused();  // the solution shown is no solve
+        play.handle(chosen(Command::undo), false);
+        solve();
+        QVERIFY2(q(copied().clipboard).contains(inLanguage("：答えを見てから解きました。", ": solved after seeing the solution.")),
+                 qPrintable(q(copied().clipboard)));
+        // Any other puzzle solved has no result to copy.
+        play.handle(chosen(Command::newPuzzle), true);
+        solve();
+        QVERIFY(play.state().position.is(Phase::solved));
+        refused();
+    }
+
     // Help → Solving Techniques: each rule, in the order of the Practise
     // menu, with what it says and a real step of it drawn on a small board.
     void eachRuleIsTaughtByARealStep()

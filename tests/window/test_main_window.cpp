@@ -85,8 +85,8 @@ private slots:
         QStringList game;
         for (QAction *a : s.window.menuBar()->actions()[0]->menu()->actions())
             game << (a->isSeparator() ? "-" : a->text());
-        QCOMPARE(game, inLanguage("問題を解く|今日の問題|作って解かせる|作るのをやめる|最初から|難易度|練習|問題コードをコピー|問題コードを入力…|記録|-|終わり",
-                                  "&New Puzzle|Puzzle of the Da&y|&Make a Puzzle|&Stop Making|&Restart|&Difficulty|&Practise|&Copy Puzzle Code|&Enter Puzzle Code…|S&tatistics|-|&Quit")
+        QCOMPARE(game, inLanguage("問題を解く|今日の問題|作って解かせる|作るのをやめる|最初から|難易度|練習|問題コードをコピー|結果をコピー|問題コードを入力…|記録|-|終わり",
+                                  "&New Puzzle|Puzzle of the Da&y|&Make a Puzzle|&Stop Making|&Restart|&Difficulty|&Practise|&Copy Puzzle Code|Copy Res&ult|&Enter Puzzle Code…|S&tatistics|-|&Quit")
                            .split('|'));
         QStringList practice;
         for (QAction *a : s.window.menuBar()->actions()[0]->menu()->actions()[6]->menu()->actions())
