@@ -11,9 +11,21 @@ probe="$build/bench/time_to_map"
 # The state directories: one that stays empty (no event is played), and one
 # that keeps a run half solved, made by the program itself, and one whose
 # run has a full history of moves.
-fresh=$(mktemp -d) kept=$(mktemp -d) history=$(mktemp -d)
+fresh=$(mktemp -d) kept=$(mktemp -d) history=$(mktemp -d) year=$(mktemp -d)
 mkdir -p "$history/lumikado"
 "$build/bench/kept_history" "$history/lumikado/state"
+# Statistics with a year of puzzles of the day, each solved.
+mkdir -p "$year/lumikado"
+{
+  echo "lumikado statistics 3"
+  for level in classic easy medium hard; do echo "solved-$level 0"; echo "times-$level -"; done
+  printf '%s\n' "right-checks 365" "wrong-checks 0" "without-hint 0" "solutions-shown 0" "streak 365" \
+    "longest-streak 365" "hints-by-rule 0 0 0 0 0 0"
+  for ((d = 365; d >= 1; d--)); do
+    echo "day-$(date -u -d "2027-01-01 - $d days" +%F) solved on-its-date solution-unseen $((60000 + d * 1000)) $((d % 4))"
+  done
+  echo end
+} > "$year/lumikado/statistics"
 XDG_STATE_HOME=$kept QT_QPA_PLATFORM=offscreen "$build/window/lumikado" LK1-22G15-SA06M-H87H0-KGCH3-4545S-TGW &
 maker=$!
 for ((i = 0; i < 100; i++)); do
@@ -34,15 +46,16 @@ portal=$!
 sleep 0.3
 
 # name, LANGUAGE, state home, bus, program; the ratios compare each with the last.
-names=("lumikado-ja" "lumikado-en" "lumikado-kept" "lumikado-history" "lumikado-portal" "bare_text" "bare_window")
-languages=(ja en ja ja ja ja ja)
-homes=("$fresh" "$fresh" "$kept" "$history" "$fresh" "$fresh" "$fresh")
-buses=("$quiet" "$quiet" "$quiet" "$quiet" "$asking" "$quiet" "$quiet")
+names=("lumikado-ja" "lumikado-en" "lumikado-kept" "lumikado-history" "lumikado-portal" "lumikado-year" "bare_text"
+  "bare_window")
+languages=(ja en ja ja ja ja ja ja)
+homes=("$fresh" "$fresh" "$kept" "$history" "$fresh" "$year" "$fresh" "$fresh")
+buses=("$quiet" "$quiet" "$quiet" "$quiet" "$asking" "$quiet" "$quiet" "$quiet")
 programs=("$build/window/lumikado" "$build/window/lumikado" "$build/window/lumikado" "$build/window/lumikado"
-  "$build/window/lumikado" "$build/bench/bare_text_window" "$build/bench/bare_window")
+  "$build/window/lumikado" "$build/window/lumikado" "$build/bench/bare_text_window" "$build/bench/bare_window")
 
 read -r display server < <(bash "$(dirname "$0")/../tests/support/start_xvfb.sh" 1280x1024x24)
-trap 'kill $server $portal $quiet_pid $asking_pid; rm -rf "$fresh" "$kept" "$history"' EXIT
+trap 'kill $server $portal $quiet_pid $asking_pid; rm -rf "$fresh" "$kept" "$history" "$year"' EXIT
 export DISPLAY=":$display" QT_QPA_PLATFORM=xcb
 unset QT_SCALE_FACTOR
 
@@ -75,9 +88,15 @@ done
 # Against the window with one line of text, which starts the fonts as the
 # program must.
 for k in 0 1; do
-  awk -v name="text ${names[$k]#lumikado-}" -v t1="${m[$k,1]}" -v t2="${m[5,1]}" \
+  awk -v name="text ${names[$k]#lumikado-}" -v t1="${m[$k,1]}" -v t2="${m[6,1]}" \
     'BEGIN {printf "%-12s %12.2f\n", name, t1 / t2}'
 done
+# A year of days kept, against the fresh start; read, not set aside.
+awk -v t1="${m[5,1]}" -v t2="${m[0,1]}" 'BEGIN {printf "%-12s %12.2f\n", "year/fresh", t1 / t2}'
+if ls "$year/lumikado" | grep -q bad; then
+  echo "startup.sh: the year of days was set aside as damaged" >&2
+  exit 1
+fi
 # The portal answering, against the same start with none on the bus.
 awk -v t1="${m[4,1]}" -v t2="${m[0,1]}" 'BEGIN {printf "%-12s %12.2f\n", "portal/none", t1 / t2}'
 # What resuming a kept run costs: against the fresh start in the same language.

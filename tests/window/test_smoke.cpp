@@ -205,6 +205,73 @@ private slots:
         QCOMPARE(QString::fromUtf8(app.readAllStandardError()),
                  "lumikado: There is no display to show the game on; start it on an X11 or Wayland desktop.\n");
     }
+
+    // `lumikado --daily` in fresh homes and time zones: where the local date
+    // is the same, the same puzzle; where it is not, another. Each zone is a
+    // plain offset, which needs no time zone data, and its local date is
+    // worked out here from the UTC clock.
+    void theDailyPuzzleFollowsTheLocalDate()
+    {
+        // Offsets 24 hours apart have the same time of day and dates a day
+        // apart; of the three such pairs, the one furthest from midnight.
+        const QDateTime utc = QDateTime::currentDateTimeUtc();
+        const auto localAt = [&utc](int hours) { return utc.addSecs(hours * 3600); };
+        const auto fromMidnight = [&](int hours) {
+            const int s = localAt(hours).time().msecsSinceStartOfDay() / 1000;
+            return std::min(s, 86400 - s);
+        };
+        int west = -12;
+        for (int o : {-11, -10})
+            if (fromMidnight(o) > fromMidnight(west))
+                west = o;
+        const int east = west + 24;
+        // An hour beside the east, on its side of midnight: the same date.
+        const int beside = localAt(east).time().hour() < 12 ? east + (east < 14 ? 1 : -1) : east - 1;
+        QCOMPARE(localAt(beside).date(), localAt(east).date());
+        QCOMPARE(localAt(west).date().addDays(1), localAt(east).date());
+
+        VirtualDisplay display;
+        QVERIFY2(!display.name().isEmpty(), "Xvfb did not start");
+        // What the program keeps of the day's puzzle: its answer and its date.
+        const auto dailyIn = [&display](int hours) -> QStringList {
+            QTemporaryDir home;
+            QProcess app;
+            QProcessEnvironment env = display.environment();
+            env.insert("XDG_STATE_HOME", home.path());
+            // POSIX writes the offset west of Greenwich.
+            env.insert("TZ", QString("LKT%1%2").arg(hours > 0 ? "-" : "+").arg(std::abs(hours)));
+            app.setProcessEnvironment(env);
+            app.start(LUMIKADO_BINARY, {"--daily"});
+            if (!app.waitForStarted(5000))
+                return {};
+            QStringList kept;
+            QElapsedTimer started;
+            started.start();
+            while (kept.size() < 2 && started.elapsed() < 15000 && app.state() == QProcess::Running) {
+                QTest::qWait(50);
+                QFile state(home.path() + "/lumikado/state");
+                if (!state.open(QIODevice::ReadOnly))
+                    continue;
+                kept.clear();
+                for (const QString &line : QString::fromUtf8(state.readAll()).split('\n'))
+                    if (line.startsWith("answer ") || (line.startsWith("day ") && line != "day none"))
+                        kept << line;
+            }
+            const QString ended = display.endThroughWindow(app, "ルミカド");
+            if (!ended.isEmpty())
+                return {ended};
+            return kept;
+        };
+        const QString day = localAt(east).date().toString(Qt::ISODate);
+        const QStringList first = dailyIn(east);
+        QCOMPARE(first.size(), 2);
+        QCOMPARE(first[1], "day " + day + " on-its-date");
+        QCOMPARE(dailyIn(beside), first);
+        const QStringList dayBefore = dailyIn(west);
+        QCOMPARE(dayBefore.size(), 2);
+        QCOMPARE(dayBefore[1], "day " + localAt(west).date().toString(Qt::ISODate) + " on-its-date");
+        QVERIFY(dayBefore[0] != first[0]);
+    }
 };
 
 QTEST_GUILESS_MAIN(TestSmoke)

@@ -1,0 +1,121 @@
+// SPDX-License-Identifier: MIT
+// What the game costs while nobody plays, counted by the kernel: the times
+// the window's thread woke, and the CPU it took, over a minute in all. At
+// rest nothing; with the clock shown once a second; nothing while the
+// window is inactive, minimised or the clock hidden.
+#include <QtTest>
+
+#include <QAction>
+#include <QEventLoop>
+#include <QLabel>
+#include <QTimer>
+
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include <unistd.h>
+
+#include "support/scripted_random.h"
+#include "toolkit/note.h"
+#include "window/main_window.h"
+
+using namespace lumikado;
+
+namespace {
+
+// The main thread's own counters: its id is the process's.
+struct Counters {
+    long wakeUps = 0;  // voluntary context switches: each a sleep ended
+    long ticks = 0;    // user and system clock ticks
+};
+
+Counters countersNow()
+{
+    const std::string task = "/proc/self/task/" + std::to_string(getpid());
+    Counters c;
+    std::ifstream status(task + "/status");
+    for (std::string line; std::getline(status, line);)
+        if (line.rfind("voluntary_ctxt_switches:", 0) == 0)
+            c.wakeUps = std::stol(line.substr(line.find(':') + 1));
+    std::ifstream stat(task + "/stat");
+    const std::string all((std::istreambuf_iterator<char>(stat)), std::istreambuf_iterator<char>());
+    // After the command's closing bracket: the state is field 3, utime 14, stime 15.
+    std::istringstream fields(all.substr(all.rfind(')') + 2));
+    std::string field;
+    for (int n = 3; n <= 15 && fields >> field; ++n)
+        if (n == 14 || n == 15)
+            c.ticks += std::stol(field);
+    return c;
+}
+
+// Leaves the thread to the event loop for `ms`: the one timer of its own
+// ends it, where QTest::qWait would wake every few milliseconds. That
+// timer's wake is not counted.
+Counters idleFor(int ms)
+{
+    QEventLoop loop;
+    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
+    const Counters before = countersNow();
+    loop.exec();
+    const Counters after = countersNow();
+    return {after.wakeUps - before.wakeUps - 1, after.ticks - before.ticks};
+}
+
+}  // namespace
+
+class TestWakeUps : public QObject {
+    Q_OBJECT
+
+private slots:
+    void nothingButTheClockWakesTheGame()
+    {
+        testing::ScriptedRandom random(testing::samplePuzzleDraws());
+        MainWindow window(firstBuild, random.source());
+        window.show();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        // Settled: the first frames drawn and nothing left to do.
+        QTest::qWait(200);
+
+        // At rest: no puzzle, 30 s.
+        Counters rest = idleFor(30000);
+        QCOMPARE(rest.wakeUps, 0L);
+        QCOMPARE(rest.ticks, 0L);
+
+        // A puzzle with the clock shown, the window active: a tick a second.
+        window.newPuzzleAction()->trigger();
+        window.note()->dismiss();
+        QTest::qWait(200);
+        const Counters ticking = idleFor(10000);
+        QVERIFY2(ticking.wakeUps >= 8 && ticking.wakeUps <= 11, qPrintable(QString::number(ticking.wakeUps)));
+
+        // The window inactive: the clock stands still, and so does the game.
+        QWidget other;
+        other.show();
+        QApplication::setActiveWindow(&other);
+        QTRY_VERIFY(!window.isActiveWindow());
+        QTest::qWait(200);
+        QCOMPARE(idleFor(8000).wakeUps, 0L);
+
+        // Minimised, though active.
+        QApplication::setActiveWindow(&window);
+        QTRY_VERIFY(window.isActiveWindow());
+        window.showMinimized();
+        QTRY_VERIFY(window.isMinimized());
+        QTest::qWait(200);
+        QCOMPARE(idleFor(6000).wakeUps, 0L);
+
+        // The clock hidden.
+        window.showNormal();
+        QApplication::setActiveWindow(&window);
+        QTRY_VERIFY(window.isActiveWindow() && !window.isMinimized());
+        window.action(Command::showClock)->trigger();
+        QVERIFY(!window.clock()->isVisible());
+        window.note()->dismiss();
+        QTest::qWait(200);
+        QCOMPARE(idleFor(6000).wakeUps, 0L);
+    }
+};
+
+QTEST_MAIN(TestWakeUps)
+#include "test_wake_ups.moc"
