@@ -45,6 +45,9 @@ Colours classicColours()
     set(Part::companionGround, qColour(help_design::background));
     set(Part::companionText, qColour(help_design::textColour));
     set(Part::lessonRead, qColour(Colour::yellow));
+    // A tooltip's.
+    set(Part::noteGround, QColor(0xff, 0xff, 0xe1));
+    set(Part::noteText, black);
     return c;
 }
 
@@ -74,6 +77,8 @@ Colours darkColours()
     set(Part::companionGround, QColor(20, 20, 40));
     set(Part::companionText, QColor(250, 240, 150));
     set(Part::lessonRead, QColor(110, 100, 0));
+    set(Part::noteGround, QColor(52, 50, 34));
+    set(Part::noteText, QColor(245, 240, 205));
     return c;
 }
 
@@ -105,6 +110,8 @@ Colours highContrastColours()
     set(Part::companionGround, black);
     set(Part::companionText, hcYellow);
     set(Part::lessonRead, QColor(0, 0, 200));
+    set(Part::noteGround, black);
+    set(Part::noteText, white);
     return c;
 }
 

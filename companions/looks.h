@@ -35,8 +35,10 @@ enum class Part {
     companionGround, // the windows beside the main one
     companionText,
     lessonRead,      // a square a taught step reads
+    noteGround,      // the note under the board, and its frame and words
+    noteText,
 };
-inline constexpr int partCount = static_cast<int>(Part::lessonRead) + 1;
+inline constexpr int partCount = static_cast<int>(Part::noteText) + 1;
 
 QColor colourOf(ShownLook look, Part part);
 // In the look shown now.

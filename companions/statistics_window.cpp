@@ -57,6 +57,9 @@ StatisticsWindow::StatisticsWindow(std::function<StatisticsTexts()> texts, std::
     // Enter or a double click on a day plays it, as the button does.
     connect(m_days, &QListWidget::itemActivated, this, &StatisticsWindow::playChosenDay);
     connect(m_play, &QPushButton::clicked, this, &StatisticsWindow::playChosenDay);
+    // A reader coming to the list hears the list, not its chosen day: the
+    // list's description is that day.
+    connect(m_days, &QListWidget::currentTextChanged, m_days, &QWidget::setAccessibleDescription);
     connect(m_reset, &QPushButton::clicked, this, &StatisticsWindow::askToReset);
     connect(m_close, &QPushButton::clicked, this, &QWidget::hide);
 
@@ -102,8 +105,11 @@ void StatisticsWindow::refresh()
         const int row = static_cast<int>(k);
         if (row == m_days->count())
             m_days->addItem(text);
-        else if (m_days->item(row)->text() != text)
+        else if (m_days->item(row)->text() != text) {
             m_days->item(row)->setText(text);
+            if (row == m_days->currentRow())
+                m_days->setAccessibleDescription(text);
+        }
         m_dates.push_back(texts.days[k].date);
     }
     while (m_days->count() > static_cast<int>(texts.days.size()))

@@ -592,6 +592,8 @@ void MainWindow::paintParts()
     using toolkit::setForeground;
     setBackground(*m_client, colourOf(Part::client));
     setBackground(*m_statusLine, colourOf(Part::statusGround));
+    setBackground(*m_note, colourOf(Part::noteGround));
+    setForeground(*m_note, colourOf(Part::noteText));
     setForeground(*m_statusLine, colourOf(Part::statusText));
     setForeground(*m_levelLabel, colourOf(Part::statusText));
     for (int i = 0; i < rulerCount; ++i)

@@ -469,6 +469,8 @@ private slots:
         // The open window follows what came of it.
         QCOMPARE(w->days()->item(1)->text(), inLanguage("1月2日（土）：むずかしい，途中", "Sat, Jan 2: Hard, unfinished"));
         QCOMPARE(w->days()->currentRow(), 1);
+        // A reader on the list hears the chosen day with it.
+        QCOMPARE(w->days()->accessibleDescription(), w->days()->item(1)->text());
         w->days()->setCurrentRow(0);
         w->playButton()->click();
         QCOMPARE(k.window.state().record.day, (Record::Day{year{2027} / January / 3, true}));

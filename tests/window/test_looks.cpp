@@ -15,10 +15,16 @@
 #include <QPushButton>
 
 #include <cmath>
+#include <map>
 
 #include "support/scripted_random.h"
 #include "toolkit/palette.h"
 #include "window/main_window.h"
+#include "window/side_cues.h"
+#include "window/sight_line.h"
+#include "window/board_cell.h"
+#include "companions/statistics_window.h"
+#include "toolkit/note.h"
 
 using namespace lumikado;
 using testing::ScriptedRandom;
@@ -115,6 +121,39 @@ QColor at(const QImage &image, const QWidget &widget, QPoint p, const QWidget &w
     return image.pixelColor(in);
 }
 
+// What a widget shows in the grabbed image: its ground, the colour most of
+// its pixels have, and its ink, the pixel that stands out most from it
+// (the core of a glyph's stroke, or of a frame's line).
+struct Drawn {
+    QColor ink, ground;
+};
+Drawn drawnIn(const QImage &image, const QRect &area)
+{
+    std::map<QRgb, int> counts;
+    const QRect within = area.intersected(image.rect());
+    for (int y = within.top(); y <= within.bottom(); ++y)
+        for (int x = within.left(); x <= within.right(); ++x)
+            ++counts[image.pixel(x, y)];
+    Drawn d;
+    int most = 0;
+    for (const auto &[rgb, n] : counts)
+        if (n > most) {
+            most = n;
+            d.ground = QColor(rgb);
+        }
+    d.ink = d.ground;
+    for (const auto &[rgb, n] : counts)
+        if (contrast(QColor(rgb), d.ground) > contrast(d.ink, d.ground))
+            d.ink = QColor(rgb);
+    return d;
+}
+Drawn drawn(const QImage &image, const QWidget &widget, const QWidget &window)
+{
+    const double ratio = image.devicePixelRatio();
+    const QRect area(widget.mapTo(&window, QPoint(0, 0)) * ratio, widget.size() * ratio);
+    return drawnIn(image, area);
+}
+
 }  // namespace
 
 Q_DECLARE_METATYPE(lumikado::Look)
@@ -195,6 +234,17 @@ private slots:
         QVERIFY(g.ok);
         g.window.lookAction(look)->trigger();
         g.window.newPuzzleAction()->trigger();
+        // A person on a square, so that its side row says where; the
+        // lookouts say whom they see.
+        QTest::mouseClick(g.window.symbolButton(0), Qt::LeftButton);
+        BoardCell &person = *g.window.cell(cellIndex(6, 6));
+        QTest::mouseClick(&person, Qt::LeftButton);
+        QVERIFY(!person.text().isEmpty());
+        BoardCell *seeing = nullptr;
+        for (int y = 1; y <= 8 && !seeing; ++y)
+            if (y != 4 && y != 5 && !g.window.cell(cellIndex(0, y))->text().isEmpty())
+                seeing = g.window.cell(cellIndex(0, y));
+        QVERIFY(seeing);
         // A square and a lookout with every note; the first side button
         // selected, the keyboard on the second.
         BoardCell &square = *g.window.cell(cellIndex(4, 4));
@@ -218,12 +268,38 @@ private slots:
         // The mark's dot, in the middle.
         const QColor mark = at(image, square, {side / 2, side / 2}, w);
         const QColor client = at(image, *g.window.client(), {2, 2}, w);
-        const QColor ruler = colourOf(shownLook(), Part::rulerGround);
+        const Drawn ruler = drawn(image, *g.window.rowNumber(0), w);
+        const Drawn status = drawn(image, *g.window.statusLine(), w);
+        const Drawn sideLabel = drawn(image, *g.window.placedColumn(0), w);
+        const Drawn letter = drawn(image, person, w);
+        const Drawn seen = drawn(image, *seeing, w);
         QCOMPARE(squareGround, colourOf(shownLook(), Part::square));
         QCOMPARE(lookoutGround, colourOf(shownLook(), Part::lookout));
-        // The cues by the side buttons, on the client's ground.
-        const QColor selected = colourOf(shownLook(), Part::selectedFrame);
-        const QColor ring = colourOf(shownLook(), Part::keyboardRing);
+        // The cues by the side buttons, on the client's ground: the line
+        // along the top of each, read from the picture.
+        const double ratio = image.devicePixelRatio();
+        const auto edgeOf = [&](QRect r) {
+            const QPoint topLeft = g.window.client()->mapTo(&w, r.topLeft()) * ratio;
+            const int pen = int(std::ceil(SideCues::penWidth * ratio));
+            return drawnIn(image, QRect(topLeft - QPoint(0, pen), QSize(int(r.width() * ratio), 2 * pen + 1))).ink;
+        };
+        QVERIFY(!g.window.sideCues()->selectedFrame().isEmpty() && !g.window.sideCues()->focusRing().isEmpty());
+        const QColor selected = edgeOf(g.window.sideCues()->selectedFrame());
+        const QColor ring = edgeOf(g.window.sideCues()->focusRing());
+        // The drawn line of sight: of the pixels it changed, the one that
+        // stands out most from the squares.
+        g.window.sightLine()->setPoints(
+            QPolygon({plainSquare.geometry().center(), g.window.cell(cellIndex(7, 5))->geometry().center()}), 0);
+        QTest::qWait(50);
+        const QImage lined = g.grab();
+        g.window.sightLine()->setPoints({}, 0);
+        QCOMPARE(lined.size(), image.size());
+        QColor line = squareGround;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                if (const QColor c = lined.pixelColor(x, y);
+                    lined.pixel(x, y) != image.pixel(x, y) && contrast(c, squareGround) > contrast(line, squareGround))
+                    line = c;
         struct Pair {
             const char *what;
             QColor a, b;
@@ -232,30 +308,43 @@ private slots:
         const std::vector<Pair> states = {
             {"framed square", squareFrame, squareGround}, {"framed lookout", lookoutFrame, lookoutGround},
             {"marked square", mark, squareGround},        {"selected button", selected, client},
-            {"keyboard's button", ring, client},
-            {"line of sight", colourOf(shownLook(), Part::lineOuter), squareGround},
+            {"keyboard's button", ring, client},          {"line of sight", line, squareGround},
         };
         for (const Pair &p : states)
             QVERIFY2(contrast(p.a, p.b) >= 2.0,
-                     qPrintable(QString("%1: %2").arg(p.what).arg(contrast(p.a, p.b))));
+                     qPrintable(QString("%1: %2 on %3, %4").arg(p.what, p.a.name(), p.b.name()).arg(contrast(p.a, p.b))));
         if (look != Look::highContrast)
             return;
         std::vector<Pair> pairs = states;
         pairs.push_back({"square and lookout", squareGround, lookoutGround});
-        pairs.push_back({"lookout and ruler", lookoutGround, ruler});
-        pairs.push_back({"side label and ground", colourOf(shownLook(), Part::sideLabel), client});
+        pairs.push_back({"lookout and ruler", lookoutGround, ruler.ground});
+        pairs.push_back({"side label and ground", sideLabel.ground, client});
         for (const Pair &p : pairs)
-            QVERIFY2(contrast(p.a, p.b) >= 3.0, qPrintable(QString("%1: %2").arg(p.what).arg(contrast(p.a, p.b))));
+            QVERIFY2(contrast(p.a, p.b) >= 3.0,
+                     qPrintable(QString("%1: %2 on %3, %4").arg(p.what, p.a.name(), p.b.name()).arg(contrast(p.a, p.b))));
+        // The texts, each read where it is drawn; the windows beside and the
+        // note in their own pictures.
+        g.window.action(Command::statistics)->trigger();
+        QVERIFY(g.window.statisticsWindow() && QTest::qWaitForWindowExposed(g.window.statisticsWindow()));
+        const QImage beside = g.window.statisticsWindow()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        const Drawn companion = drawn(beside, *g.window.statisticsWindow()->lines().front(), *g.window.statisticsWindow());
+        g.window.statisticsWindow()->close();
+        g.window.action(Command::copyResult)->trigger();  // refused, in a note
+        QVERIFY(g.window.note()->isVisible());
+        const Drawn note = drawn(g.grab(), *g.window.note(), w);
         const std::vector<Pair> texts = {
-            {"status line", colourOf(shownLook(), Part::statusText), colourOf(shownLook(), Part::statusGround)},
-            {"ruler", colourOf(shownLook(), Part::rulerText), ruler},
-            {"square", colourOf(shownLook(), Part::squareText), squareGround},
-            {"lookout", colourOf(shownLook(), Part::lookoutText), lookoutGround},
-            {"side label", colourOf(shownLook(), Part::sideLabelText), colourOf(shownLook(), Part::sideLabel)},
-            {"windows beside", colourOf(shownLook(), Part::companionText), colourOf(shownLook(), Part::companionGround)},
+            {"status line", status.ink, status.ground},     {"ruler", ruler.ink, ruler.ground},
+            {"square", letter.ink, letter.ground},          {"lookout", seen.ink, seen.ground},
+            {"side label", sideLabel.ink, sideLabel.ground}, {"windows beside", companion.ink, companion.ground},
+            {"note", note.ink, note.ground},
         };
         for (const Pair &p : texts)
-            QVERIFY2(contrast(p.a, p.b) >= 4.5, qPrintable(QString("%1: %2").arg(p.what).arg(contrast(p.a, p.b))));
+            QVERIFY2(contrast(p.a, p.b) >= 4.5,
+                     qPrintable(QString("%1: %2 on %3, %4").arg(p.what, p.a.name(), p.b.name()).arg(contrast(p.a, p.b))));
+        // Each as the look's table has it: what is read is what is drawn.
+        QCOMPARE(status.ground, colourOf(shownLook(), Part::statusGround));
+        QCOMPARE(ruler.ground, colourOf(shownLook(), Part::rulerGround));
+        QCOMPARE(note.ground, colourOf(shownLook(), Part::noteGround));
     }
 };
 
