@@ -296,9 +296,10 @@ def main(app):
         solved = SAY["right"] in verdict
 
         # An easy puzzle solved by hints alone (Game -> Difficulty -> Easy, past
-        # the Puzzle of the Day and the disabled Stop Making): the
-        # board is known only from the hints' words, and whom they show is placed.
-        for key in ["F10", "Down", "Down", "Down", "Down", "Right", "Down", "Return"]:
+        # the Puzzle of the Day, Make a Puzzle, the disabled Stop Making and
+        # Restart): the board is known only from the hints' words, and whom
+        # they show is placed. The level brings its puzzle at once.
+        for key in ["F10", "Down", "Down", "Down", "Down", "Down", "Right", "Down", "Return"]:
             press(key, wait=0.6)
         press("ctrl+n", wait=0.6)
         placed = set()
