@@ -132,7 +132,18 @@ struct MarkChange {
     bool operator==(const MarkChange &) const = default;
 };
 
-struct History;
+struct Move;
+
+// The moves of the current puzzle, the latest last on each list.
+// Defined before Move, which holds a list of them: a list's element may be
+// incomplete where the list is declared, not where it is made.
+struct History {
+    std::vector<Move> undo;
+    std::vector<Move> redo;
+    // The most moves kept on each list: beyond it the oldest go.
+    static constexpr std::size_t kept = 1000;
+    bool operator==(const History &) const = default;
+};
 
 // A move of the position: what it was, and the position on its other side
 // (before it while it can be undone, after it while it can be redone).
@@ -146,15 +157,6 @@ struct Move {
     // was being made, which its undo brings back. One at most.
     std::vector<History> made{};
     bool operator==(const Move &) const;
-};
-
-// The moves of the current puzzle, the latest last on each list.
-struct History {
-    std::vector<Move> undo;
-    std::vector<Move> redo;
-    // The most moves kept on each list: beyond it the oldest go.
-    static constexpr std::size_t kept = 1000;
-    bool operator==(const History &) const = default;
 };
 
 inline bool Move::operator==(const Move &other) const

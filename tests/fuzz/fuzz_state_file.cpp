@@ -36,14 +36,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     const ReadRun read = readSavedRun(text);
     if (!read.run)
         return 0;
-    const std::string again = savedRunText(read.run->state, read.run->cursor);
+    const std::string again = savedRunText(read.run->state, read.run->cursor, read.run->view);
     const ReadRun reread = readSavedRun(again);
-    if (!reread.run || !(reread.run->state == read.run->state) || !(reread.run->cursor == read.run->cursor))
+    if (!reread.run || !(reread.run->state == read.run->state) || !(reread.run->cursor == read.run->cursor) ||
+        !(reread.run->view == read.run->view))
         fault("run read back differently", again);
     // Played on from where it was kept: a new puzzle draws the same numbers each time.
     Play play([] { return 0.5; });
     play.restore(*read.run);
-    for (const Command c : {Command::hint, Command::hint, Command::hint, Command::check, Command::copyCode,
+    for (const Command c : {Command::hint, Command::hint, Command::hint, Command::check, Command::copyCode, Command::copyResult,
                             Command::stopMaking, Command::showSolution, Command::hint, Command::startMaking,
                             Command::stopMaking})
         play.handle(input::CommandChosen{c}, true);
