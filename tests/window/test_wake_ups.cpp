@@ -8,6 +8,7 @@
 #include <QAction>
 #include <QEventLoop>
 #include <QLabel>
+#include <QPixmapCache>
 #include <QTimer>
 
 #include <fstream>
@@ -62,6 +63,20 @@ Counters idleFor(int ms)
     return {after.wakeUps - before.wakeUps - 1, after.ticks - before.ticks};
 }
 
+// Until a second passes with no wake-up: what showing the window, or the
+// last change, left to do is done (on a busy machine it comes late). Qt's
+// pixmap cache, which the style fills as it paints, empties itself 30 s
+// after: Qt's wake, not the game's, and emptied here so that it is not
+// counted.
+bool settled()
+{
+    QPixmapCache::clear();
+    for (int tries = 0; tries < 20; ++tries)
+        if (idleFor(1000).wakeUps == 0)
+            return true;
+    return false;
+}
+
 }  // namespace
 
 class TestWakeUps : public QObject {
@@ -74,8 +89,7 @@ private slots:
         MainWindow window(firstBuild, random.source());
         window.show();
         QVERIFY(QTest::qWaitForWindowActive(&window));
-        // Settled: the first frames drawn and nothing left to do.
-        QTest::qWait(200);
+        QVERIFY(settled());
 
         // At rest: no puzzle, 30 s.
         Counters rest = idleFor(30000);
@@ -85,7 +99,8 @@ private slots:
         // A puzzle with the clock shown, the window active: a tick a second.
         window.newPuzzleAction()->trigger();
         window.note()->dismiss();
-        QTest::qWait(200);
+        QTest::qWait(1100);
+        QPixmapCache::clear();
         const Counters ticking = idleFor(10000);
         QVERIFY2(ticking.wakeUps >= 8 && ticking.wakeUps <= 11, qPrintable(QString::number(ticking.wakeUps)));
 
@@ -94,7 +109,7 @@ private slots:
         other.show();
         QApplication::setActiveWindow(&other);
         QTRY_VERIFY(!window.isActiveWindow());
-        QTest::qWait(200);
+        QVERIFY(settled());
         QCOMPARE(idleFor(8000).wakeUps, 0L);
 
         // Minimised, though active.
@@ -102,7 +117,7 @@ private slots:
         QTRY_VERIFY(window.isActiveWindow());
         window.showMinimized();
         QTRY_VERIFY(window.isMinimized());
-        QTest::qWait(200);
+        QVERIFY(settled());
         QCOMPARE(idleFor(6000).wakeUps, 0L);
 
         // The clock hidden.
@@ -112,7 +127,7 @@ private slots:
         window.action(Command::showClock)->trigger();
         QVERIFY(!window.clock()->isVisible());
         window.note()->dismiss();
-        QTest::qWait(200);
+        QVERIFY(settled());
         QCOMPARE(idleFor(6000).wakeUps, 0L);
     }
 };
