@@ -2,6 +2,14 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="ja">
 <context>
+    <name>Accessible</name>
+    <message>
+        <source>%1，サブメニュー</source>
+        <extracomment>A menu item that opens a menu of its own, as a screen reader names it: %1 the item.</extracomment>
+        <translation>%1, submenu</translation>
+    </message>
+</context>
+<context>
     <name>Cells</name>
     <message>
         <source>ます目（横%1，縦%2）</source>

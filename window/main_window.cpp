@@ -16,6 +16,9 @@
 #include <QShowEvent>
 #include <QShortcut>
 #include <QTimer>
+
+#include "game/words/accessible_texts.h"
+#include "toolkit/menu_access.h"
 #include <QWindow>
 
 #include <algorithm>
@@ -82,6 +85,7 @@ MainWindow::MainWindow(Build build, RandomSource random, std::unique_ptr<Keeper>
       m_sideCues(new SideCues(*m_client))
 {
     setObjectName(QStringLiteral("MainWindow"));
+    toolkit::describeMenusToReaders(qText(opensMenuName()));
     setCentralWidget(m_client);
     buildControls();
     paintParts();

@@ -9,6 +9,12 @@
 
 namespace lumikado {
 
+std::string opensMenuName()
+{
+    //: A menu item that opens a menu of its own, as a screen reader names it: %1 the item.
+    return translate("Accessible", "%1，サブメニュー");
+}
+
 std::string cellDescription(int x, int y)
 {
     const std::string column = plainText(x);

@@ -15,6 +15,8 @@ namespace lumikado {
 // The board cell (x, y), not a corner: "ます目（横3，縦5）" for a square,
 // "左ののぞき窓（縦5）" and the like for a lookout cell.
 std::string cellDescription(int x, int y);
+// A menu item that opens a menu, as a screen reader names it: %1 its text.
+std::string opensMenuName();
 
 // Row k (0 to 7) of the side column: "Ａの横" for the column label of row 0,
 // "Ａの縦" for its row label.

@@ -5,6 +5,7 @@
 
 #include <QAccessible>
 #include <QLabel>
+#include <QMenu>
 #include <QPushButton>
 
 #include <set>
@@ -273,6 +274,55 @@ private slots:
         }
         // 96 cells, 16 ruler numbers, 5 buttons with 10 labels, 2 headings, the status line
         QCOMPARE(controls, 96 + 16 + 15 + 2 + 1);
+    }
+
+    // The menus as a reader hears them: a level is one of a choice, a radio
+    // button checked or not; an item that opens a menu says so; the rest
+    // are plain items.
+    void menusSayWhatTheirItemsAre()
+    {
+        MainWindow window;
+        QMenu *levels = qobject_cast<QMenu *>(window.levelAction(Level::easy)->associatedObjects().value(0));
+        QVERIFY(levels);
+        QMenu *game = qobject_cast<QMenu *>(levels->menuAction()->associatedObjects().value(0));
+        QVERIFY(game);
+        QAccessibleInterface *gameMenu = QAccessible::queryAccessibleInterface(game);
+        QVERIFY(gameMenu);
+        QCOMPARE(gameMenu->childCount(), int(game->actions().size()));
+        const auto itemOf = [](QAccessibleInterface *menu, QAction *action) -> QAccessibleInterface * {
+            for (int i = 0; i < menu->childCount(); ++i)
+                if (menu->child(i)->object() == action)
+                    return menu->child(i);
+            return nullptr;
+        };
+        QAccessibleInterface *difficulty = itemOf(gameMenu, levels->menuAction());
+        QVERIFY(difficulty);
+        QCOMPARE(difficulty->role(), QAccessible::MenuItem);
+        QCOMPARE(difficulty->text(QAccessible::Name), inLanguage("難易度，サブメニュー", "Difficulty, submenu"));
+        QVERIFY(difficulty->state().hasPopup);
+        QCOMPARE(difficulty->parent()->object(), game);
+        QCOMPARE(gameMenu->indexOfChild(difficulty), int(game->actions().indexOf(levels->menuAction())));
+        QAccessibleInterface *newPuzzle = itemOf(gameMenu, window.newPuzzleAction());
+        QVERIFY(newPuzzle);
+        QCOMPARE(newPuzzle->role(), QAccessible::MenuItem);
+        QCOMPARE(newPuzzle->text(QAccessible::Name), inLanguage("問題を解く", "New Puzzle"));
+        QCOMPARE(newPuzzle->text(QAccessible::Accelerator), QString("Ctrl+N"));
+        // The same item each time it is asked for, as the bus keeps it.
+        QCOMPARE(itemOf(gameMenu, window.newPuzzleAction()), newPuzzle);
+        QAccessibleInterface *levelMenu = difficulty->child(0);
+        QVERIFY(levelMenu);
+        QCOMPARE(levelMenu->object(), levels);
+        for (int l = 0; l < levelCount; ++l) {
+            QAccessibleInterface *level = itemOf(levelMenu, window.levelAction(Level(l)));
+            QVERIFY(level);
+            QCOMPARE(level->role(), QAccessible::RadioButton);
+            QVERIFY(level->state().checkable);
+            QCOMPARE(bool(level->state().checked), l == int(Level::classic));
+        }
+        // Chosen by the bus's action, as a reader's "activate" does.
+        itemOf(levelMenu, window.levelAction(Level::hard))->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        QVERIFY(window.levelAction(Level::hard)->isChecked());
+        QVERIFY(itemOf(levelMenu, window.levelAction(Level::hard))->state().checked);
     }
 };
 
