@@ -56,7 +56,7 @@ SPEECH = {
                techniques="誰も見えない視線：何も見えないのぞき窓の視線の上には", crossings="視線の交わり：",
                open_code="問題コード", zoomed="拡大率 125%", normal="拡大率 100%", not_a_code="ルミカドの問題コードではありません",
                placed_at=r"([ＡＢＣＤＥ])は（横(\d)，縦(\d)）にいます", all_placed="全員置きました",
-               daily="今日の問題（", days="最近30日の今日の問題", unfinished="途中"),
+               daily="今日の問題（", days="最近30日の今日の問題", unfinished="途中", help_first="説明"),
     "en": dict(title="Lumikado", sentence=". ", colon=": ", separator="; ", sides=["Left", "Right", "Bottom", "Top"],
                item=r"(?:column|row) (\d) ([A-E])", letters="ABCDE",
                mirror=r"(backslash|slash) at column (\d), row (\d)", slash="slash", right="Congratulations",
@@ -68,7 +68,8 @@ SPEECH = {
                zoomed="Zoom: 125%", normal="Zoom: 100%",
                not_a_code="This is not a Lumikado puzzle code",
                placed_at=r"([A-E]) (?:must be|belongs) at column (\d), row (\d)", all_placed="Everyone is placed",
-               daily="The puzzle of the day for", days="Puzzles of the Day, Last 30 Days", unfinished="unfinished"),
+               daily="The puzzle of the day for", days="Puzzles of the Day, Last 30 Days", unfinished="unfinished",
+               help_first="How to Play"),
 }
 SAY = SPEECH[os.environ.get("LUMIKADO_LANGUAGE", "ja")]
 
@@ -350,8 +351,9 @@ def main(app):
         press("Tab")
         how_to_play = SAY["menus"] in press("Tab") and how_to_play
         press("Escape")
+        # Left from the Game menu opens Help on its first item, which is heard.
         press("F10", wait=0.6)
-        press("Left", wait=0.6)
+        beside = SAY["help_first"] in press("Left", wait=0.6)
         press("Up", wait=0.6)
         about = SAY["about"] in press("Return")
         press("Return")
@@ -387,11 +389,12 @@ def main(app):
         days = SAY["days"] in said and SAY["unfinished"] in said
         press("Escape")
         print("side buttons %s; How to Play %s; About %s; Solving Techniques %s; a bad code %s; zoom %s; "
-              "puzzle of the day %s; last days %s" % (
+              "puzzle of the day %s; last days %s; the menu beside %s" % (
                   "named" if buttons else "NOT named", "read" if how_to_play else "NOT read",
                   "read" if about else "NOT read", "read" if techniques else "NOT read",
                   "explained" if dialog else "NOT explained", "heard" if zoom else "NOT heard",
-                  "heard" if daily else "NOT heard", "read" if days else "NOT read"))
+                  "heard" if daily else "NOT heard", "read" if days else "NOT read",
+                  "heard" if beside else "NOT heard"))
 
         slow = [(k, d) for k, d in delays if d is None or d > 300]
         print("%d keys; %s; slowest first word %.0f ms%s" % (
@@ -399,7 +402,7 @@ def main(app):
             max(d for _, d in delays if d is not None),
             "; over 300 ms or silent: " + ", ".join(k for k, _ in slow) if slow else ""))
         return 0 if solved and by_hints and box_heard and later and finished and buttons and how_to_play and about \
-            and techniques and dialog and zoom and daily and days and not slow else 1
+            and techniques and dialog and zoom and daily and days and beside and not slow else 1
     finally:
         for p in reversed(started):
             p.terminate()

@@ -6,7 +6,10 @@
 #include <QAction>
 #include <QActionGroup>
 #include <QHash>
+#include <QApplication>
 #include <QMenu>
+#include <QMenuBar>
+#include <QTimer>
 #include <QPointer>
 #include <QStyle>
 
@@ -136,6 +139,12 @@ public:
             QAccessible::deleteAccessibleInterface(id);
     }
 
+    QString text(QAccessible::Text t) const override
+    {
+        if (t == QAccessible::Name)
+            return withoutMnemonic(menu()->title());
+        return QAccessibleWidget::text(t);
+    }
     int childCount() const override { return static_cast<int>(menu()->actions().size()); }
     QAccessibleInterface *child(int index) const override
     {
@@ -177,7 +186,51 @@ QAccessibleInterface *menuAccess(const QString &className, QObject *object)
     return nullptr;
 }
 
+// Whether the last press was of a key: a menu opened by the mouse starts
+// with no item, as everywhere.
+class LastPress final : public QObject {
+public:
+    using QObject::QObject;
+    bool byKey = false;
+    bool leftAMenu = false;  // a menu of the bar closed in the event being handled
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::KeyPress)
+            byKey = true;
+        else if (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseMove)
+            byKey = false;
+        return QObject::eventFilter(watched, event);
+    }
+};
+
 }  // namespace
+
+void retellMenusOpenedBeside(QMenuBar &bar)
+{
+    auto *last = new LastPress(&bar);
+    qApp->installEventFilter(last);
+    for (QAction *item : bar.actions())
+        if (QMenu *menu = item->menu()) {
+            QObject::connect(menu, &QMenu::aboutToHide, last, [last] {
+                last->leftAMenu = true;
+                QTimer::singleShot(0, last, [last] { last->leftAMenu = false; });
+            });
+            QObject::connect(menu, &QMenu::aboutToShow, menu, [menu, last] {
+                if (!last->byKey || !last->leftAMenu)
+                    return;
+                // After the focus has gone back and forth.
+                QTimer::singleShot(0, menu, [menu] {
+                    if (!menu->isVisible() || !menu->activeAction() || !QAccessible::isActive())
+                        return;
+                    QAccessibleEvent focus(menu, QAccessible::Focus);
+                    focus.setChild(static_cast<int>(menu->actions().indexOf(menu->activeAction())));
+                    QAccessible::updateAccessibility(&focus);
+                });
+            });
+        }
+}
 
 void describeMenusToReaders(const QString &opensMenu)
 {

@@ -9,9 +9,17 @@
 
 #include <QString>
 
+class QMenuBar;
+
 namespace lumikado::toolkit {
 
 // Once, after the application is made; later calls change only the words.
 void describeMenusToReaders(const QString &opensMenu);
+
+// A menu of `bar` opened by Left or Right from the one beside it tells a
+// reader its item again once it is shown: Qt tells it first, then the
+// window under the menu that closed takes the focus back for a moment,
+// and a reader says that window instead.
+void retellMenusOpenedBeside(QMenuBar &bar);
 
 }  // namespace lumikado::toolkit

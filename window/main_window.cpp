@@ -422,6 +422,7 @@ void MainWindow::buildMenus()
         // Menus open as windows of their own and do not take the window's font.
         toolkit::setTextFace(*menus[static_cast<std::size_t>(m)]);
     }
+    toolkit::retellMenusOpenedBeside(*menuBar());
     std::vector<const CommandRow *> items;
     for (const CommandRow &row : commands)
         if (row.menu)

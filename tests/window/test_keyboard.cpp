@@ -336,6 +336,15 @@ private slots:
         auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
         QVERIFY(menu);
         QCOMPARE(menu->title(), inLanguage("ゲーム", "&Game"));
+        // Left and Right go to the menu beside, on its first item.
+        QTest::keyClick(menu, Qt::Key_Left);
+        QTRY_VERIFY(QApplication::activePopupWidget() && QApplication::activePopupWidget() != menu);
+        auto *help = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+        QCOMPARE(help->title(), inLanguage("ヘルプ", "&Help"));
+        QTRY_COMPARE(help->activeAction(), help->actions().constFirst());
+        QTest::keyClick(help, Qt::Key_Right);
+        QTRY_COMPARE(QApplication::activePopupWidget(), menu);
+        QTRY_COMPARE(menu->activeAction(), s.window.newPuzzleAction());
         QTest::keyClick(menu, Qt::Key_Escape);
     }
 
