@@ -56,7 +56,8 @@ SPEECH = {
                techniques="誰も見えない視線：何も見えないのぞき窓の視線の上には", crossings="視線の交わり：",
                open_code="問題コード", zoomed="拡大率 125%", normal="拡大率 100%", not_a_code="ルミカドの問題コードではありません",
                placed_at=r"([ＡＢＣＤＥ])は（横(\d)，縦(\d)）にいます", all_placed="全員置きました",
-               daily="今日の問題（", days="最近30日の今日の問題", unfinished="途中", help_first="説明"),
+               daily="今日の問題（", days="最近30日の今日の問題", unfinished="途中", help_first="説明",
+               resume="前回の続きから"),
     "en": dict(title="Lumikado", sentence=". ", colon=": ", separator="; ", sides=["Left", "Right", "Bottom", "Top"],
                item=r"(?:column|row) (\d) ([A-E])", letters="ABCDE",
                mirror=r"(backslash|slash) at column (\d), row (\d)", slash="slash", right="Congratulations",
@@ -69,7 +70,7 @@ SPEECH = {
                not_a_code="This is not a Lumikado puzzle code",
                placed_at=r"([A-E]) (?:must be|belongs) at column (\d), row (\d)", all_placed="Everyone is placed",
                daily="The puzzle of the day for", days="Puzzles of the Day, Last 30 Days", unfinished="unfinished",
-               help_first="How to Play"),
+               help_first="How to Play", resume="Welcome back"),
 }
 SAY = SPEECH[os.environ.get("LUMIKADO_LANGUAGE", "ja")]
 
@@ -209,9 +210,10 @@ def main(app):
         time.sleep(4)
         language = os.environ.get("LUMIKADO_LANGUAGE", "ja")
 
-        def start_program():
-            # Each run from the start, not resuming the last one's game.
-            state = tempfile.mkdtemp(dir=home)
+        def start_program(state=None):
+            # Each run from the start, not resuming the last one's game,
+            # unless it is given the last one's state.
+            state = state or tempfile.mkdtemp(dir=home)
             program = subprocess.Popen([app], env=dict(env, QT_QPA_PLATFORM="xcb", LANGUAGE=language,
                                                        XDG_STATE_HOME=state), **quiet)
             window = ""
@@ -223,9 +225,10 @@ def main(app):
                 time.sleep(0.1)
             subprocess.run(["xdotool", "windowfocus", "--sync", window[0]], env=env)
             time.sleep(2)
-            return program
+            return program, state
 
-        started.append(start_program())
+        program, state = start_program()
+        started.append(program)
         log = os.path.join(home, "speech.log")
         keys = []
 
@@ -266,7 +269,7 @@ def main(app):
             heard = 0
             for trial in range(trials):
                 if trial:
-                    started.append(start_program())
+                    started.append(start_program()[0])
                 # A puzzle being solved, three people placed, as a player leaves it.
                 press("ctrl+n", wait=0.6)
                 for key in ["1", "1", "shift+a", "2", "2", "shift+b", "3", "3", "shift+c"]:
@@ -318,6 +321,30 @@ def main(app):
         by_hints = SAY["right"] in press("ctrl+k")
         press("Return")
         print("the easy puzzle %s" % ("was solved by hints alone" if by_hints else "was NOT solved by hints"))
+
+        # Another easy puzzle solved by the explanation's steps alone: Check ->
+        # Explain the Solution, the menu's last item, read step by step; whom
+        # a step places is placed once the window is closed.
+        press("ctrl+n")
+        for key in ["F10", "Right", "Right"]:
+            press(key, wait=0.6)
+        press("Up", wait=0.6)
+        opened = press("Return")
+        count = re.search(r"List with (\d+) items", opened)
+        steps = [opened] + [press("Down", wait=0.8) for _ in range(int(count.group(1)) - 1 if count else 0)]
+        press("Escape")
+        standing = {}
+        for said in steps:
+            for letter, x, y in re.findall(SAY["placed_at"], said):
+                standing.setdefault(SAY["letters"].index(letter), (x, y))
+        for k, (x, y) in sorted(standing.items()):
+            press(x)
+            press(y)
+            press("shift+" + "abcde"[k])
+        by_steps = len(standing) == 5 and SAY["right"] in press("ctrl+k")
+        press("Return")
+        print("the next %s, in %d steps" % (
+            "was solved by the explanation alone" if by_steps else "was NOT solved by the explanation", len(steps)))
 
         # A puzzle made: its box answered 300 ms after the key, as soon as it starts.
         asked = time.time()
@@ -387,22 +414,33 @@ def main(app):
             press("Tab", wait=0.6)
         said = press("Tab")
         days = SAY["days"] in said and SAY["unfinished"] in said
-        press("Escape")
+        # Enter on Close closes it, and the board is heard again.
+        for _ in range(3):
+            press("Tab", wait=0.6)
+        days = SAY["title"] in press("Return") and days
+        # Quit, and start again on what was kept: the resume sentence is heard.
+        subprocess.run(["xdotool", "key", "ctrl+q"], env=env)
+        program.wait(10)
+        again = time.time()
+        program, _ = start_program(state)
+        started.append(program)
+        time.sleep(2)
+        resumed = any(SAY["resume"] in s for _, s in heard_since(again))
         print("side buttons %s; How to Play %s; About %s; Solving Techniques %s; a bad code %s; zoom %s; "
-              "puzzle of the day %s; last days %s; the menu beside %s" % (
+              "puzzle of the day %s; last days %s; the menu beside %s; the resume sentence %s" % (
                   "named" if buttons else "NOT named", "read" if how_to_play else "NOT read",
                   "read" if about else "NOT read", "read" if techniques else "NOT read",
                   "explained" if dialog else "NOT explained", "heard" if zoom else "NOT heard",
                   "heard" if daily else "NOT heard", "read" if days else "NOT read",
-                  "heard" if beside else "NOT heard"))
+                  "heard" if beside else "NOT heard", "heard" if resumed else "NOT heard"))
 
         slow = [(k, d) for k, d in delays if d is None or d > 300]
         print("%d keys; %s; slowest first word %.0f ms%s" % (
             len(keys), "solved" if solved else "NOT solved",
             max(d for _, d in delays if d is not None),
             "; over 300 ms or silent: " + ", ".join(k for k, _ in slow) if slow else ""))
-        return 0 if solved and by_hints and box_heard and later and finished and buttons and how_to_play and about \
-            and techniques and dialog and zoom and daily and days and beside and not slow else 1
+        return 0 if solved and by_hints and by_steps and box_heard and later and finished and buttons and how_to_play and about \
+            and techniques and dialog and zoom and daily and days and beside and resumed and not slow else 1
     finally:
         for p in reversed(started):
             p.terminate()

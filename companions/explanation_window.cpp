@@ -50,6 +50,9 @@ ExplanationWindow::ExplanationWindow(std::function<void(int)> chosen, double zoo
         if (row >= 0)
             m_chosen(row);
     });
+    // A reader coming to the list hears the list, not its chosen step: the
+    // list's description is that step.
+    connect(m_steps, &QListWidget::currentTextChanged, m_steps, &QWidget::setAccessibleDescription);
 
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(at(16), at(12), at(16), at(12));

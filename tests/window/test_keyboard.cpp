@@ -631,6 +631,8 @@ private slots:
         // The keyboard comes to the first step, which the board shows.
         QCOMPARE(QApplication::focusWidget(), list);
         QCOMPARE(list->currentRow(), 0);
+        // A reader coming to the list hears the step with it.
+        QCOMPARE(list->accessibleDescription(), list->item(0)->text());
         QVERIFY(s.cell(0, 3)->framed());
         // Its line of sight is drawn, from the left lookout of row 3.
         QVERIFY(s.window.sightLine()->isVisible());
