@@ -233,18 +233,19 @@ ReadStatistics readStatistics(std::string_view text)
     if (f.version() >= 3)
         for (const auto &[date, value] : f.takeEach("day-")) {
             const std::vector<std::string_view> w = wordsOf(value);
-            const std::optional<std::chrono::year_month_day> d = readDate(date);
+            if (w.size() != 5) {
+                read = false;
+                continue;
+            }
             const auto either = [](std::string_view word, std::string_view yes, std::string_view no) {
                 return word == yes ? std::optional(true) : word == no ? std::optional(false) : std::nullopt;
             };
-            const std::optional<bool> solved = w.size() == 5 ? either(w[0], "solved", "unsolved") : std::nullopt;
-            const std::optional<bool> onItsDate = w.size() == 5 ? either(w[1], "on-its-date", "later") : std::nullopt;
-            const std::optional<bool> seen =
-                w.size() == 5 ? either(w[2], "solution-seen", "solution-unseen") : std::nullopt;
-            const std::optional<std::int64_t> ms =
-                w.size() == 5 ? readNumber(w[3], 0, std::numeric_limits<std::int64_t>::max()) : std::nullopt;
-            const std::optional<std::int64_t> hints =
-                w.size() == 5 ? readNumber(w[4], 0, std::numeric_limits<int>::max()) : std::nullopt;
+            const std::optional<std::chrono::year_month_day> d = readDate(date);
+            const std::optional<bool> solved = either(w[0], "solved", "unsolved");
+            const std::optional<bool> onItsDate = either(w[1], "on-its-date", "later");
+            const std::optional<bool> seen = either(w[2], "solution-seen", "solution-unseen");
+            const std::optional<std::int64_t> ms = readNumber(w[3], 0, std::numeric_limits<std::int64_t>::max());
+            const std::optional<std::int64_t> hints = readNumber(w[4], 0, std::numeric_limits<int>::max());
             read = read && d && solved && onItsDate && seen && ms && hints;
             if (read)
                 st.days.push_back({.date = *d, .solved = *solved, .solutionSeen = *seen, .onItsDate = *onItsDate,

@@ -3,10 +3,10 @@
 
 #include <array>
 #include <bit>
-#include <cstdio>
 
 #include "engine/daily.h"
 #include "engine/trace.h"
+#include "game/kept/saved_text.h"
 #include "game/words/accessible_texts.h"
 #include "game/rules/commands.h"
 #include "game/words/number_text.h"
@@ -275,8 +275,6 @@ std::string dailySentence(std::chrono::year_month_day date, bool onItsDate)
     const int year = static_cast<int>(date.year());
     const auto month = static_cast<unsigned>(date.month());
     const auto day = static_cast<unsigned>(date.day());
-    char iso[16];
-    std::snprintf(iso, sizeof iso, "%04d-%02u-%02u", year, month, day);
     std::string pattern;
     if (onItsDate)
         //: %1 %2 %3 the year, month and day; %4 the date written 2027-01-03; %5 the level.
@@ -285,7 +283,7 @@ std::string dailySentence(std::chrono::year_month_day date, bool onItsDate)
         //: A past day's puzzle, played from the statistics: %1 %2 %3 the year, month and day; %4 the date written 2027-01-03; %5 the level.
         pattern = translate("Hints", "%1年%2月%3日の「今日の問題」です。難易度は「%5」です。");
     return fill(pattern,
-                {plainText(year), plainText(static_cast<int>(month)), plainText(static_cast<int>(day)), iso,
+                {plainText(year), plainText(static_cast<int>(month)), plainText(static_cast<int>(day)), savedDate(date),
                  levelName(dailyLevel(date))});
 }
 

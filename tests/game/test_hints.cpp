@@ -494,12 +494,8 @@ private slots:
         refused();  // no puzzle yet
         const input::DailyChosen sunday{year{2027} / January / 3};
         const auto solve = [&play] {
-            const PersonSquares answer = *play.state().answers.first;
-            for (int p = 0; p < personCount; ++p) {
-                play.handle(sideButton(p), false);
-                play.handle(press(answer[std::size_t(p)]), false);
-            }
-            play.handle(chosen(Command::check), false);
+            for (const Input &in : answering(*play.state().answers.first))
+                play.handle(in, false);
         };
         play.handle(sunday, true);
         refused();  // not yet solved

@@ -305,12 +305,8 @@ private slots:
         Play play{random.source()};
         play.handle(drawn ? chosen(Command::newPuzzle) : codeTyped(written), true);
         QVERIFY(play.state().record.puzzles == 1);
-        const PersonSquares answer = *play.state().answers.first;
-        for (int p = 0; p < personCount; ++p) {
-            play.handle(sideButton(p), false);
-            play.handle(press(answer[std::size_t(p)]), false);
-        }
-        play.handle(chosen(Command::check), false);
+        for (const Input &in : answering(*play.state().answers.first))
+            play.handle(in, false);
         QVERIFY(play.state().position.is(Phase::solved));
         for (int l = 0; l < levelCount; ++l)
             QCOMPARE(play.statistics().solved[std::size_t(l)].count, l == int(level) ? 1 : 0);
@@ -364,12 +360,8 @@ private slots:
             if (words[w] == "peek")
                 play.handle(chosen(Command::undo), false);
             if (words[w] == "solve" || words[w] == "peek") {
-                const PersonSquares answer = *play.state().answers.first;
-                for (int p = 0; p < personCount; ++p) {
-                    play.handle(sideButton(p), false);
-                    play.handle(press(answer[std::size_t(p)]), false);
-                }
-                play.handle(chosen(Command::check), false);
+                for (const Input &in : answering(*play.state().answers.first))
+                    play.handle(in, false);
                 QVERIFY(play.state().position.is(Phase::solved));
             }
         }
@@ -389,12 +381,8 @@ private slots:
             clock += 252000;
             if (hinted)
                 play.handle(chosen(Command::hint), false);
-            const PersonSquares answer = *play.state().answers.first;
-            for (int p = 0; p < personCount; ++p) {
-                play.handle(sideButton(p), false);
-                play.handle(press(answer[std::size_t(p)]), false);
-            }
-            play.handle(chosen(Command::check), false);
+            for (const Input &in : answering(*play.state().answers.first))
+                play.handle(in, false);
         };
         play.handle(input::DailyChosen{date}, true);
         QCOMPARE(play.statistics().days, (std::vector<Statistics::Day>{{.date = date}}));

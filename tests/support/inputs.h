@@ -4,6 +4,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "game/rules/input.h"
 #include "game/rules/state.h"
@@ -21,5 +22,18 @@ inline Input digit(int d) { return input::Digit{d}; }
 inline Input reading(Reading r) { return input::ReadingAsked{r}; }
 inline Input keyboardArrived() { return input::KeyboardArrived{}; }
 inline Input codeTyped(std::string typed) { return input::CodeTyped{std::move(typed)}; }
+
+// What a player who has solved it does: each person selected and put where
+// `answer` has them, then Check Answer.
+inline std::vector<Input> answering(const PersonSquares &answer)
+{
+    std::vector<Input> inputs;
+    for (int p = 0; p < personCount; ++p) {
+        inputs.push_back(sideButton(p));
+        inputs.push_back(press(answer[std::size_t(p)]));
+    }
+    inputs.push_back(chosen(Command::check));
+    return inputs;
+}
 
 }  // namespace lumikado::testing
