@@ -12,9 +12,9 @@
 #include <QTimer>
 
 #include <fstream>
-#include <sstream>
 #include <string>
 
+#include <time.h>
 #include <unistd.h>
 
 #include "support/scripted_random.h"
@@ -28,27 +28,26 @@ namespace {
 // The main thread's own counters: its id is the process's.
 struct Counters {
     long wakeUps = 0;  // voluntary context switches: each a sleep ended
-    long ticks = 0;    // user and system clock ticks
+    // The CPU it used, to the nanosecond: the clock ticks of /proc fall to
+    // whoever runs when the tick comes, and the counting itself runs.
+    double cpuMs = 0;
 };
 
 Counters countersNow()
 {
-    const std::string task = "/proc/self/task/" + std::to_string(getpid());
     Counters c;
-    std::ifstream status(task + "/status");
+    std::ifstream status("/proc/self/task/" + std::to_string(getpid()) + "/status");
     for (std::string line; std::getline(status, line);)
         if (line.rfind("voluntary_ctxt_switches:", 0) == 0)
             c.wakeUps = std::stol(line.substr(line.find(':') + 1));
-    std::ifstream stat(task + "/stat");
-    const std::string all((std::istreambuf_iterator<char>(stat)), std::istreambuf_iterator<char>());
-    // After the command's closing bracket: the state is field 3, utime 14, stime 15.
-    std::istringstream fields(all.substr(all.rfind(')') + 2));
-    std::string field;
-    for (int n = 3; n <= 15 && fields >> field; ++n)
-        if (n == 14 || n == 15)
-            c.ticks += std::stol(field);
+    timespec used{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &used);
+    c.cpuMs = double(used.tv_sec) * 1e3 + double(used.tv_nsec) / 1e6;
     return c;
 }
+
+// A clock tick of CPU, in milliseconds.
+double tickMs() { return 1000.0 / double(sysconf(_SC_CLK_TCK)); }
 
 // Leaves the thread to the event loop for `ms`: the one timer of its own
 // ends it, where QTest::qWait would wake every few milliseconds. That
@@ -60,7 +59,7 @@ Counters idleFor(int ms)
     const Counters before = countersNow();
     loop.exec();
     const Counters after = countersNow();
-    return {after.wakeUps - before.wakeUps - 1, after.ticks - before.ticks};
+    return {after.wakeUps - before.wakeUps - 1, after.cpuMs - before.cpuMs};
 }
 
 // Until a second passes with no wake-up: what showing the window, or the
@@ -94,7 +93,9 @@ private slots:
         // At rest: no puzzle, 30 s.
         Counters rest = idleFor(30000);
         QCOMPARE(rest.wakeUps, 0L);
-        QCOMPARE(rest.ticks, 0L);
+        // Less than a tick: what waking at the end and counting take.
+        QVERIFY2(rest.cpuMs < tickMs(), qPrintable(QString::number(rest.cpuMs)));
+        qInfo("at rest for 30 s: %.3f ms of CPU", rest.cpuMs);
 
         // A puzzle with the clock shown, the window active: a tick a second.
         window.newPuzzleAction()->trigger();
