@@ -25,10 +25,9 @@ void presentToDesktop()
 void setIconOnceShown(QApplication &app)
 {
     QTimer::singleShot(0, &app, [&app] {
-        // The installed theme icon where there is one, else the same picture
-        // built in, so that a build run from its folder shows it too.
-        app.setWindowIcon(
-            QIcon::fromTheme(appId, QIcon(QStringLiteral(":/icons/") + appId + ".svg")));
+        // The picture built in, which is the one installed in the theme: a
+        // theme lookup took 3 ms here, before the window's first frame.
+        app.setWindowIcon(QIcon(QStringLiteral(":/icons/") + appId + ".svg"));
     });
 }
 
