@@ -14,8 +14,7 @@ QLabel *dressAsCompanion(QWidget &window, double fontSize, double headingSize, d
 {
     using namespace toolkit;
     setTextFont(window, fontSize * zoom);
-    setBackground(window, colourOf(Part::companionGround));
-    setForeground(window, colourOf(Part::companionText));
+    setColours(window, colourOf(Part::companionGround), colourOf(Part::companionText));
     auto *heading = new QLabel(&window);
     setTextFont(*heading, headingSize * zoom);
     setForeground(*heading, colourOf(Part::companionText));

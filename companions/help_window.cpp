@@ -92,8 +92,7 @@ QLabel *HelpWindow::addLabel(const toolkit::Box &box)
     auto *label = new QLabel(this);
     makePlain(*label);
     place(*label, box);
-    setBackground(*label, colourOf(Part::companionGround));
-    setForeground(*label, colourOf(Part::companionText));
+    setColours(*label, colourOf(Part::companionGround), colourOf(Part::companionText));
     setTextFace(*label);
     return label;
 }

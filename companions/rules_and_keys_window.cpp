@@ -64,8 +64,7 @@ RulesAndKeysWindow::RulesAndKeysWindow(const RulesAndKeys &content, double zoom,
     setObjectName(QStringLiteral("RulesAndKeysWindow"));
     setWindowTitle(qText(content.windowTitle));
     setTextFont(*this, fontSize * zoom);
-    setBackground(*this, colourOf(Part::companionGround));
-    setForeground(*this, colourOf(Part::companionText));
+    setColours(*this, colourOf(Part::companionGround), colourOf(Part::companionText));
 
     const auto addLabel = [this, &at](const QString &text) {
         auto *label = new QLabel(text, this);

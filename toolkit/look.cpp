@@ -27,6 +27,15 @@ void setForeground(QWidget &widget, const QColor &colour)
     widget.setPalette(p);
 }
 
+void setColours(QWidget &widget, const QColor &ground, const QColor &text)
+{
+    QPalette p = widget.palette();
+    p.setColor(QPalette::Window, ground);
+    p.setColor(QPalette::WindowText, text);
+    widget.setPalette(p);
+    widget.setAutoFillBackground(true);
+}
+
 void makePlain(QLabel &label)
 {
     label.setAlignment(Qt::AlignLeft | Qt::AlignVCenter);

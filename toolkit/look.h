@@ -16,6 +16,8 @@ QString qText(std::string_view utf8);
 
 void setBackground(QWidget &widget, const QColor &colour);
 void setForeground(QWidget &widget, const QColor &colour);
+// Both at once: a palette set is a widget's dearest step in building a window.
+void setColours(QWidget &widget, const QColor &ground, const QColor &text);
 // A plain label: left-aligned text, opaque background, no border.
 void makePlain(QLabel &label);
 

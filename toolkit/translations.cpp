@@ -27,9 +27,11 @@ QStringList cataloguedLanguages(const QString &folder, const QString &name)
 {
     QStringList languages;
     const QString prefix = name + QLatin1Char('_');
-    for (const QString &file :
-         QDir(folder).entryList({prefix + QStringLiteral("*.qm")}, QDir::Files, QDir::Name))
-        languages += file.mid(prefix.size()).chopped(3);
+    const QString suffix = QStringLiteral(".qm");
+    // Filtered here, not by a name filter, which compiles a pattern at start-up.
+    for (const QString &file : QDir(folder).entryList(QDir::Files, QDir::Name))
+        if (file.startsWith(prefix) && file.endsWith(suffix) && file.size() > prefix.size() + suffix.size())
+            languages += file.mid(prefix.size()).chopped(suffix.size());
     return languages;
 }
 

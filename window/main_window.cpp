@@ -593,29 +593,22 @@ void MainWindow::applyLook(Look chosen)
 
 void MainWindow::paintParts()
 {
-    using toolkit::setBackground;
-    using toolkit::setForeground;
-    setBackground(*m_client, colourOf(Part::client));
-    setBackground(*m_statusLine, colourOf(Part::statusGround));
-    setBackground(*m_note, colourOf(Part::noteGround));
-    setForeground(*m_note, colourOf(Part::noteText));
-    setForeground(*m_statusLine, colourOf(Part::statusText));
-    setForeground(*m_levelLabel, colourOf(Part::statusText));
+    using toolkit::setColours;
+    toolkit::setBackground(*m_client, colourOf(Part::client));
+    setColours(*m_statusLine, colourOf(Part::statusGround), colourOf(Part::statusText));
+    setColours(*m_note, colourOf(Part::noteGround), colourOf(Part::noteText));
+    toolkit::setForeground(*m_levelLabel, colourOf(Part::statusText));
     for (int i = 0; i < rulerCount; ++i)
-        for (QLabel *ruler : {m_rowNumbers[i], m_columnNumbers[i]}) {
-            setForeground(*ruler, colourOf(Part::rulerText));
-            setBackground(*ruler, colourOf(Part::rulerGround));
-        }
+        for (QLabel *ruler : {m_rowNumbers[i], m_columnNumbers[i]})
+            setColours(*ruler, colourOf(Part::rulerGround), colourOf(Part::rulerText));
     for (int k = 0; k < sideRows; ++k)
-        for (QLabel *label : {m_placedColumns[k], m_placedRows[k]}) {
-            setForeground(*label, colourOf(Part::sideLabelText));
-            setBackground(*label, colourOf(Part::sideLabel));
-        }
+        for (QLabel *label : {m_placedColumns[k], m_placedRows[k]})
+            setColours(*label, colourOf(Part::sideLabel), colourOf(Part::sideLabelText));
     for (int index = 0; index < cellCount; ++index)
         if (BoardCell *cell = m_cells[static_cast<std::size_t>(index)]) {
             const bool square = isInterior(cellAt(index).x, cellAt(index).y);
-            setBackground(*cell, colourOf(square ? Part::square : Part::lookout));
-            setForeground(*cell, colourOf(square ? Part::squareText : Part::lookoutText));
+            setColours(*cell, colourOf(square ? Part::square : Part::lookout),
+                       colourOf(square ? Part::squareText : Part::lookoutText));
             cell->update();
         }
     m_client->update();

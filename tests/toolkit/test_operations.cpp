@@ -9,6 +9,7 @@
 #include "toolkit/look.h"
 #include "toolkit/on_screen.h"
 #include "toolkit/phrases.h"
+#include "toolkit/translations.h"
 
 using namespace lumikado;
 using namespace lumikado::toolkit;
@@ -216,6 +217,35 @@ private slots:
         QCOMPARE(label.x(), snapEdges(design).x());
         QVERIFY(label.width() >= label.fontMetrics().horizontalAdvance(label.text()));
         QVERIFY(label.width() > snapEdges(design).width());
+    }
+
+    // A language is offered for each of the program's own catalogues, and
+    // for nothing else in the folder.
+    void catalogueFilesNameTheLanguages()
+    {
+        QTemporaryDir folder;
+        for (const char *name : {"lumikado_en.qm", "lumikado_pt_BR.qm", "lumikado_fr.ts", "lumikado_.qm",
+                                 "qtbase_de.qm", "lumikado.qm", "xlumikado_es.qm"}) {
+            QFile file(folder.filePath(QString::fromLatin1(name)));
+            QVERIFY(file.open(QIODevice::WriteOnly));
+        }
+        QVERIFY(QDir().mkdir(folder.filePath("lumikado_it.qm")));
+        QCOMPARE(cataloguedLanguages(folder.path(), "lumikado"), (QStringList{"en", "pt_BR"}));
+        QCOMPARE(cataloguedLanguages(folder.filePath("none"), "lumikado"), QStringList{});
+    }
+
+    // Ground and text set at once leave the colours the two set apart would.
+    void bothColoursAtOnce()
+    {
+        QLabel apart, together;
+        setBackground(apart, QColor(0x12, 0x34, 0x56));
+        setForeground(apart, QColor(0xfe, 0xdc, 0xba));
+        setColours(together, QColor(0x12, 0x34, 0x56), QColor(0xfe, 0xdc, 0xba));
+        for (const QLabel *label : {&apart, &together}) {
+            QCOMPARE(label->palette().color(QPalette::Window), QColor(0x12, 0x34, 0x56));
+            QCOMPARE(label->palette().color(QPalette::WindowText), QColor(0xfe, 0xdc, 0xba));
+            QVERIFY(label->autoFillBackground());
+        }
     }
 };
 
