@@ -16,7 +16,8 @@ QString qText(std::string_view utf8);
 
 void setBackground(QWidget &widget, const QColor &colour);
 void setForeground(QWidget &widget, const QColor &colour);
-// Both at once: a palette set is a widget's dearest step in building a window.
+// Both at once: each palette set is resolved against the parent's, one of
+// the costlier steps in building a window of many labels.
 void setColours(QWidget &widget, const QColor &ground, const QColor &text);
 // A plain label: left-aligned text, opaque background, no border.
 void makePlain(QLabel &label);
