@@ -13,38 +13,37 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
-#include <QShowEvent>
 #include <QShortcut>
+#include <QShowEvent>
 #include <QTimer>
-
-#include "game/words/accessible_texts.h"
-#include "toolkit/menu_access.h"
 #include <QWindow>
 
 #include <algorithm>
 #include <cmath>
 #include <utility>
 
+#include "companions/code_dialog.h"
+#include "companions/explanation_window.h"
+#include "companions/help_window.h"
+#include "companions/looks.h"
+#include "companions/message_box.h"
+#include "companions/rules_and_keys_window.h"
+#include "companions/statistics_window.h"
+#include "companions/techniques_window.h"
+#include "game/presentation/lessons.h"
+#include "game/words/accessible_texts.h"
 #include "game/words/box_texts.h"
 #include "game/words/number_text.h"
 #include "game/words/statistics_texts.h"
-#include "companions/help_window.h"
-#include "companions/code_dialog.h"
-#include "window/key_decoder.h"
-#include "companions/rules_and_keys_window.h"
-#include "companions/looks.h"
-#include "companions/techniques_window.h"
-#include "game/presentation/lessons.h"
-#include "companions/statistics_window.h"
-#include "companions/explanation_window.h"
 #include "toolkit/fonts.h"
 #include "toolkit/look.h"
+#include "toolkit/menu_access.h"
 #include "toolkit/name_changes.h"
 #include "toolkit/on_screen.h"
+#include "toolkit/palette.h"
 #include "toolkit/zoom.h"
 #include "window/design.h"
-#include "companions/message_box.h"
-#include "toolkit/palette.h"
+#include "window/key_decoder.h"
 
 namespace lumikado {
 
